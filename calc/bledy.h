@@ -1,0 +1,33 @@
+// Errors of the calculation and of the number texts; each carries the exact text the user sees.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace roz {
+
+// Every error that an action can end with; the window shows what() after its fixed prefix.
+class Blad : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number in the program's format.
+class BladKonwersji : public Blad {
+  public:
+    explicit BladKonwersji(std::string_view tekst);
+};
+
+// A floating-point fault, reported instead of carrying an infinity or a NaN onwards.
+class BladZmiennoprzecinkowy : public Blad {
+  public:
+    enum class Rodzaj { DzieleniePrzezZero, NiedozwolonaOperacja, Nadmiar };
+    explicit BladZmiennoprzecinkowy(Rodzaj r);
+    Rodzaj rodzaj() const noexcept { return rodzaj_; }
+
+  private:
+    Rodzaj rodzaj_;
+};
+
+}  // namespace roz

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that the build, the tests and the window need; silent when
+# everything is already there, so it can run before every build.
+set -euo pipefail
+
+paczki=(
+  cmake g++ make
+  qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
+  libgtest-dev libbenchmark-dev
+  clang-format
+  fonts-dejavu-core        # the window sets its font by name; the default would depend on what is installed
+  xvfb xauth               # to try the window without a desktop
+)
+
+brakujace=()
+for p in "${paczki[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")
+done
+((${#brakujace[@]})) || exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing Debian packages: ${brakujace[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+# Recommends would pull in GTK and Mesa that nothing here uses.
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${brakujace[@]}" >/dev/null

@@ -1,0 +1,436 @@
+// The calculation on the worked numbers of the default section, and how each fault ends it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bledy.h"
+#include "obliczenia.h"
+#include "okno_testowe.h"
+
+namespace roz {
+namespace {
+
+using test::OknoTestowe;
+
+class Obliczenia : public ::testing::Test {
+  protected:
+    OknoTestowe okno;
+    // The state is large (about 400 kB); it lives on the heap as it does inside the window.
+    std::unique_ptr<StanObliczen> s = std::make_unique<StanObliczen>(okno);
+
+    void oblicz(int model) {
+        okno.model = model;
+        s->btn_Oblicz_Click();
+    }
+    std::string blad_obliczen() {
+        try {
+            s->btn_Oblicz_Click();
+        } catch (const Blad& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+constexpr double kTol = 1e-9;
+
+TEST_F(Obliczenia, EveryFieldStartsAtZero) {
+    EXPECT_EQ(s->fck, 0);
+    EXPECT_EQ(s->tksi1[0], 0);
+    EXPECT_EQ(s->tmom2[502], 0);
+    EXPECT_EQ(s->tfst2[502][5], 0);
+    EXPECT_EQ(s->th1[5], 0);
+    EXPECT_FALSE(s->obliczone);
+    EXPECT_FALSE(s->pokaz_kropke);
+}
+
+TEST_F(Obliczenia, DefaultSectionParametersAndBranchTables) {
+    oblicz(1);
+    EXPECT_EQ(s->fyd, 435000);
+    EXPECT_EQ(s->es, 200000);
+    EXPECT_NEAR(s->epsyd, 2.175, 1e-15);
+    EXPECT_NEAR(s->fcd, 35714.285714285714, 1e-9);
+    EXPECT_NEAR(s->tiks1[502], 0.455 * 5000, 1e-9);  // branch 1: d = h − a1 = 0.455
+    EXPECT_NEAR(s->d, 0.455, 1e-15);                 // branch 2's d = a5 is what stays
+    EXPECT_NEAR(s->ksih, 1.0989010989010989, 1e-12);
+    const double th2[] = {0.045, 0.185, 0.250, 0.315, 0.455};
+    const double ta2[] = {6.04e-4, 4.02e-4, 0, 4.02e-4, 3.015e-4};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(s->th2[j], th2[j - 1], 1e-15) << j;
+        EXPECT_NEAR(s->ta2[j], ta2[j - 1], 1e-18) << j;
+    }
+    EXPECT_TRUE(s->obliczone);
+    EXPECT_EQ(okno.wlaczenia_kropki, 1);
+    EXPECT_EQ(okno.odswiezenia, 1);
+}
+
+TEST_F(Obliczenia, Model2ParametersFollowFck) {
+    const struct {
+        const char* fck;
+        double epsc3, epscu3, eta, lambda;
+    } przypadki[] = {
+        {"50", 1.75, 3.496, 1, 0.8},
+        {"60", 1.8875, 2.8835, 0.95, 0.775},
+        {"100", 2.4375, 2.6035, 0.75, 0.675},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.fck);
+        okno[Pole::Fck] = p.fck;
+        oblicz(2);
+        EXPECT_NEAR(s->epsc3, p.epsc3, 1e-12);
+        EXPECT_NEAR(s->epscu3, p.epscu3, 1e-12);
+        EXPECT_NEAR(s->eta, p.eta, 1e-12);
+        EXPECT_NEAR(s->lambda, p.lambda, 1e-12);
+    }
+}
+
+TEST_F(Obliczenia, TheSweepOfNeutralAxisPositions) {
+    oblicz(3);
+    const struct {
+        int i;
+        double ksi;
+    } przypadki[] = {{0, 0.0001}, {1, 0.01}, {100, 1.0}, {500, 5.0}, {501, 5.01}, {502, 5000}};
+    for (const auto& p : przypadki) {
+        EXPECT_NEAR(s->tksi1[p.i], p.ksi, 1e-15) << p.i;
+        EXPECT_EQ(s->tiks1[p.i], 0.455 * s->tksi1[p.i]) << p.i;
+    }
+    EXPECT_EQ(s->tiks1[502], 0.455 * 5000);
+}
+
+TEST_F(Obliczenia, Model1ConcreteZoneOfTheDefaultSection) {
+    oblicz(1);
+    EXPECT_NEAR(s->tome1[100], 0.8, kTol);
+    EXPECT_NEAR(s->tdze1[100], 0.6, kTol);
+    EXPECT_NEAR(s->tzet1[100], 0.273, kTol);
+    EXPECT_NEAR(s->tfco1[100], 4550, 1e-8);
+    EXPECT_NEAR(s->tome1[137], 1.096, kTol);  // x > h, but the 0.8·x block ends within h
+    EXPECT_NEAR(s->tfco1[137], 6233.5, 1e-8);
+    for (int i : {138, 300, 502}) {  // the block covers the whole section
+        EXPECT_NEAR(s->tome1[i], 1.0989010989010989, 1e-12) << i;
+        EXPECT_NEAR(s->tdze1[i], 0.45054945054945, 1e-12) << i;
+        EXPECT_NEAR(s->tzet1[i], 0.205, kTol) << i;
+        EXPECT_NEAR(s->tfco1[i], 6250, 1e-8) << i;
+    }
+}
+
+TEST_F(Obliczenia, Model3ConcreteZoneOfTheDefaultSection) {
+    oblicz(3);
+    EXPECT_NEAR(s->tome1[100], 17.0 / 21.0, 1e-15);
+    EXPECT_NEAR(s->tdze1[100], 139.0 / 238.0, 1e-15);
+    EXPECT_NEAR(s->tfco1[100], 4604.1666666667, 1e-6);
+    EXPECT_NEAR(s->tbet1[110], 0.0034908, 1e-7);
+    EXPECT_NEAR(s->tome1[110], 0.8903173, 1e-7);
+    EXPECT_NEAR(s->tbet1[502], 0.99999998, 1e-8);
+    EXPECT_LT(std::abs(s->tome1[502] - s->ksih), 1e-8);
+    EXPECT_NEAR(s->tfco1[502], 6249.99998, 1e-5);
+    EXPECT_LT(s->tfco1[502], 6250);
+}
+
+TEST_F(Obliczenia, Model2AtFck60) {
+    okno[Pole::Fck] = "60";
+    oblicz(2);
+    EXPECT_NEAR(s->fcd, 42857.142857142857, 1e-8);
+    EXPECT_NEAR(s->tome1[141], 1.0381125, 1e-12);
+    for (int i : {142, 400, 502}) {
+        EXPECT_NEAR(s->tome1[i], 1.0439560439560, 1e-12) << i;
+        EXPECT_NEAR(s->tfco1[i], 7125, 1e-8) << i;
+    }
+}
+
+TEST_F(Obliczenia, Model2AtFck50MatchesModel1) {
+    oblicz(1);
+    const auto model1 = std::make_unique<StanObliczen>(*s);
+    oblicz(2);
+    for (int i = 0; i < kPozycje; ++i) {
+        EXPECT_DOUBLE_EQ(s->tome1[i], model1->tome1[i]) << i;
+        EXPECT_DOUBLE_EQ(s->tdze1[i], model1->tdze1[i]) << i;
+        EXPECT_DOUBLE_EQ(s->tome2[i], model1->tome2[i]) << i;
+    }
+}
+
+TEST_F(Obliczenia, LayersAtPosition100OfBothBranches) {
+    oblicz(1);
+    const double eps[] = {0, 1.0769230769, 1.5769230769, 2.0769230769, 3.1538461538};
+    const double sig[] = {0, 215384.6153846, 315384.6153846, 415384.6153846, 435000};
+    const double f1[] = {0, 86.5846153846, 0, 166.9846153846, 262.74};
+    const double f2[] = {0, 86.5846153846, 0, 166.9846153846, 131.1525};
+    for (int j = 1; j <= 5; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(s->teps1[100][j], eps[j - 1], 1e-9);
+        EXPECT_NEAR(s->tsig1[100][j], sig[j - 1], 1e-6);
+        EXPECT_NEAR(s->tfst1[100][j], f1[j - 1], 1e-9);
+        EXPECT_NEAR(s->teps2[100][j], eps[j - 1], 1e-9);
+        EXPECT_NEAR(s->tfst2[100][j], f2[j - 1], 1e-9);
+    }
+    EXPECT_NEAR(s->tsil1[100], 5066.3092307692, 1e-9);
+    EXPECT_NEAR(s->tmom1[100], 368.4877, 1e-9);
+    EXPECT_NEAR(s->tsil2[100], 4934.7217307692, 1e-9);
+    EXPECT_NEAR(s->tmom2[100], -341.5122625, 1e-9);
+}
+
+TEST_F(Obliczenia, SteelAtTheEndsOfTheSweep) {
+    for (int model : {1, 2, 3}) {
+        SCOPED_TRACE(model);
+        oblicz(model);
+        double suma = 0;
+        for (int j = 1; j <= 5; ++j) {
+            EXPECT_EQ(s->tsig1[0][j], -435000);
+            suma += s->tfst1[0][j];
+        }
+        EXPECT_NEAR(suma, -743.6325, 1e-9);
+    }
+    const struct {
+        int model;
+        double eps, suma;
+    } koniec[] = {{1, 1.75, 598.33}, {3, 2.0, 683.80}};
+    for (const auto& k : koniec) {
+        SCOPED_TRACE(k.model);
+        oblicz(k.model);
+        double suma = 0;
+        for (int j = 1; j <= 5; ++j) {
+            EXPECT_NEAR(s->teps1[502][j], k.eps, 0.0003);
+            EXPECT_LT(s->teps1[502][j], s->epsyd);
+            suma += s->tfst1[502][j];
+        }
+        EXPECT_NEAR(suma, k.suma, 0.01);
+    }
+}
+
+TEST_F(Obliczenia, SymmetricReinforcementMirrorsTheBranches) {
+    okno[Pole::PA1] = "6,04";
+    okno[Pole::PA2] = "4,02";
+    okno[Pole::PA3] = "2";
+    okno[Pole::PA4] = "4,02";
+    okno[Pole::PA5] = "6,04";
+    for (int model : {1, 2, 3}) {
+        oblicz(model);
+        for (int i = 0; i < kPozycje; ++i) {
+            EXPECT_NEAR(s->tsil2[i], s->tsil1[i], 1e-9 * std::abs(s->tsil1[i]) + 1e-9) << i;
+            EXPECT_NEAR(s->tmom2[i], -s->tmom1[i], 1e-9 * std::abs(s->tmom1[i]) + 1e-9) << i;
+        }
+    }
+}
+
+TEST_F(Obliczenia, ALayerWithoutAreaStillDefinesTheEffectiveDepth) {
+    okno[Pole::PA1] = "0";
+    okno[Pole::PA5] = "0";
+    oblicz(1);
+    EXPECT_NEAR(s->tiks1[502], 0.455 * 5000, 1e-9);
+    EXPECT_NEAR(s->d, 0.455, 1e-15);
+    EXPECT_NE(s->teps1[100][5], 0);  // strained like any layer, but without force
+    EXPECT_EQ(s->tfst1[100][1], 0);
+    EXPECT_EQ(s->tfst2[100][5], 0);
+}
+
+TEST_F(Obliczenia, ComparisonsAtEquality) {
+    // h = 1, a1 = 0.5: d = 0.5 and ξh = 2 exactly, and position 200 has ξ = 2, x = h.
+    okno[Pole::Wys] = "1";
+    okno[Pole::Ha1] = "0,5";
+    okno[Pole::Ha5] = "0,5";
+    oblicz(1);
+    ASSERT_EQ(s->tiks1[200], 1.0);
+    EXPECT_EQ(s->tome1[200], 0.8 * 2.0);
+    EXPECT_EQ(s->teps1[200][5], (1.0 - 0.5 - 1.0) * -3.5 / 1.0);  // within-section strain
+
+    oblicz(2);
+    ASSERT_EQ(s->tksi1[200], s->ksih);
+    EXPECT_EQ(s->tome1[200], 2.0 * s->eta * s->lambda);
+
+    s->tbet1[200] = 42;  // β is written only beyond ξh
+    oblicz(3);
+    EXPECT_EQ(s->tbet1[200], 42);
+    EXPECT_EQ(s->tome1[200], 17.0 / 21.0 * 2.0);
+    EXPECT_NE(s->tbet1[201], 42);
+
+    // h = 0.8, a1 = 0.3: ξh = 1.6, so 1.25·ξh = ξh / λ = 2 = ξ at position 200.
+    okno[Pole::Wys] = "0,8";
+    okno[Pole::Ha1] = "0,3";
+    okno[Pole::Fck] = "50";
+    oblicz(1);
+    ASSERT_EQ(1.25 * (1 + 0.3 / 0.5), 2.0);
+    EXPECT_EQ(s->tome1[200], 0.8 * 2.0);
+    EXPECT_EQ(s->tdze1[200], 1 - 0.4 * 2.0);
+
+    // A strain of exactly ±εyd yields; exactly 0 is stress-free.
+    s->teps1[7] = {0, s->epsyd, -s->epsyd, 0.0, -0.0, 1e-300};
+    s->Oblicz_Naprezenia(1);
+    EXPECT_EQ(s->tsig1[7][1], s->fyd);
+    EXPECT_EQ(s->tsig1[7][2], -s->fyd);
+    EXPECT_EQ(s->tsig1[7][3], 0);
+    EXPECT_EQ(s->tsig1[7][4], 0);
+    EXPECT_EQ(s->tsig1[7][5], s->es * 1e-300);
+}
+
+TEST_F(Obliczenia, RecalculationIsRepeatableAndIgnoresStaleModelParameters) {
+    okno[Pole::Fck] = "60";
+    oblicz(2);
+    const double epsc3 = s->epsc3, epscu3 = s->epscu3, eta = s->eta, lambda = s->lambda;
+    oblicz(1);
+    EXPECT_EQ(s->epsc3, epsc3);
+    EXPECT_EQ(s->epscu3, epscu3);
+    EXPECT_EQ(s->eta, eta);
+    EXPECT_EQ(s->lambda, lambda);
+
+    OknoTestowe czyste;
+    czyste[Pole::Fck] = "60";
+    auto swiezy = std::make_unique<StanObliczen>(czyste);
+    swiezy->btn_Oblicz_Click();
+    for (int i = 0; i < kPozycje; ++i) {
+        ASSERT_EQ(s->tsil1[i], swiezy->tsil1[i]) << i;
+        ASSERT_EQ(s->tmom2[i], swiezy->tmom2[i]) << i;
+    }
+}
+
+TEST_F(Obliczenia, SuccessHidesTheDesignPointAndRepaintsAfterSettingFlags) {
+    s->pokaz_kropke = true;
+    okno.przy_odswiezeniu = [&] {
+        EXPECT_TRUE(s->obliczone);
+        EXPECT_FALSE(s->pokaz_kropke);
+        EXPECT_EQ(okno.wlaczenia_kropki, 1);
+    };
+    oblicz(1);
+    EXPECT_EQ(okno.odswiezenia, 1);
+}
+
+TEST_F(Obliczenia, StagesIgnoreAnUnknownBranch) {
+    oblicz(3);
+    const auto przed = std::make_unique<StanObliczen>(*s);
+    s->d = 7;
+    for (int nr : {0, 3, -1}) {
+        s->Oblicz_Ksi(nr);
+        s->Oblicz_Beton(nr);
+        s->Oblicz_Sile_Betonu(nr);
+        s->Oblicz_Odksztalcenia(nr);
+        s->Oblicz_Naprezenia(nr);
+        s->Oblicz_Sily_Stali(nr);
+        s->Oblicz_Sile_i_Moment(nr);
+    }
+    EXPECT_EQ(s->tksi1, przed->tksi1);
+    EXPECT_EQ(s->tiks2, przed->tiks2);
+    EXPECT_EQ(s->teps1, przed->teps1);
+    EXPECT_EQ(s->tmom2, przed->tmom2);
+}
+
+// ---- faults: the message, and exactly what the failed calculation leaves behind ----
+
+class Bledy : public Obliczenia {
+  protected:
+    // A successful calculation first, so that "kept its old value" is visible.
+    void SetUp() override {
+        oblicz(1);
+        s->obliczone = false;
+        przed = std::make_unique<StanObliczen>(*s);
+        okno.wlaczenia_kropki = okno.odswiezenia = 0;
+    }
+    void nic_nie_oznaczono() {
+        EXPECT_FALSE(s->obliczone);
+        EXPECT_EQ(okno.wlaczenia_kropki, 0);
+        EXPECT_EQ(okno.odswiezenia, 0);
+    }
+    std::unique_ptr<StanObliczen> przed;
+};
+
+TEST_F(Bledy, ZeroGammaCOrEsStopsBeforeAnyStage) {
+    okno[Pole::GammaC] = "0";
+    okno[Pole::Sil] = "123";
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_EQ(s->gammaC, 0);
+    EXPECT_EQ(s->sila, 123);  // every input was read before the fault
+    EXPECT_EQ(s->fcd, przed->fcd);
+    nic_nie_oznaczono();
+
+    okno[Pole::Fck] = "0";
+    EXPECT_EQ(blad_obliczen(), "Invalid floating point operation");
+
+    okno[Pole::Fck] = "50";
+    okno[Pole::GammaC] = "1,5";
+    okno[Pole::Es] = "0";
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_NEAR(s->fcd, 50 / 1.5 * 1000, 1e-9);
+    EXPECT_EQ(s->epsyd, przed->epsyd);
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, ZeroEffectiveDepthOfBranch1) {
+    okno[Pole::Ha1] = "0,5";  // a1 = h
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_EQ(s->d, 0);
+    EXPECT_EQ(s->ksih, przed->ksih);
+    EXPECT_EQ(s->tiks1, przed->tiks1);
+    nic_nie_oznaczono();
+
+    okno[Pole::Wys] = "0";
+    okno[Pole::Ha1] = "0";
+    EXPECT_EQ(blad_obliczen(), "Invalid floating point operation");
+}
+
+TEST_F(Bledy, ZeroEffectiveDepthOfBranch2KeepsBranch1) {
+    okno[Pole::Ha5] = "0";
+    okno[Pole::PA1] = "10";
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_NE(s->tsil1[100], przed->tsil1[100]);  // branch 1 was computed anew
+    EXPECT_EQ(s->tsil2, przed->tsil2);
+    EXPECT_EQ(s->teps2, przed->teps2);
+    EXPECT_DOUBLE_EQ(s->ta2[5], 10e-4);  // branch 2's table was prepared
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, Model2AtFck370StopsAtTheFirstPositionBeyondXiH) {
+    okno[Pole::Fck] = "370";  // λ = 0
+    okno.model = 2;
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_EQ(s->lambda, 0);
+    // ξh = 1.0989: positions up to 109 were written, 110 on kept their old values.
+    EXPECT_EQ(s->tome1[109], s->tksi1[109] * s->eta * s->lambda);
+    EXPECT_EQ(s->tome1[110], przed->tome1[110]);
+    EXPECT_EQ(s->tome1[502], przed->tome1[502]);
+    EXPECT_EQ(s->tzet1, przed->tzet1);
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, OverflowingInputs) {
+    okno[Pole::Fck] = "77";
+    okno[Pole::Fyd] = "1E306";  // × 1000 leaves the double range
+    EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->fck, 77);
+    EXPECT_EQ(s->fyd, przed->fyd);
+
+    okno[Pole::Fyd] = "435";
+    okno[Pole::Wys] = "1E308";
+    okno[Pole::Ha1] = "-1E308";  // d = h − a1 overflows
+    EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->d, przed->d);
+
+    okno[Pole::Wys] = "1E300";
+    okno[Pole::Ha1] = "0";
+    okno[Pole::Sze] = "1E300";  // Fc = ω·b·d·fcd overflows in stage 3
+    EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->tfco1, przed->tfco1);
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, ABadTextStopsWhereItIsRead) {
+    okno[Pole::Fck] = "45";
+    okno[Pole::Sze] = "0.35";
+    EXPECT_EQ(blad_obliczen(), "'0.35' is not a valid floating point value");
+    EXPECT_EQ(s->fck, 45);
+    EXPECT_EQ(s->gammaC, 1.4);
+    EXPECT_EQ(s->szerokosc, przed->szerokosc);
+    nic_nie_oznaczono();
+
+    okno[Pole::Sze] = "0,35";
+    okno[Pole::PA3] = "";
+    EXPECT_EQ(blad_obliczen(), "'' is not a valid floating point value");
+    EXPECT_DOUBLE_EQ(s->ta1[2], 4.02e-4);
+}
+
+TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {
+    s->obliczone = true;
+    okno[Pole::Mom] = "1e";
+    EXPECT_EQ(blad_obliczen(), "'1e' is not a valid floating point value");
+    EXPECT_TRUE(s->obliczone);
+    EXPECT_EQ(s->tsil1, przed->tsil1);
+}
+
+}  // namespace
+}  // namespace roz
