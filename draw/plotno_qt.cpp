@@ -1,0 +1,213 @@
+// QImage canvas: one-pixel lines, fills, rectangles and ellipses are set pixel by pixel so that
+// their extent is exact; wide lines, the arc and texts go through QPainter without antialiasing.
+#include "plotno_qt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+namespace roz {
+
+namespace {
+
+using I128 = __int128;
+
+// floor(a / b) for b > 0.
+I128 podloga_dziel(I128 a, I128 b) {
+    I128 q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+
+// Keeps the part of the segment inside [lo, hi]² (Liang-Barsky); false when nothing is left.
+bool przytnij(double& x0, double& y0, double& x1, double& y1, double xlo, double ylo, double xhi,
+              double yhi) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+    const double ax = x0, ay = y0;
+    x0 = ax + t0 * dx;
+    y0 = ay + t0 * dy;
+    x1 = ax + t1 * dx;
+    y1 = ay + t1 * dy;
+    return true;
+}
+
+}  // namespace
+
+QFont czcionka_rysunkow() {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+PlotnoQt::PlotnoQt(QImage& obraz, const QFont& czcionka) : obraz_(obraz), czcionka_(czcionka) {
+    if (obraz_.format() != QImage::Format_RGB32) obraz_ = obraz_.convertToFormat(QImage::Format_RGB32);
+}
+
+void PlotnoQt::piksel(Wsp x, Wsp y, QRgb kolor) {
+    if (x < 0 || y < 0 || x >= obraz_.width() || y >= obraz_.height()) return;
+    reinterpret_cast<QRgb*>(obraz_.scanLine(static_cast<int>(y)))[x] = kolor;
+}
+
+void PlotnoQt::wypelnij(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    const Wsp xa = std::max<Wsp>(x1, 0), xb = std::min<Wsp>(x2, obraz_.width());
+    const Wsp ya = std::max<Wsp>(y1, 0), yb = std::min<Wsp>(y2, obraz_.height());
+    for (Wsp y = ya; y < yb; ++y) {
+        QRgb* wiersz = reinterpret_cast<QRgb*>(obraz_.scanLine(static_cast<int>(y)));
+        std::fill(wiersz + xa, wiersz + std::max(xa, xb), pedzel_);
+    }
+}
+
+void PlotnoQt::przesun_do(Wsp x, Wsp y) {
+    x_ = x;
+    y_ = y;
+}
+
+void PlotnoQt::linia_do(Wsp x, Wsp y) {
+    if (grubosc_ <= 1)
+        linia_cienka(x_, y_, x, y);
+    else
+        linia_gruba(x_, y_, x, y);
+    x_ = x;
+    y_ = y;
+}
+
+// A one-pixel line from (x0, y0) up to, not including, (x1, y1): one pixel per step of the
+// longer axis, the other coordinate rounded half up. Only the steps that fall on the picture are
+// visited, however far the ends lie.
+void PlotnoQt::linia_cienka(Wsp x0, Wsp y0, Wsp x1, Wsp y1) {
+    const I128 dx = I128(x1) - x0, dy = I128(y1) - y0;
+    const bool poziomo = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    const I128 dlugi = poziomo ? dx : dy, krotki = poziomo ? dy : dx;
+    const I128 n = dlugi < 0 ? -dlugi : dlugi;
+    if (n == 0) return;
+    const int kierunek = dlugi < 0 ? -1 : 1;
+    const I128 start = poziomo ? x0 : y0, start2 = poziomo ? y0 : x0;
+    const I128 rozmiar = poziomo ? obraz_.width() : obraz_.height();
+    // Steps t in [0, n) whose long coordinate start + kierunek·t lies in [0, rozmiar).
+    I128 t_od = 0, t_do = n - 1;
+    if (kierunek > 0) {
+        t_od = std::max<I128>(t_od, -start);
+        t_do = std::min<I128>(t_do, rozmiar - 1 - start);
+    } else {
+        t_od = std::max<I128>(t_od, start - (rozmiar - 1));
+        t_do = std::min<I128>(t_do, start);
+    }
+    for (I128 t = t_od; t <= t_do; ++t) {
+        const I128 dlug = start + kierunek * t;
+        const I128 krot = start2 + podloga_dziel(2 * t * krotki + n, 2 * n);
+        if (poziomo)
+            piksel(static_cast<Wsp>(dlug), static_cast<Wsp>(krot), pioro_);
+        else
+            piksel(static_cast<Wsp>(krot), static_cast<Wsp>(dlug), pioro_);
+    }
+}
+
+void PlotnoQt::linia_gruba(Wsp x0, Wsp y0, Wsp x1, Wsp y1) {
+    double ax = x0, ay = y0, bx = x1, by = y1;
+    const double margines = 16 + grubosc_;
+    if (!przytnij(ax, ay, bx, by, -margines, -margines, obraz_.width() + margines,
+                  obraz_.height() + margines))
+        return;
+    QPainter p(&obraz_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(pioro_), grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawLine(QPointF(ax, ay), QPointF(bx, by));
+}
+
+void PlotnoQt::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    if (x2 <= x1 || y2 <= y1) return;
+    wypelnij(x1, y1, x2, y2);
+    const Wsp xa = std::max<Wsp>(x1, -1), xb = std::min<Wsp>(x2 - 1, obraz_.width());
+    const Wsp ya = std::max<Wsp>(y1, -1), yb = std::min<Wsp>(y2 - 1, obraz_.height());
+    for (Wsp x = xa; x <= xb; ++x) {
+        piksel(x, y1, pioro_);
+        piksel(x, y2 - 1, pioro_);
+    }
+    for (Wsp y = ya; y <= yb; ++y) {
+        piksel(x1, y, pioro_);
+        piksel(x2 - 1, y, pioro_);
+    }
+}
+
+// The pixels whose centres lie in the ellipse inscribed in [x1, x2) × [y1, y2): the brush inside,
+// the pen on those with a neighbour outside.
+void PlotnoQt::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    if (x2 <= x1 || y2 <= y1) return;
+    const double cx = (static_cast<double>(x1) + static_cast<double>(x2) - 1) / 2;
+    const double cy = (static_cast<double>(y1) + static_cast<double>(y2) - 1) / 2;
+    const double rx = (static_cast<double>(x2) - static_cast<double>(x1)) / 2;
+    const double ry = (static_cast<double>(y2) - static_cast<double>(y1)) / 2;
+    auto wewnatrz = [&](Wsp x, Wsp y) {
+        if (x < x1 || x >= x2 || y < y1 || y >= y2) return false;
+        const double u = (static_cast<double>(x) - cx) / rx, v = (static_cast<double>(y) - cy) / ry;
+        return u * u + v * v <= 1.0;
+    };
+    const Wsp xa = std::max<Wsp>(x1, 0), xb = std::min<Wsp>(x2, obraz_.width());
+    const Wsp ya = std::max<Wsp>(y1, 0), yb = std::min<Wsp>(y2, obraz_.height());
+    for (Wsp y = ya; y < yb; ++y)
+        for (Wsp x = xa; x < xb; ++x) {
+            if (!wewnatrz(x, y)) continue;
+            const bool brzeg =
+                !wewnatrz(x - 1, y) || !wewnatrz(x + 1, y) || !wewnatrz(x, y - 1) || !wewnatrz(x, y + 1);
+            piksel(x, y, brzeg ? pioro_ : pedzel_);
+        }
+}
+
+void PlotnoQt::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
+    const double cx = (static_cast<double>(x1) + static_cast<double>(x2)) / 2;
+    const double cy = (static_cast<double>(y1) + static_cast<double>(y2)) / 2;
+    // Angles as Qt counts them: counter-clockwise on the screen, y pointing down.
+    const double stopnie = 180.0 / M_PI;
+    const double poczatek =
+        std::atan2(-(static_cast<double>(ys) - cy), static_cast<double>(xs) - cx) * stopnie;
+    const double koniec = std::atan2(-(static_cast<double>(yk) - cy), static_cast<double>(xk) - cx) * stopnie;
+    double rozpietosc = koniec - poczatek;
+    if (rozpietosc <= 0) rozpietosc += 360;
+    const double w = static_cast<double>(x2) - static_cast<double>(x1);
+    const double h = static_cast<double>(y2) - static_cast<double>(y1);
+    const double granica = 1e6;  // an arc this large has nothing to show on a picture box
+    if (std::fabs(cx) > granica || std::fabs(cy) > granica || std::fabs(w) > granica ||
+        std::fabs(h) > granica)
+        return;
+    QPainter p(&obraz_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(pioro_), grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawArc(QRectF(static_cast<double>(x1), static_cast<double>(y1), w, h), qRound(poczatek * 16),
+              qRound(rozpietosc * 16));
+}
+
+void PlotnoQt::tekst(Wsp x, Wsp y, const std::string& t) {
+    const Wsp granica = 1 << 20;
+    if (x > obraz_.width() || y > obraz_.height() || x < -granica || y < -granica) return;
+    const QString napis = QString::fromStdString(t);
+    QPainter p(&obraz_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(czcionka_);
+    const QFontMetrics miary(czcionka_);
+    const QRect ramka(static_cast<int>(x), static_cast<int>(y), miary.horizontalAdvance(napis),
+                      miary.height());
+    p.fillRect(ramka, QColor(pedzel_));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(ramka.x(), ramka.y() + miary.ascent(), napis);
+}
+
+}  // namespace roz

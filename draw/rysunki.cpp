@@ -1,0 +1,243 @@
+// Scale, mapping and drawing order of the diagram and of the section sketch.
+#include "rysunki.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "zmiennoprzecinkowe.h"
+
+namespace roz {
+
+namespace {
+
+[[noreturn]] void nadmiar() {
+    throw BladZmiennoprzecinkowy(BladZmiennoprzecinkowy::Rodzaj::Nadmiar);
+}
+
+Wsp dodaj(Wsp a, Wsp b) {
+    Wsp w;
+    if (__builtin_add_overflow(a, b, &w)) nadmiar();
+    return w;
+}
+Wsp odejmij(Wsp a, Wsp b) {
+    Wsp w;
+    if (__builtin_sub_overflow(a, b, &w)) nadmiar();
+    return w;
+}
+Wsp mnoz(Wsp a, Wsp b) {
+    Wsp w;
+    if (__builtin_mul_overflow(a, b, &w)) nadmiar();
+    return w;
+}
+
+double wczytaj(const OknoDanych& okno, Pole pole) {
+    return parsuj_liczbe(okno.tekst(pole));
+}
+
+// A grid step is kept in single precision; a value beyond its range overflows.
+float krok(const OknoDanych& okno, Pole pole) {
+    const double v = wczytaj(okno, pole);
+    if (!(std::fabs(v) <= FLT_MAX)) nadmiar();
+    return static_cast<float>(v);
+}
+
+// Labels that stand on one spot (cells of zero pixels) only show the last ones drawn; beyond this
+// many, the earlier ones are not drawn at all, so that an absurdly fine step stays instant.
+constexpr Wsp kNajwiecejEtykietWJednymMiejscu = 1000;
+
+struct Skala {
+    float sN, sM;
+    Wsp nT, nB, mR, mL, R, C, ch, cw;
+
+    Wsp x(double M) const {
+        return nearest(dziel(skonczona(skonczona(M - skonczona(static_cast<double>(mL) * sM)) * cw), sM));
+    }
+    Wsp y(double N) const {
+        return nearest(dziel(skonczona(skonczona(skonczona(static_cast<double>(nT) * sN) - N) * ch), sN));
+    }
+};
+
+Wsp sufit(double v) {
+    return nearest(std::ceil(v));
+}
+Wsp podloga(double v) {
+    return nearest(std::floor(v));
+}
+
+Skala skala(const Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
+    Skala k{};
+    k.sN = krok(okno, Pole::SkN);
+    k.sM = krok(okno, Pole::SkM);
+    const tab_dlu* sily[] = {&s.tsil1, &s.tsil2};
+    const tab_dlu* momenty[] = {&s.tmom1, &s.tmom2};
+    for (int g = 0; g < 2; ++g) {
+        const auto [nmin, nmax] = std::minmax_element(sily[g]->begin(), sily[g]->end());
+        const auto [mmin, mmax] = std::minmax_element(momenty[g]->begin(), momenty[g]->end());
+        const Wsp nT = sufit(dziel(*nmax, k.sN));
+        const Wsp nB = podloga(dziel(*nmin, k.sN));
+        const Wsp mR = sufit(dziel(*mmax, k.sM));
+        const Wsp mL = podloga(dziel(*mmin, k.sM));
+        k.nT = g == 0 ? nT : std::max(k.nT, nT);
+        k.nB = g == 0 ? nB : std::min(k.nB, nB);
+        k.mR = g == 0 ? mR : std::max(k.mR, mR);
+        k.mL = g == 0 ? mL : std::min(k.mL, mL);
+    }
+    k.R = odejmij(k.nT, k.nB);
+    if (k.R < 2) k.R = 1;
+    k.C = odejmij(k.mR, k.mL);
+    if (k.C < 2) k.C = 1;
+    k.ch = nearest(static_cast<double>(p.wysokosc()) / static_cast<double>(k.R));
+    k.cw = nearest(static_cast<double>(p.szerokosc()) / static_cast<double>(k.C));
+    return k;
+}
+
+// The k of the grid lines 0 ... n to draw: all of them, or, where the cells are zero pixels and
+// every line falls on one place, the last one only (the same pixels).
+Wsp pierwsza_linia(Wsp n, Wsp komorka) {
+    return komorka == 0 ? n : 0;
+}
+Wsp pierwsza_etykieta(Wsp n, Wsp komorka) {
+    return komorka == 0 && n > kNajwiecejEtykietWJednymMiejscu ? n - kNajwiecejEtykietWJednymMiejscu : 0;
+}
+
+void galaz(Plotno& p, const Skala& k, const tab_dlu& M, const tab_dlu& N) {
+    p.przesun_do(k.x(M[0]), k.y(N[0]));
+    for (int i = 1; i < kPozycje; ++i)
+        p.linia_do(k.x(M[i]), k.y(N[i]));
+}
+
+}  // namespace
+
+void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
+    p.kolor_pedzla(kBialy);
+    p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
+    const Skala k = skala(p, s, okno);
+    const Wsp szer = mnoz(k.C, k.cw), wys = mnoz(k.R, k.ch);
+
+    // Axes N = 0 and M = 0, one pixel below / right of their grid lines.
+    p.grubosc_piora(2);
+    p.kolor_piora(kCzarny);
+    const Wsp y0 = dodaj(mnoz(k.nT, k.ch), 1), x0 = dodaj(mnoz(odejmij(0, k.mL), k.cw), 1);
+    p.przesun_do(0, y0);
+    p.linia_do(szer, y0);
+    p.przesun_do(x0, 0);
+    p.linia_do(x0, wys);
+
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    for (Wsp j = pierwsza_linia(k.R, k.ch); j <= k.R; ++j) {
+        p.przesun_do(0, j * k.ch);
+        p.linia_do(szer, j * k.ch);
+    }
+    for (Wsp j = pierwsza_linia(k.C, k.cw); j <= k.C; ++j) {
+        p.przesun_do(j * k.cw, 0);
+        p.linia_do(j * k.cw, wys);
+    }
+
+    // Each label's value is an integer times the single-precision step, formed in double.
+    for (Wsp j = pierwsza_etykieta(k.R, k.ch); j < k.R; ++j)
+        p.tekst(2, j * k.ch + 2, format_ogolny(static_cast<double>(k.nT - j) * k.sN) + "kN");
+    for (Wsp j = pierwsza_etykieta(k.C, k.cw); j < k.C; ++j)
+        p.tekst(j * k.cw + 2, wys - 14, format_ogolny(static_cast<double>(k.mL + j) * k.sM) + "kNm");
+
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    galaz(p, k, s.tmom1, s.tsil1);
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    galaz(p, k, s.tmom2, s.tsil2);
+}
+
+void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
+    const Skala k = skala(p, s, okno);
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    p.kolor_pedzla(kZielony);
+    const Wsp x = k.x(wczytaj(okno, Pole::Mom));
+    const Wsp y = k.y(wczytaj(okno, Pole::Sil));
+    p.elipsa(odejmij(x, 4), odejmij(y, 4), dodaj(x, 4), dodaj(y, 4));
+}
+
+void Rysowanie_Przekroju(Plotno& p, StanObliczen& s, const OknoDanych& okno) {
+    p.kolor_pedzla(kBialy);
+    p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
+
+    // All twelve texts are read before anything is drawn.
+    s.szerokosc = wczytaj(okno, Pole::Sze);
+    s.wysokosc = wczytaj(okno, Pole::Wys);
+    double a[kWarstwy + 1], A[kWarstwy + 1];
+    for (int j = 1; j <= kWarstwy; ++j)
+        a[j] = wczytaj(okno, pole_a(j));
+    for (int j = 1; j <= kWarstwy; ++j)
+        A[j] = wczytaj(okno, pole_A(j)) / 10000;
+    const double b = s.szerokosc, h = s.wysokosc;
+
+    // Fit b × h into the area left of the symbols and above the b dimension, keeping its
+    // proportions; the second side follows from the first after rounding.
+    const Wsp Wa = p.szerokosc() - 80, Ha = p.wysokosc() - 25;
+    const Wsp hw = nearest(dziel(skonczona(Wa * h), b));
+    Wsp pw, ph;
+    if (hw > Ha) {
+        pw = nearest(dziel(skonczona(Ha * b), h));
+        ph = nearest(dziel(skonczona(pw * h), b));
+    } else {
+        ph = hw;
+        pw = nearest(dziel(skonczona(ph * b), h));
+    }
+    const Wsp x0 = dodaj(nearest((static_cast<double>(Wa) - pw) / 2), 5);
+    const Wsp y0 = dodaj(nearest((static_cast<double>(Ha) - ph) / 2), 5);
+    const Wsp xr = dodaj(x0, pw), yb = dodaj(y0, ph);
+    const Wsp ym = dodaj(y0, idiv(ph, 2));
+    const Wsp ya = odejmij(yb, mnoz(4, idiv(ph, 10)));
+    // Beyond this the symbols' offsets below cannot overflow.
+    for (Wsp v : {x0, y0, xr, yb, ym, ya})
+        if (v > (Wsp{1} << 62) || v < -(Wsp{1} << 62)) nadmiar();
+
+    auto lamana = [&p](std::initializer_list<std::pair<Wsp, Wsp>> punkty) {
+        auto it = punkty.begin();
+        p.przesun_do(it->first, it->second);
+        for (++it; it != punkty.end(); ++it)
+            p.linia_do(it->first, it->second);
+    };
+
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    lamana({{x0, y0}, {xr, y0}, {xr, yb}, {x0, yb}, {x0, y0}});
+    lamana({{x0, yb + 15}, {xr, yb + 15}});
+    lamana({{x0 + 5, yb + 18}, {x0, yb + 15}, {x0 + 5, yb + 12}});
+    lamana({{xr - 5, yb + 18}, {xr, yb + 15}, {xr - 5, yb + 12}});
+    p.tekst(x0 + idiv(pw, 2), yb + 1, "b");
+    lamana({{xr + 10, yb}, {xr + 10, ya}});
+    lamana({{xr + 7, ya + 5}, {xr + 10, ya}, {xr + 13, ya + 5}});
+    lamana({{xr + 7, yb}, {xr + 13, yb}});
+    p.tekst(xr + 7, ya - 15, "ai");
+    lamana({{xr + 20, yb}, {xr + 20, y0}});
+    lamana({{xr + 17, yb - 5}, {xr + 20, yb}, {xr + 23, yb - 5}});
+    lamana({{xr + 17, y0 + 5}, {xr + 20, y0}, {xr + 23, y0 + 5}});
+    p.tekst(xr + 23, ym, "h");
+
+    p.grubosc_piora(2);
+    p.kolor_piora(kCzarny);
+    p.luk(xr, ym - 30, xr + 60, ym + 30, xr + 30, yb, xr + 30, y0);
+    lamana({{xr + 38, ym - 24}, {xr + 30, ym - 30}, {xr + 40, ym - 33}});
+    p.tekst(xr + 60, ym - 30, "M");
+    lamana({{xr + 70, ym}, {xr + 30, ym}});
+    lamana({{xr + 40, ym + 5}, {xr + 30, ym}, {xr + 40, ym - 5}});
+    p.tekst(xr + 45, ym + 2, "N");
+
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    p.kolor_pedzla(kLimonka);
+    const Wsp xb = dodaj(nearest(static_cast<double>(Wa) / 2 - static_cast<double>(pw) / 4), 5);
+    const Wsp prawa = nearest(static_cast<double>(xb) + static_cast<double>(pw) / 2 + 2);
+    for (int j = 1; j <= kWarstwy; ++j) {
+        if (!(A[j] > 0)) continue;
+        const Wsp yc = odejmij(yb, nearest(dziel(skonczona(ph * a[j]), s.wysokosc)));
+        p.prostokat(xb - 2, odejmij(yc, 2), prawa, dodaj(yc, 2));
+    }
+}
+
+}  // namespace roz

@@ -1,0 +1,244 @@
+// The diagram, the design point and the sketch as recorded canvas operations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "bledy.h"
+#include "obliczenia.h"
+#include "okno_testowe.h"
+#include "plotno_zapis.h"
+#include "rysunki.h"
+
+namespace roz {
+namespace {
+
+using test::OknoTestowe;
+
+bool ma(const PlotnoZapis& p, const std::string& op) {
+    return std::find(p.operacje.begin(), p.operacje.end(), op) != p.operacje.end();
+}
+
+class Wykres : public ::testing::Test {
+  protected:
+    OknoTestowe okno;
+    std::unique_ptr<StanObliczen> s = std::make_unique<StanObliczen>(okno);
+
+    // Curve values over both branches from N = −560.3 to 4613.2 kN and M = −187.4 to 187.4 kNm.
+    void krzywa_przykladowa() {
+        s->tsil1[0] = -560.3;
+        s->tsil1[1] = 4613.2;
+        s->tsil2[5] = 1000;
+        s->tmom1[3] = -187.4;
+        s->tmom2[4] = 187.4;
+    }
+    std::string blad(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Blad& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(Wykres, WorkedExample546x518) {
+    krzywa_przykladowa();
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);
+    const std::vector<std::string> poczatek = {
+        "brush 255,255,255",  "fill 0,0,546,518",  "width 2",
+        "pen 0,0,0",          "move 0,431",        "line 546,431",
+        "move 274,0",         "line 274,516",      "width 1",
+        "pen 0,0,0",          "move 0,0",          "line 546,0",
+        "move 0,86",          "line 546,86",       "move 0,172",
+        "line 546,172",       "move 0,258",        "line 546,258",
+        "move 0,344",         "line 546,344",      "move 0,430",
+        "line 546,430",       "move 0,516",        "line 546,516",
+        "move 0,0",           "line 0,516",        "move 273,0",
+        "line 273,516",       "move 546,0",        "line 546,516",
+        "text 2,2 5000kN",    "text 2,88 4000kN",  "text 2,174 3000kN",
+        "text 2,260 2000kN",  "text 2,346 1000kN", "text 2,432 0kN",
+        "text 2,502 -200kNm", "text 275,502 0kNm", "width 1",
+        "pen 0,0,0",
+    };
+    ASSERT_GE(p.operacje.size(), poczatek.size() + 2 * 503 + 2);
+    EXPECT_EQ(std::vector<std::string>(p.operacje.begin(), p.operacje.begin() + poczatek.size()), poczatek);
+    // Branch 1: a move and 502 lines; branch 2 starts with a move of its own.
+    const std::size_t g1 = poczatek.size();
+    EXPECT_EQ(p.operacje[g1], "move 273,478");  // (0; −560.3): nearest(478.2578)
+    EXPECT_EQ(p.operacje[g1 + 1], "line 273,33");
+    EXPECT_EQ(p.operacje[g1 + 2], "line 273,430");  // (0, 0) lies on the grid lines, not the axes
+    EXPECT_EQ(p.operacje[g1 + 503], "width 1");
+    EXPECT_EQ(p.operacje[g1 + 505], "move 273,430");
+    EXPECT_EQ(p.operacje.size(), g1 + 505 + 503);
+    EXPECT_FALSE(ma(p, "text 2,518 -1000kN"));
+
+    okno[Pole::Mom] = "-100";
+    okno[Pole::Sil] = "1500";
+    PlotnoZapis k(546, 518);
+    Rysowanie_Kropki(k, *s, okno);
+    EXPECT_EQ(k.operacje,
+              (std::vector<std::string>{"width 1", "pen 0,0,0", "brush 0,128,0", "ellipse 132,297,140,305"}));
+}
+
+TEST_F(Wykres, CellSizesRoundHalfToEven) {
+    s->tmom1[0] = -400;
+    s->tmom1[1] = 400;  // C = 4 on 546 pixels: 136.5
+    s->tsil1[0] = 1;
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);
+    EXPECT_TRUE(ma(p, "move 136,0"));
+    EXPECT_TRUE(ma(p, "move 544,0"));
+}
+
+TEST_F(Wykres, LabelsShowTheSinglePrecisionStep) {
+    okno[Pole::SkN] = "0,1";
+    s->tsil1[0] = -0.05;
+    s->tsil1[1] = 0.35;
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);
+    // nT = 4, nB = −1, ch = nearest(103.6): the second label (k = 1) stands for 3·sN.
+    const auto it = std::find_if(p.operacje.begin(), p.operacje.end(),
+                                 [](const std::string& o) { return o.rfind("text 2,", 0) == 0; });
+    ASSERT_NE(it, p.operacje.end());
+    EXPECT_EQ(*(it + 1), "text 2,106 0,300000004470348kN");
+}
+
+TEST_F(Wykres, AllForcesOnOneMultipleGiveASingleRow) {
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);  // every array still zero
+    EXPECT_TRUE(ma(p, "move 0,518"));
+    EXPECT_TRUE(ma(p, "text 2,2 0kN"));
+    EXPECT_TRUE(ma(p, "text 2,504 0kNm"));
+    okno[Pole::Sil] = "-500";
+    PlotnoZapis k(546, 518);
+    Rysowanie_Kropki(k, *s, okno);
+    EXPECT_EQ(k.operacje.back(), "ellipse -4,255,4,263");  // one column too: x = 0; y = 500·518/1000
+}
+
+TEST_F(Wykres, FailuresLeaveThePictureWhite) {
+    krzywa_przykladowa();
+    const std::vector<std::string> biale = {"brush 255,255,255", "fill 0,0,546,518"};
+    const struct {
+        Pole pole;
+        const char* tekst;
+        const char* komunikat;
+    } przypadki[] = {
+        {Pole::SkN, "abc", "'abc' is not a valid floating point value"},
+        {Pole::SkM, "200.0", "'200.0' is not a valid floating point value"},
+        {Pole::SkN, "0", "Floating point division by zero"},
+        {Pole::SkM, "1E300", "Floating point overflow"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.tekst);
+        OknoTestowe o;
+        o[c.pole] = c.tekst;
+        PlotnoZapis p(546, 518);
+        EXPECT_EQ(blad([&] { Rysowanie_Wykresu(p, *s, o); }), c.komunikat);
+        EXPECT_EQ(p.operacje, biale);
+    }
+    // 0 / 0 when the curve is all zeros as well.
+    auto zera = std::make_unique<StanObliczen>(okno);
+    okno[Pole::SkN] = "0";
+    PlotnoZapis p(546, 518);
+    EXPECT_EQ(blad([&] { Rysowanie_Wykresu(p, *zera, okno); }), "Invalid floating point operation");
+
+    okno[Pole::SkN] = "1000";
+    okno[Pole::Sil] = "1,5.3";
+    PlotnoZapis k(546, 518);
+    EXPECT_EQ(blad([&] { Rysowanie_Kropki(k, *s, okno); }), "'1,5.3' is not a valid floating point value");
+    EXPECT_EQ(std::count_if(k.operacje.begin(), k.operacje.end(),
+                            [](const std::string& o) { return o.rfind("ellipse", 0) == 0; }),
+              0);
+}
+
+TEST_F(Wykres, AStepFinerThanAPixelStaysQuickAndBounded) {
+    krzywa_przykladowa();
+    okno[Pole::SkN] = "1E-9";  // 5·10^12 rows of zero pixels
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);
+    EXPECT_TRUE(ma(p, "move 0,0"));
+    EXPECT_LT(p.operacje.size(), 3000u);
+    // Every N label falls on (2, 2); only the last thousand of them are drawn.
+    EXPECT_EQ(std::count_if(p.operacje.begin(), p.operacje.end(),
+                            [](const std::string& o) { return o.rfind("text 2,2 ", 0) == 0; }),
+              1000);
+}
+
+TEST_F(Wykres, SketchOfTheDefaultSection) {
+    PlotnoZapis p(208, 173);
+    Rysowanie_Przekroju(p, *s, okno);
+    const std::vector<std::string> oczekiwane = {
+        "brush 255,255,255", "fill 0,0,208,173",
+        "width 1",           "pen 0,0,0",
+        "move 17,5",         "line 121,5",
+        "line 121,154",      "line 17,154",
+        "line 17,5",         "move 17,169",
+        "line 121,169",      "move 22,172",
+        "line 17,169",       "line 22,166",
+        "move 116,172",      "line 121,169",
+        "line 116,166",      "text 69,155 b",
+        "move 131,154",      "line 131,98",
+        "move 128,103",      "line 131,98",
+        "line 134,103",      "move 128,154",
+        "line 134,154",      "text 128,83 ai",
+        "move 141,154",      "line 141,5",
+        "move 138,149",      "line 141,154",
+        "line 144,149",      "move 138,10",
+        "line 141,5",        "line 144,10",
+        "text 144,79 h",     "width 2",
+        "pen 0,0,0",         "arc 121,49,181,109,151,154,151,5",
+        "move 159,55",       "line 151,49",
+        "line 161,46",       "text 181,49 M",
+        "move 191,79",       "line 151,79",
+        "move 161,84",       "line 151,79",
+        "line 161,74",       "text 166,81 N",
+        "width 1",           "pen 0,0,0",
+        "brush 0,255,0",     "rect 41,139,97,143",
+        "rect 41,97,97,101", "rect 41,58,97,62",
+        "rect 41,16,97,20",
+    };
+    EXPECT_EQ(p.operacje, oczekiwane);
+    EXPECT_EQ(s->szerokosc, 0.35);
+    EXPECT_EQ(s->wysokosc, 0.5);
+}
+
+TEST_F(Wykres, SketchOfAWideSection) {
+    okno[Pole::Sze] = "0,50";
+    okno[Pole::Wys] = "0,35";
+    PlotnoZapis p(208, 173);
+    Rysowanie_Przekroju(p, *s, okno);
+    EXPECT_EQ(p.operacje[4], "move 5,34");
+    EXPECT_EQ(p.operacje[6], "line 134,124");   // pw = 129, ph = 90
+    EXPECT_TRUE(ma(p, "rect 35,110,104,114"));  // layer 1: yc = 124 − nearest(11.57)
+}
+
+TEST_F(Wykres, SketchFailures) {
+    const std::vector<std::string> biale = {"brush 255,255,255", "fill 0,0,208,173"};
+    const struct {
+        const char* b;
+        const char* h;
+        const char* pa5;
+        const char* komunikat;
+    } przypadki[] = {
+        {"0,4", "0,6", "x", "'x' is not a valid floating point value"},
+        {"0", "0,5", "1", "Floating point division by zero"},
+        {"0", "0", "1", "Invalid floating point operation"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.komunikat);
+        okno[Pole::Sze] = c.b;
+        okno[Pole::Wys] = c.h;
+        okno[Pole::PA5] = c.pa5;
+        PlotnoZapis p(208, 173);
+        EXPECT_EQ(blad([&] { Rysowanie_Przekroju(p, *s, okno); }), c.komunikat);
+        EXPECT_EQ(p.operacje, biale);
+        EXPECT_EQ(s->szerokosc, parsuj_liczbe(c.b));  // b and h were stored as they were read
+        EXPECT_EQ(s->wysokosc, parsuj_liczbe(c.h));
+    }
+}
+
+}  // namespace
+}  // namespace roz
