@@ -18,9 +18,9 @@ bool cyfra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Exponents beyond this are out of every double's reach whatever the mantissa, so longer
-// exponent texts are saturated here before conversion.
-constexpr long kNasyconyWykladnik = 100000;
+// An exponent beyond the text's own length plus the double range (about 10^±324) puts the
+// value out of range whatever its digits; saturating there keeps the arithmetic small.
+constexpr long long kZapasWykladnika = 400;
 
 }  // namespace
 
@@ -58,7 +58,8 @@ double parsuj_liczbe(std::string_view tekst) {
     }
     if (cyfry.empty() && !separator) throw BladKonwersji(tekst);
 
-    long wykladnik = 0;
+    const long long nasycenie = static_cast<long long>(n) + kZapasWykladnika;
+    long long wykladnik = 0;
     if (p < n && (tekst[p] == 'E' || tekst[p] == 'e')) {
         ++p;
         bool ujemny = false;
@@ -68,7 +69,7 @@ double parsuj_liczbe(std::string_view tekst) {
         }
         if (p >= n || !cyfra(tekst[p])) throw BladKonwersji(tekst);
         while (p < n && cyfra(tekst[p])) {
-            if (wykladnik < kNasyconyWykladnik) wykladnik = wykladnik * 10 + (tekst[p] - '0');
+            if (wykladnik < nasycenie) wykladnik = wykladnik * 10 + (tekst[p] - '0');
             ++p;
         }
         if (ujemny) wykladnik = -wykladnik;
@@ -83,10 +84,11 @@ double parsuj_liczbe(std::string_view tekst) {
     // Only the significant digits go to the conversion, with the exponent adjusted so that the
     // decimal point stands after the last digit; this keeps from_chars on a plain, short form.
     const std::string_view znaczace(cyfry.data() + pierwsza, cyfry.size() - pierwsza);
-    const long rzad = wykladnik + static_cast<long>(calkowite) - static_cast<long>(pierwsza) - 1;
+    const long long rzad =
+        wykladnik + static_cast<long long>(calkowite) - static_cast<long long>(pierwsza) - 1;
     std::string doKonwersji(znaczace);
     doKonwersji += 'e';
-    doKonwersji += std::to_string(wykladnik - static_cast<long>(cyfry.size() - calkowite));
+    doKonwersji += std::to_string(wykladnik - static_cast<long long>(cyfry.size() - calkowite));
 
     double wartosc = 0.0;
     const auto [koniec, ec] =

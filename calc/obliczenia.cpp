@@ -126,23 +126,12 @@ struct Szybko {
         wynik(b);
         return wynik(a / b);
     }
-    // A divisor shared by several quotients: one division, then multiplications.
-    double odwrotnosc(double b) {
-        wynik(b);
-        return wynik(1.0 / b);
-    }
-    double przez(double a, double /*b*/, double odwr) { return wynik(a * odwr); }
 };
 
 struct Dokladnie {
     static double ok(double v) { return skonczona(v); }
     static double wynik(double v) { return skonczona(v); }
     static double dziel(double a, double b) { return roz::dziel(a, b); }
-    // A zero divisor is reported by the first quotient, which knows whether it is 0/0.
-    static double odwrotnosc(double b) { return b == 0.0 ? 0.0 : roz::dziel(1.0, b); }
-    static double przez(double a, double b, double odwr) {
-        return b == 0.0 ? roz::dziel(a, b) : skonczona(a * odwr);
-    }
 };
 
 }  // namespace
@@ -273,11 +262,10 @@ void odksztalcenia_pozycji(P& p, int model, double ksi, double x_zapisane, const
         c = 2.0;
         mian = p.ok(x - k3_7 * h);
     }
-    const double odwr = p.odwrotnosc(mian);
 #pragma GCC unroll 5
     for (int j = 1; j <= kWarstwy; ++j) {
         const double y = p.ok(h - th[j]);
-        eps[j] = p.przez(p.ok(c * (x - y)), mian, odwr);
+        eps[j] = p.dziel(p.ok(c * (x - y)), mian);
     }
 }
 

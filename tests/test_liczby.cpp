@@ -45,6 +45,9 @@ TEST_F(Liczby, AcceptsTheGrammarWithTheDecimalComma) {
         EXPECT_EQ(parsuj_liczbe(p.tekst), p.wartosc);
     }
     EXPECT_TRUE(std::signbit(parsuj_liczbe("-0")));
+    // Very long texts: the exponent is weighed against the digits, not cut short.
+    EXPECT_EQ(parsuj_liczbe("0," + std::string(100000, '0') + "1E100001"), 1.0);
+    EXPECT_EQ(parsuj_liczbe(std::string(400, '9') + "E-400"), 1.0);
 }
 
 TEST_F(Liczby, RefusesEverythingElseQuotingTheText) {

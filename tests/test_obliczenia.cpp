@@ -222,34 +222,47 @@ TEST_F(Obliczenia, ALayerWithoutAreaStillDefinesTheEffectiveDepth) {
     EXPECT_EQ(s->tfst2[100][5], 0);
 }
 
+// Where the two sides of a test give different bits at equality, equality must take the side
+// the comparison names (x > h and ξ > ξh strict, the block tests non-strict).
 TEST_F(Obliczenia, ComparisonsAtEquality) {
-    // h = 1, a1 = 0.5: d = 0.5 and ξh = 2 exactly, and position 200 has ξ = 2, x = h.
-    okno[Pole::Wys] = "1";
-    okno[Pole::Ha1] = "0,5";
-    okno[Pole::Ha5] = "0,5";
+    // h = 0,12, a1 = 0,02: ξh = 1.2, and position 150 has ξ = 1.5 = 1.25·ξh exactly.
+    okno[Pole::Wys] = "0,12";
+    okno[Pole::Ha1] = "0,02";
     oblicz(1);
-    ASSERT_EQ(s->tiks1[200], 1.0);
-    EXPECT_EQ(s->tome1[200], 0.8 * 2.0);
-    EXPECT_EQ(s->teps1[200][5], (1.0 - 0.5 - 1.0) * -3.5 / 1.0);  // within-section strain
+    ASSERT_EQ(1.25 * (1 + 0.02 / (0.12 - 0.02)), s->tksi1[150]);
+    EXPECT_EQ(s->tome1[150], 0.8 * 1.5);  // the block still ends within the section
+    EXPECT_NE(s->tome1[150], 1 + 0.02 / (0.12 - 0.02));
 
+    // Model 2 at fck 50 (λ = 0.8), h = 0,18, a1 = 0,13: ξh / λ = 4.5 = ξ at position 450.
+    okno[Pole::Wys] = "0,18";
+    okno[Pole::Ha1] = "0,13";
     oblicz(2);
-    ASSERT_EQ(s->tksi1[200], s->ksih);
-    EXPECT_EQ(s->tome1[200], 2.0 * s->eta * s->lambda);
+    ASSERT_EQ((1 + 0.13 / (0.18 - 0.13)) / 0.8, s->tksi1[450]);
+    EXPECT_EQ(s->tome1[450], 4.5 * s->eta * s->lambda);
+    EXPECT_NE(s->tome1[450], (1 + 0.13 / (0.18 - 0.13)) * s->eta);
 
-    s->tbet1[200] = 42;  // β is written only beyond ξh
-    oblicz(3);
-    EXPECT_EQ(s->tbet1[200], 42);
-    EXPECT_EQ(s->tome1[200], 17.0 / 21.0 * 2.0);
-    EXPECT_NE(s->tbet1[201], 42);
-
-    // h = 0.8, a1 = 0.3: ξh = 1.6, so 1.25·ξh = ξh / λ = 2 = ξ at position 200.
-    okno[Pole::Wys] = "0,8";
-    okno[Pole::Ha1] = "0,3";
-    okno[Pole::Fck] = "50";
-    oblicz(1);
-    ASSERT_EQ(1.25 * (1 + 0.3 / 0.5), 2.0);
-    EXPECT_EQ(s->tome1[200], 0.8 * 2.0);
-    EXPECT_EQ(s->tdze1[200], 1 - 0.4 * 2.0);
+    // h = 0,1, a1 = 0,02: ξh = 1.25 = ξ at position 125. At ξ = ξh models 2 and 3 keep the
+    // axis within the section: the strain of layer 5 (a5 = 0,09) is the pivot-B one, which here
+    // differs in the last bit from the pivot-C one; and β is written only beyond ξh.
+    okno[Pole::Wys] = "0,1";
+    okno[Pole::Ha1] = "0,02";
+    okno[Pole::Ha5] = "0,09";
+    const double d = 0.1 - 0.02, x = s->tksi1[125] * d, y = 0.1 - 0.09;
+    for (int model : {2, 3}) {
+        SCOPED_TRACE(model);
+        s->tbet1[125] = 42;
+        oblicz(model);
+        ASSERT_EQ(s->tksi1[125], 1 + 0.02 / d);
+        const double c = model == 2 ? s->epscu3 : 3.5;
+        const double pivot_c = model == 2 ? s->epsc3 * (x - y) / (x - (1 - s->epsc3 / s->epscu3) * 0.1)
+                                          : 2 * (x - y) / (x - 3.0 / 7.0 * 0.1);
+        ASSERT_NE(c * (x - y) / x, pivot_c);
+        EXPECT_EQ(s->teps1[125][5], (y - x) * -c / x);
+        if (model == 3) {
+            EXPECT_EQ(s->tbet1[125], 42);
+            EXPECT_NE(s->tbet1[126], 42);
+        }
+    }
 
     // A strain of exactly ±εyd yields; exactly 0 is stress-free.
     s->teps1[7] = {0, s->epsyd, -s->epsyd, 0.0, -0.0, 1e-300};
@@ -341,6 +354,9 @@ TEST_F(Bledy, ZeroGammaCOrEsStopsBeforeAnyStage) {
 
     okno[Pole::Fck] = "0";
     EXPECT_EQ(blad_obliczen(), "Invalid floating point operation");
+    EXPECT_EQ(s->fck, 0);
+    EXPECT_EQ(s->fcd, przed->fcd);
+    nic_nie_oznaczono();
 
     okno[Pole::Fck] = "50";
     okno[Pole::GammaC] = "1,5";
@@ -362,6 +378,11 @@ TEST_F(Bledy, ZeroEffectiveDepthOfBranch1) {
     okno[Pole::Wys] = "0";
     okno[Pole::Ha1] = "0";
     EXPECT_EQ(blad_obliczen(), "Invalid floating point operation");
+    EXPECT_EQ(s->wysokosc, 0);
+    EXPECT_EQ(s->d, 0);
+    EXPECT_EQ(s->ksih, przed->ksih);
+    EXPECT_EQ(s->tksi1, przed->tksi1);
+    nic_nie_oznaczono();
 }
 
 TEST_F(Bledy, ZeroEffectiveDepthOfBranch2KeepsBranch1) {
@@ -403,9 +424,48 @@ TEST_F(Bledy, OverflowingInputs) {
 
     okno[Pole::Wys] = "1E300";
     okno[Pole::Ha1] = "0";
-    okno[Pole::Sze] = "1E300";  // Fc = ω·b·d·fcd overflows in stage 3
+    okno[Pole::Sze] = "1E300";  // Fc = ω·b·d·fcd overflows in stage 3, z = ζ·d does not
     EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->tzet1[0], 1e300 * s->tdze1[0]);
     EXPECT_EQ(s->tfco1, przed->tfco1);
+    EXPECT_EQ(s->tzet1[1], przed->tzet1[1]);
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, StrainStageStopsAtADivisionByZero) {
+    // Stage 4: a section a few denormals high; x at position 0 underflows to 0 and layer 1's
+    // strain divides a non-zero numerator by it.
+    okno[Pole::Wys] = "1E-323";
+    for (int j = 1; j <= 5; ++j)
+        okno[pole_a(j)] = "5E-324";
+    EXPECT_EQ(blad_obliczen(), "Floating point division by zero");
+    EXPECT_EQ(s->tiks1[0], 0);
+    EXPECT_NE(s->tfco1[0], przed->tfco1[0]);  // stage 3 ran
+    EXPECT_EQ(s->teps1, przed->teps1);
+    nic_nie_oznaczono();
+}
+
+TEST_F(Bledy, ForceStagesStopAtTheOverflowingElement) {
+    // Stage 6: yield stress times a huge area of layer 3; layers 1 and 2 of position 0 are
+    // stored, layer 3 and the rest are not.
+    okno[Pole::Fyd] = "1E300";
+    okno[Pole::Es] = "1E300";  // εyd = 1 ‰, so the layers yield
+    okno[Pole::PA3] = "1E10";
+    EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->tfst1[0][1], -1e303 * s->ta1[1]);
+    EXPECT_EQ(s->tfst1[0][2], -1e303 * s->ta1[2]);
+    EXPECT_EQ(s->tfst1[0][3], przed->tfst1[0][3]);
+    EXPECT_EQ(s->tfst1[1], przed->tfst1[1]);
+    nic_nie_oznaczono();
+
+    // Stage 7: finite layer forces whose sum overflows; N of position 0 is not stored.
+    okno[Pole::PA3] = "0";
+    okno[Pole::PA1] = "1E9";
+    okno[Pole::PA2] = "1E9";  // two forces of −1E308 kN
+    EXPECT_EQ(blad_obliczen(), "Floating point overflow");
+    EXPECT_EQ(s->tfst1[502][2], 1e303 * 1e5);
+    EXPECT_EQ(s->tsil1, przed->tsil1);
+    EXPECT_EQ(s->tmom1, przed->tmom1);
     nic_nie_oznaczono();
 }
 
