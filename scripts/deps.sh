@@ -8,7 +8,8 @@ paczki=(
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
   libgtest-dev libbenchmark-dev
   clang-format
-  fonts-dejavu-core        # the window sets its font by name; the default would depend on what is installed
+  fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed
+  fonts-liberation2        # the window's font, with the widths of the layout's sans-serif
   xvfb xauth               # to try the window without a desktop
 )
 

@@ -1,0 +1,348 @@
+// The real window, offscreen, driven by clicks and keys.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "aplikacja.h"
+#include "frm_rozuvoduz.h"
+#include "obrazek.h"
+#include "plotno_qt.h"
+#include "rysunki.h"
+#include "texcept.h"
+
+namespace roz {
+namespace {
+
+TExcept* g_obsluga = nullptr;
+
+const QString kPrefiks = QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
+
+class Okno : public ::testing::Test {
+  protected:
+    std::vector<QString> komunikaty;
+    std::unique_ptr<Tfrm_rozuvoduz> w;
+
+    void SetUp() override {
+        prezentacja_komunikatow() = [this](QWidget*, const QString& t) { komunikaty.push_back(t); };
+        w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+        w->pokaz_logo = false;  // the About message has a test of its own
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(20);
+    }
+    void TearDown() override {
+        w.reset();
+        prezentacja_komunikatow() = [](QWidget*, const QString&) {};
+    }
+    void klik(QWidget* b) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(5);
+    }
+    void wpisz(QLineEdit* e, const QString& tekst) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, tekst);
+    }
+    const QImage& wykres() const { return w->img_Wykres_->bitmapa; }
+    bool biale(const QImage& img) const {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != 0xffffffff) return false;
+        return true;
+    }
+    // The diagram as the drawing code makes it on its own, for comparison with the window's.
+    QImage wykres_wzorcowy(bool kropka) {
+        QImage img(wykres().size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PlotnoQt p(img, czcionka_rysunkow());
+        Rysowanie_Wykresu(p, w->stan(), *w);
+        if (kropka) Rysowanie_Kropki(p, w->stan(), *w);
+        return img;
+    }
+};
+
+TEST_F(Okno, StartState) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
+    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
+    EXPECT_TRUE(w->rdb_Met1_->isChecked());
+    EXPECT_FALSE(w->rdb_Met2_->isChecked());
+    EXPECT_FALSE(w->btn_Kropa_->isEnabled());
+    EXPECT_FALSE(w->stan().obliczone);
+    const std::pair<QLineEdit*, const char*> domyslne[] = {
+        {w->lbe_Fck_, "50"},    {w->lbe_Fyd_, "435"},   {w->lbe_Es_, "200"},    {w->lbe_GammaC_, "1,4"},
+        {w->lbe_Sze_, "0,35"},  {w->lbe_Wys_, "0,50"},  {w->lbe_Ha1_, "0,045"}, {w->lbe_Ha2_, "0,185"},
+        {w->lbe_Ha3_, "0,250"}, {w->lbe_Ha4_, "0,315"}, {w->lbe_Ha5_, "0,455"}, {w->lbe_PA1_, "3,015"},
+        {w->lbe_PA2_, "4,02"},  {w->lbe_PA3_, "0,00"},  {w->lbe_PA4_, "4,02"},  {w->lbe_PA5_, "6,04"},
+        {w->lbe_Sil_, "0"},     {w->lbe_Mom_, "0"},     {w->lbe_skN_, "1000"},  {w->lbe_skM_, "200"},
+    };
+    for (const auto& [e, t] : domyslne)
+        EXPECT_EQ(e->text(), QString::fromUtf8(t)) << e->objectName().toStdString();
+    // The sketch is drawn from the defaults; the diagram is white.
+    const QImage& s = w->img_Przekroj_->bitmapa;
+    ASSERT_EQ(s.size(), QSize(208, 173));
+    EXPECT_EQ(s.pixel(17, 100), 0xff000000u);
+    EXPECT_EQ(s.pixel(60, 141), 0xff00ff00u);
+    EXPECT_TRUE(biale(wykres()));
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(Okno, GeometryAndSizeLimits) {
+    const std::pair<QWidget*, QRect> uklad[] = {
+        {w->pnl_Dane_, {5, 2, 330, 340}},     {w->pnl_Przekroj_, {125, 347, 210, 175}},
+        {w->img_Przekroj_, {1, 1, 208, 173}}, {w->pnl_Wykres_, {340, 2, 548, 520}},
+        {w->img_Wykres_, {1, 1, 546, 518}},   {w->pnl_LogoVorel_, {3, 348, 116, 56}},
+        {w->img_LogoVorel_, {3, 3, 110, 50}}, {w->pnl_Polski_, {3, 420, 56, 26}},
+        {w->img_English_, {3, 3, 50, 20}},    {w->gpb_Metoda_, {8, 8, 153, 75}},
+        {w->rdb_Met3_, {7, 54, 140, 17}},     {w->lbe_Fck_, {8, 104, 75, 21}},
+        {w->lbe_GammaC_, {7, 144, 75, 21}},   {w->lbe_skM_, {248, 224, 75, 21}},
+        {w->btn_Oblicz_, {8, 250, 155, 25}},  {w->btn_ZapiszMN_, {168, 280, 153, 25}},
+    };
+    for (const auto& [k, r] : uklad)
+        EXPECT_EQ(k->geometry(), r) << k->objectName().toStdString();
+    EXPECT_EQ(w->size(), QSize(892, 523));
+    EXPECT_EQ(w->lbl_Wersja_->pos(), QPoint(8, 500));
+
+    w->resize(300, 2000);
+    QTest::qWait(10);
+    EXPECT_EQ(w->size(), QSize(892, 673));
+    w->resize(1200, 600);
+    QTest::qWait(10);
+    EXPECT_EQ(w->img_Wykres_->size(), QSize(1200 - 346, 600 - 5));  // grows both ways
+    EXPECT_EQ(wykres().size(), w->img_Wykres_->size());
+    EXPECT_EQ(w->img_Przekroj_->size(), QSize(208, 600 - 350));  // the sketch only in height
+    EXPECT_EQ(w->lbl_Wersja_->pos(), QPoint(8, 577));
+    EXPECT_TRUE(biale(wykres()));  // what the growth exposed is white
+}
+
+TEST_F(Okno, CalculatePointChangeAndDesignForces) {
+    klik(w->btn_Oblicz_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false));
+    // The default curve: N from −743.6 to 6923.8 kN, so nT = 7, R = 8, ch = nearest(518 / 8) = 65,
+    // and the N = 0 axis is 2 pixels on rows 455 and 456.
+    EXPECT_EQ(wykres().pixel(100, 455), 0xff000000u);
+    EXPECT_EQ(wykres().pixel(100, 456), 0xff000000u);
+    EXPECT_EQ(wykres().pixel(100, 457), 0xffffffffu);
+
+    wpisz(w->lbe_Mom_, "150");
+    wpisz(w->lbe_Sil_, "2000");
+    EXPECT_TRUE(w->stan().obliczone);  // the design forces do not make the curve stale
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false));
+    klik(w->btn_Kropa_);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_EQ(wykres(), wykres_wzorcowy(true));
+
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_FALSE(w->stan().obliczone);
+    EXPECT_TRUE(biale(wykres()));
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    w->repaint();  // the point alone, on the last curve's scale
+    QImage tylko_kropka(wykres().size(), QImage::Format_RGB32);
+    tylko_kropka.fill(Qt::white);
+    PlotnoQt p(tylko_kropka, czcionka_rysunkow());
+    Rysowanie_Kropki(p, w->stan(), *w);
+    EXPECT_EQ(wykres(), tylko_kropka);
+    EXPECT_FALSE(biale(wykres()));
+
+    klik(w->btn_Oblicz_);
+    EXPECT_FALSE(w->stan().pokaz_kropke);  // a new curve hides the point
+    EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+TEST_F(Okno, MethodButtonsBlankTheDiagram) {
+    klik(w->btn_Oblicz_);
+    ASSERT_TRUE(w->stan().obliczone);
+    klik(w->rdb_Met3_);
+    EXPECT_TRUE(w->rdb_Met3_->isChecked());
+    EXPECT_FALSE(w->stan().obliczone);
+    EXPECT_TRUE(biale(wykres()));
+    klik(w->btn_Oblicz_);
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_NEAR(w->stan().tfco1[100], 4604.1666666667, 1e-6);  // model 3 was used
+}
+
+TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
+    const struct {
+        QLineEdit* TLabeledEdit::*unused;
+        const char* pole;
+        const char* tekst;
+        const char* komunikat;
+    } przypadki[] = {
+        {nullptr, "lbe_Sze_", "0.35", "'0.35' is not a valid floating point value"},
+        {nullptr, "lbe_GammaC_", "0", "Floating point division by zero"},
+        {nullptr, "lbe_Es_", "0", "Floating point division by zero"},
+        {nullptr, "lbe_Ha1_", "0,50", "Floating point division by zero"},
+        {nullptr, "lbe_Ha5_", "0", "Floating point division by zero"},
+        {nullptr, "lbe_PA3_", "", "'' is not a valid floating point value"},
+    };
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Kropa_);
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.pole);
+        auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(c.pole));
+        ASSERT_NE(e, nullptr);
+        const QString stary = e->text();
+        wpisz(e, QString::fromUtf8(c.tekst));
+        komunikaty.clear();
+        klik(w->btn_Oblicz_);
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_EQ(komunikaty[0], kPrefiks + QString::fromUtf8(c.komunikat));
+        EXPECT_FALSE(w->stan().obliczone);
+        EXPECT_TRUE(w->stan().pokaz_kropke);  // as the failed calculation found it
+        EXPECT_TRUE(w->btn_Kropa_->isEnabled());
+        wpisz(e, stary);
+    }
+    // h = 0 with a1 = 0, and model 2 at 370 MPa.
+    wpisz(w->lbe_Wys_, "0");
+    wpisz(w->lbe_Ha1_, "0");
+    komunikaty.clear();
+    klik(w->btn_Oblicz_);
+    ASSERT_FALSE(komunikaty.empty());
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Invalid floating point operation"));
+    wpisz(w->lbe_Wys_, "0,50");
+    wpisz(w->lbe_Ha1_, "0,045");
+    klik(w->rdb_Met2_);
+    wpisz(w->lbe_Fck_, "370");
+    komunikaty.clear();
+    klik(w->btn_Oblicz_);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Floating point division by zero"));
+    // The window stays usable.
+    wpisz(w->lbe_Fck_, "60");
+    komunikaty.clear();
+    klik(w->btn_Oblicz_);
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_TRUE(w->stan().obliczone);
+}
+
+TEST_F(Okno, AMalformedGridStepIsReportedOnceNotAtEveryRepaint) {
+    klik(w->btn_Oblicz_);
+    wpisz(w->lbe_skN_, "1O00");        // a letter O
+    EXPECT_TRUE(w->stan().obliczone);  // a grid step keeps the curve
+    QTest::keyClick(w->lbe_skN_, Qt::Key_Return);
+    QTest::qWait(20);
+    for (int k = 0; k < 5; ++k) {
+        w->repaint();
+        w->resize(900 + k, 530);
+        QTest::qWait(10);
+    }
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'1O00' is not a valid floating point value"));
+    EXPECT_TRUE(biale(wykres()));
+
+    // Acting again reports it again, once.
+    QTest::keyClick(w->lbe_skN_, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(komunikaty.size(), 2u);
+
+    wpisz(w->lbe_skN_, "500");
+    QTest::keyClick(w->lbe_skN_, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false));  // the curve on the new grid, no new calculation
+}
+
+TEST_F(Okno, LanguageSwitchAndBack) {
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Kropa_);
+    const QImage przed = wykres();
+    klik(w->img_English_);
+    EXPECT_EQ(w->wybrany_jezyk, en);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
+    EXPECT_EQ(w->gpb_Metoda_->title(), QStringLiteral("Method of calculation"));
+    EXPECT_EQ(w->btn_Oblicz_->text(), QStringLiteral("Calculate"));
+    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Draw (NEd, MEd)"));
+    EXPECT_EQ(w->btn_ZapiszMN_->text(), QStringLiteral("Save M-N"));
+    EXPECT_EQ(w->btn_Przekr_->text(), QStringLiteral("Draw section"));
+    EXPECT_EQ(w->btn_Wydruk_->text(), QStringLiteral("Print"));
+    EXPECT_EQ(w->btn_Koniec_->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(w->lbe_skN_->EditLabel->text(), QStringLiteral("Grid N [kN]"));
+    EXPECT_EQ(w->lbe_skM_->EditLabel->text(), QStringLiteral("Grid M [kNm]"));
+    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, rectangle"));
+    EXPECT_EQ(w->rdb_Met2_->text(), QStringLiteral("fck > 50MPa, rectangle"));
+    EXPECT_EQ(w->rdb_Met3_->text(), QStringLiteral("fck <= 50MPa, parabola"));
+    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("version 2.0"));
+    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, click for info"));
+    // What must not change.
+    EXPECT_EQ(w->lbe_Fck_->EditLabel->text(), QStringLiteral("fck [MPa]"));
+    EXPECT_EQ(w->lbe_PA5_->EditLabel->text(), QStringLiteral("A5 [cm2]"));
+    EXPECT_EQ(w->lbe_Mom_->EditLabel->text(), QStringLiteral("MEd [kNm]"));
+    EXPECT_EQ(w->img_Polski_->toolTip(), QStringLiteral("wersja polska"));
+    EXPECT_EQ(w->img_English_->toolTip(), QStringLiteral("english version"));
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_EQ(wykres(), przed);
+
+    klik(w->img_LogoVorel_);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty[0].startsWith(QStringLiteral("Programm designed by\r\nVorel\r\nQuesna.\r\n")));
+
+    klik(w->img_Polski_);
+    klik(w->img_Polski_);  // the same language again changes nothing
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
+    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Pokaż (NEd, MEd)"));
+    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, prostokąt"));
+    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
+    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, kliknij po info"));
+}
+
+TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {
+    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+    komunikaty.clear();
+    w->show();
+    for (int k = 0; k < 3; ++k) {
+        QEvent aktywacja(QEvent::WindowActivate);
+        QApplication::sendEvent(w.get(), &aktywacja);
+        QTest::qWait(10);
+    }
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(
+        komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\nVorel\r\nQuesna.\r\n")));
+    EXPECT_EQ(komunikaty[0].count(QStringLiteral("\r\n")), 4);
+    EXPECT_FALSE(w->pokaz_logo);
+}
+
+TEST_F(Okno, ExitClosesTheWindow) {
+    klik(w->btn_Koniec_);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// One pass through the real message box, closed by a timer as a user would press OK.
+TEST_F(Okno, TheRealErrorBox) {
+    prezentacja_komunikatow() = [](QWidget* rodzic, const QString& tekst) {
+        QMessageBox box(QMessageBox::NoIcon, kTytulAplikacji, tekst, QMessageBox::Ok, rodzic);
+        box.setTextFormat(Qt::PlainText);
+        QTimer::singleShot(50, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+        box.exec();
+    };
+    QString widziany;
+    QTimer::singleShot(20, [&widziany] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            widziany = box->windowTitle() + QStringLiteral("|") + box->text() + QStringLiteral("|") +
+                       QString::number(box->buttons().size()) + QString::number(box->icon());
+    });
+    wpisz(w->lbe_Sze_, "x");
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(widziany, QStringLiteral("Rozuvoduz N-M|") + kPrefiks +
+                            QStringLiteral("'x' is not a valid floating point value|10"));
+}
+
+}  // namespace
+}  // namespace roz
+
+int main(int argc, char** argv) {
+    roz::TExcept obsluga;
+    roz::g_obsluga = &obsluga;
+    roz::TAplikacja aplikacja(argc, argv, obsluga);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,469 @@
+// The main window: layout at 96 dpi, event wiring, repaint logic and the language switch.
+#include "frm_rozuvoduz.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "obrazek.h"
+#include "obrazki.h"
+#include "plotno_qt.h"
+#include "rysunki.h"
+#include "texcept.h"
+
+namespace roz {
+
+namespace {
+
+// Client area of the layout, and the outer limits less the frame the layout was made with
+// (8 × 27 pixels), since Qt limits the client area.
+constexpr int kSzerokosc = 892, kWysokosc = 523;
+constexpr int kMaksWysokosc = 700 - 27;
+
+const QColor kZielenBanknotu(192, 220, 192);
+const QColor kLimonkaEdycji(0, 255, 0);
+const QColor kZolty(255, 255, 0);
+
+QColor kolor_przyciskow() {
+    return QPalette().color(QPalette::Button);
+}
+
+void tlo(QWidget* w, const QColor& kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, kolor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void kolor_edycji(QLineEdit* e, const QColor& kolor) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, kolor);
+    e->setPalette(p);
+}
+
+// Liberation Sans has the widths of the layout's 11-pixel sans-serif, so the captions fit the
+// controls as laid out.
+QFont czcionka(int piksele) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(piksele);
+    return f;
+}
+
+}  // namespace
+
+TLabeledEdit::TLabeledEdit(QWidget* rodzic, const char* nazwa, const QString& etykieta, const QString& tekst)
+    : QLineEdit(tekst, rodzic), EditLabel(new QLabel(etykieta, rodzic)) {
+    setObjectName(QString::fromLatin1(nazwa));
+    EditLabel->setObjectName(objectName() + QStringLiteral("etykieta"));
+}
+
+void TLabeledEdit::ustaw(int x, int y) {
+    setGeometry(x, y, 75, 21);
+    EditLabel->setGeometry(x, y - 16, 80, 13);
+}
+
+Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
+    : QWidget(rodzic), obsluga_(obsluga), stan_(std::make_unique<StanObliczen>(*this)) {
+    setObjectName(QStringLiteral("frm_rozuvoduz"));
+    setFont(czcionka(11));
+    setWindowTitle(napisy(0));
+    setWindowIcon(ikona_programu());
+    tlo(this, kolor_przyciskow());
+    utworz_panel_danych();
+    utworz_obrazki();
+    ustaw_kolejnosc_fokusu();
+    polacz_zdarzenia();
+    setMinimumSize(kSzerokosc, kWysokosc);
+    setMaximumHeight(kMaksWysokosc);
+    resize(kSzerokosc, kWysokosc);
+    ulozenie();
+    FormResize();
+    FormCreate();
+}
+
+Tfrm_rozuvoduz::~Tfrm_rozuvoduz() = default;
+
+void Tfrm_rozuvoduz::utworz_panel_danych() {
+    // Opaque, so that typing in an edit repaints the panel and never the window behind it.
+    pnl_Dane_ = new QWidget(this);
+    pnl_Dane_->setObjectName(QStringLiteral("pnl_Dane_"));
+    pnl_Dane_->setGeometry(5, 2, 330, 340);
+    tlo(pnl_Dane_, kolor_przyciskow());
+
+    gpb_Metoda_ = new QGroupBox(napisy(2), pnl_Dane_);
+    gpb_Metoda_->setObjectName(QStringLiteral("gpb_Metoda_"));
+    gpb_Metoda_->setGeometry(8, 8, 153, 75);
+    auto radio = [this](const char* nazwa, int indeks, int y) {
+        auto* r = new QRadioButton(napisy(indeks), gpb_Metoda_);
+        r->setObjectName(QString::fromLatin1(nazwa));
+        r->setGeometry(7, y, 140, 17);
+        return r;
+    };
+    rdb_Met1_ = radio("rdb_Met1_", 26, 16);
+    rdb_Met2_ = radio("rdb_Met2_", 28, 35);
+    rdb_Met3_ = radio("rdb_Met3_", 30, 54);
+    rdb_Met1_->setChecked(true);
+    // The captions are as wide as the buttons; a narrow gap after the indicator keeps them whole.
+    gpb_Metoda_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+
+    const QColor bialy = QPalette().color(QPalette::HighlightedText);
+    struct Opis {
+        TLabeledEdit** pole;
+        Pole rola;
+        const char* nazwa;
+        const char* etykieta;
+        const char* tekst;
+        QColor kolor;
+        bool etykieta_stala;  // label in the button-face colour rather than the panel's
+        int x, y;
+    };
+    const QColor domyslny = QPalette().color(QPalette::Base);
+    const Opis opisy[] = {
+        {&lbe_Fck_, Pole::Fck, "lbe_Fck_", "fck [MPa]", "50", bialy, true, 8, 104},
+        {&lbe_Sze_, Pole::Sze, "lbe_Sze_", "b [m]", "0,35", bialy, true, 88, 104},
+        {&lbe_GammaC_, Pole::GammaC, "lbe_GammaC_", "gamma_C", "1,4", bialy, true, 7, 144},
+        {&lbe_Wys_, Pole::Wys, "lbe_Wys_", "h [m]", "0,50", bialy, true, 88, 144},
+        {&lbe_Fyd_, Pole::Fyd, "lbe_Fyd_", "fyd [MPa]", "435", kLimonkaEdycji, true, 6, 184},
+        {&lbe_Es_, Pole::Es, "lbe_Es_", "Es [GPa]", "200", kLimonkaEdycji, true, 87, 184},
+        {&lbe_Ha1_, Pole::Ha1, "lbe_Ha1_", "a1 [m]", "0,045", kZolty, true, 168, 24},
+        {&lbe_Ha2_, Pole::Ha2, "lbe_Ha2_", "a2 [m]", "0,185", kZolty, false, 168, 64},
+        {&lbe_Ha3_, Pole::Ha3, "lbe_Ha3_", "a3 [m]", "0,250", kZolty, false, 168, 104},
+        {&lbe_Ha4_, Pole::Ha4, "lbe_Ha4_", "a4 [m]", "0,315", kZolty, false, 168, 144},
+        {&lbe_Ha5_, Pole::Ha5, "lbe_Ha5_", "a5 [m]", "0,455", kZolty, false, 168, 184},
+        {&lbe_PA1_, Pole::PA1, "lbe_PA1_", "A1 [cm2]", "3,015", kZolty, false, 248, 24},
+        {&lbe_PA2_, Pole::PA2, "lbe_PA2_", "A2 [cm2]", "4,02", kZolty, false, 248, 64},
+        {&lbe_PA3_, Pole::PA3, "lbe_PA3_", "A3 [cm2]", "0,00", kZolty, false, 248, 104},
+        {&lbe_PA4_, Pole::PA4, "lbe_PA4_", "A4 [cm2]", "4,02", kZolty, false, 248, 144},
+        {&lbe_PA5_, Pole::PA5, "lbe_PA5_", "A5 [cm2]", "6,04", kZolty, false, 248, 184},
+        {&lbe_Sil_, Pole::Sil, "lbe_Sil_", "NEd [kN]", "0", domyslny, false, 8, 224},
+        {&lbe_Mom_, Pole::Mom, "lbe_Mom_", "MEd [kNm]", "0", domyslny, false, 88, 224},
+        {&lbe_skN_, Pole::SkN, "lbe_skN_", "Skok N [kN]", "1000", domyslny, false, 168, 224},
+        {&lbe_skM_, Pole::SkM, "lbe_skM_", "Skok M [kNm]", "200", domyslny, false, 248, 224},
+    };
+    for (const Opis& o : opisy) {
+        auto* e =
+            new TLabeledEdit(pnl_Dane_, o.nazwa, QString::fromUtf8(o.etykieta), QString::fromUtf8(o.tekst));
+        e->ustaw(o.x, o.y);
+        kolor_edycji(e, o.kolor);
+        if (o.etykieta_stala) tlo(e->EditLabel, kolor_przyciskow());
+        *o.pole = e;
+        pola_[static_cast<std::size_t>(o.rola)] = e;
+    }
+    lbe_skN_->EditLabel->setText(napisy(16));
+    lbe_skM_->EditLabel->setText(napisy(18));
+
+    auto przycisk = [this](const char* nazwa, int indeks, int x, int y, int w) {
+        auto* b = new QPushButton(napisy(indeks), pnl_Dane_);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        b->setGeometry(x, y, w, 25);
+        return b;
+    };
+    btn_Oblicz_ = przycisk("btn_Oblicz_", 4, 8, 250, 155);
+    btn_Przekr_ = przycisk("btn_Przekr_", 10, 168, 250, 153);
+    btn_Kropa_ = przycisk("btn_Kropa_", 6, 8, 280, 153);
+    btn_ZapiszMN_ = przycisk("btn_ZapiszMN_", 8, 168, 280, 153);
+    btn_Wydruk_ = przycisk("btn_Wydruk_", 12, 8, 310, 153);
+    btn_Koniec_ = przycisk("btn_Koniec_", 14, 168, 310, 153);
+}
+
+void Tfrm_rozuvoduz::utworz_obrazki() {
+    auto panel = [this](const char* nazwa, int x, int y, int w, int h) {
+        auto* p = new QFrame(this);
+        p->setObjectName(QString::fromLatin1(nazwa));
+        p->setGeometry(x, y, w, h);
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tlo(p, kolor_przyciskow());
+        return p;
+    };
+    auto obrazek = [](QWidget* rodzic, const char* nazwa, TObrazek::Dopasowanie d, QRect r) {
+        auto* o = new TObrazek(rodzic, d);
+        o->setObjectName(QString::fromLatin1(nazwa));
+        o->setGeometry(r);
+        return o;
+    };
+
+    pnl_Przekroj_ = new QWidget(this);
+    pnl_Przekroj_->setObjectName(QStringLiteral("pnl_Przekroj_"));
+    tlo(pnl_Przekroj_, kZielenBanknotu);
+    img_Przekroj_ =
+        obrazek(pnl_Przekroj_, "img_Przekroj_", TObrazek::Dopasowanie::Brak, QRect(1, 1, 208, 173));
+
+    pnl_Wykres_ = new QWidget(this);
+    pnl_Wykres_->setObjectName(QStringLiteral("pnl_Wykres_"));
+    tlo(pnl_Wykres_, Qt::white);
+    img_Wykres_ = obrazek(pnl_Wykres_, "img_Wykres_", TObrazek::Dopasowanie::Brak, QRect(1, 1, 546, 518));
+
+    pnl_LogoVorel_ = panel("pnl_LogoVorel_", 3, 348, 116, 56);
+    img_LogoVorel_ = obrazek(pnl_LogoVorel_, "img_LogoVorel_", TObrazek::Dopasowanie::Proporcjonalnie,
+                             QRect(3, 3, 110, 50));
+    img_LogoVorel_->bitmapa = logo();
+    img_LogoVorel_->setToolTip(napisy(36));
+
+    pnl_Polski_ = panel("pnl_Polski_", 3, 420, 56, 26);
+    img_Polski_ = obrazek(pnl_Polski_, "img_Polski_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
+    img_Polski_->bitmapa = flaga_polska();
+    img_Polski_->setToolTip(QStringLiteral("wersja polska"));
+
+    pnl_English_ = panel("pnl_English_", 62, 420, 56, 25);
+    img_English_ =
+        obrazek(pnl_English_, "img_English_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
+    img_English_->bitmapa = flaga_brytyjska();
+    img_English_->setToolTip(QStringLiteral("english version"));
+
+    lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);
+    lbl_Wersja_->setObjectName(QStringLiteral("lbl_Wersja_"));
+    lbl_Wersja_->setFont(czcionka(13));
+}
+
+void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
+    QWidget* kolejnosc[] = {rdb_Met1_,  rdb_Met2_,   rdb_Met3_,   lbe_Fck_,      lbe_Fyd_,    lbe_Es_,
+                            lbe_Sze_,   lbe_Wys_,    lbe_Ha1_,    lbe_PA1_,      lbe_Ha2_,    lbe_PA2_,
+                            lbe_Ha3_,   lbe_PA3_,    lbe_Ha4_,    lbe_PA4_,      lbe_Ha5_,    lbe_PA5_,
+                            lbe_Sil_,   lbe_Mom_,    lbe_skN_,    lbe_skM_,      btn_Oblicz_, btn_Przekr_,
+                            btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_ZapiszMN_, lbe_GammaC_};
+    for (std::size_t k = 0; k + 1 < std::size(kolejnosc); ++k)
+        setTabOrder(kolejnosc[k], kolejnosc[k + 1]);
+    setFocusProxy(rdb_Met1_);
+}
+
+template <class F>
+void Tfrm_rozuvoduz::akcja(F&& f) {
+    blad_pokazany_ = false;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        zglos(QString::fromUtf8(e.what()));
+    }
+}
+
+void Tfrm_rozuvoduz::zglos(const QString& komunikat) {
+    if (blad_pokazany_) return;
+    blad_pokazany_ = true;
+    obsluga_.ObslugaWyjatku(this, komunikat);
+}
+
+// From inside a paint event a modal box must not open; it opens as soon as painting is done.
+void Tfrm_rozuvoduz::zglos_pozniej(const QString& komunikat) {
+    if (blad_pokazany_) return;
+    blad_pokazany_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, komunikat] { obsluga_.ObslugaWyjatku(this, komunikat); }, Qt::QueuedConnection);
+}
+
+void Tfrm_rozuvoduz::polacz_zdarzenia() {
+    for (TLabeledEdit* e : pola_)
+        connect(e, &QLineEdit::textChanged, this, [this] { blad_pokazany_ = false; });
+    // The grid steps keep the computed curve: Enter redraws it on the new grid.
+    for (TLabeledEdit* e : {lbe_Fck_, lbe_Sze_, lbe_GammaC_, lbe_Wys_, lbe_Fyd_, lbe_Es_, lbe_Ha1_, lbe_Ha2_,
+                            lbe_Ha3_, lbe_Ha4_, lbe_Ha5_, lbe_PA1_, lbe_PA2_, lbe_PA3_, lbe_PA4_, lbe_PA5_})
+        connect(e, &QLineEdit::textChanged, this, [this] { akcja([this] { lbe_Change(); }); });
+    for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
+        connect(r, &QRadioButton::clicked, this, [this] { akcja([this] { lbe_Change(); }); });
+    lbe_skN_->installEventFilter(this);
+    lbe_skM_->installEventFilter(this);
+
+    auto klik = [this](QPushButton* b, void (Tfrm_rozuvoduz::*h)()) {
+        connect(b, &QPushButton::clicked, this, [this, h] { akcja([this, h] { (this->*h)(); }); });
+    };
+    klik(btn_Oblicz_, &Tfrm_rozuvoduz::btn_Oblicz_Click);
+    klik(btn_Przekr_, &Tfrm_rozuvoduz::btn_Przekr_Click);
+    klik(btn_Kropa_, &Tfrm_rozuvoduz::btn_Kropa_Click);
+    klik(btn_Koniec_, &Tfrm_rozuvoduz::btn_Koniec_Click);
+    auto obraz = [this](TObrazek* o, void (Tfrm_rozuvoduz::*h)()) {
+        connect(o, &TObrazek::klikniety, this, [this, h] { akcja([this, h] { (this->*h)(); }); });
+    };
+    obraz(img_LogoVorel_, &Tfrm_rozuvoduz::img_LogoVorel_Click);
+    obraz(img_Polski_, &Tfrm_rozuvoduz::img_Polski_Click);
+    obraz(img_English_, &Tfrm_rozuvoduz::img_English_Click);
+}
+
+// ---- what the calculation needs of the window ----
+
+std::string Tfrm_rozuvoduz::tekst(Pole pole) const {
+    return pola_[static_cast<std::size_t>(pole)]->text().toStdString();
+}
+
+bool Tfrm_rozuvoduz::model_wybrany(int model) const {
+    const QRadioButton* r = model == 1   ? rdb_Met1_
+                            : model == 2 ? rdb_Met2_
+                            : model == 3 ? rdb_Met3_
+                                         : nullptr;
+    return r && r->isChecked();
+}
+
+void Tfrm_rozuvoduz::wlacz_kropke() {
+    btn_Kropa_->setEnabled(true);
+}
+
+void Tfrm_rozuvoduz::odswiez() {
+    repaint();
+}
+
+// ---- window events ----
+
+bool Tfrm_rozuvoduz::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && pokaz_logo)
+        QMetaObject::invokeMethod(
+            this, [this] { akcja([this] { FormActivate(); }); }, Qt::QueuedConnection);
+    return QWidget::event(e);
+}
+
+void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    try {
+        FormPaint();
+    } catch (const std::exception& blad) {
+        zglos_pozniej(QString::fromUtf8(blad.what()));
+    }
+    img_Przekroj_->update();
+    img_Wykres_->update();
+}
+
+// Dragging the window's edge is not an action that re-arms error reports: a drawing that fails
+// must not show a box at every step of the drag.
+void Tfrm_rozuvoduz::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    ulozenie();
+    FormResize();
+}
+
+bool Tfrm_rozuvoduz::eventFilter(QObject* obiekt, QEvent* e) {
+    if ((obiekt == lbe_skN_ || obiekt == lbe_skM_) && e->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(e)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) akcja([this] { lbe_skNM_KeyDown(); });
+    }
+    return QWidget::eventFilter(obiekt, e);  // the key still reaches the edit
+}
+
+// The anchors: the diagram follows both edges, the sketch the bottom, the version label keeps
+// its distance from the bottom.
+void Tfrm_rozuvoduz::ulozenie() {
+    const int w = width(), h = height();
+    pnl_Przekroj_->setGeometry(125, 347, 210, h - (kWysokosc - 175 - 347) - 347);
+    img_Przekroj_->setGeometry(1, 1, 208, pnl_Przekroj_->height() - 2);
+    pnl_Wykres_->setGeometry(340, 2, w - (kSzerokosc - 548), h - (kWysokosc - 520));
+    img_Wykres_->setGeometry(1, 1, pnl_Wykres_->width() - 2, pnl_Wykres_->height() - 2);
+    lbl_Wersja_->adjustSize();
+    lbl_Wersja_->move(8, h - (kWysokosc - 500));
+}
+
+// ---- handlers ----
+
+void Tfrm_rozuvoduz::FormCreate() {
+    lbl_Wersja_->setText(napisy(32));
+    lbl_Wersja_->adjustSize();
+    ustaw_separator_dziesietny(',');
+    stan_->obliczone = false;
+    stan_->pokaz_kropke = false;
+    btn_Kropa_->setEnabled(false);
+    wybrany_jezyk = pl;
+    pokaz_logo = true;
+}
+
+void Tfrm_rozuvoduz::FormActivate() {
+    if (!pokaz_logo) return;
+    // Cleared first: the toolkit may report another activation while the box is open.
+    pokaz_logo = false;
+    img_LogoVorel_Click();
+}
+
+void Tfrm_rozuvoduz::FormPaint() {
+    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
+    Rysowanie_Przekroju(przekroj, *stan_, *this);
+    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
+    if (stan_->obliczone) Rysowanie_Wykresu(wykres, *stan_, *this);
+    if (stan_->pokaz_kropke) Rysowanie_Kropki(wykres, *stan_, *this);
+}
+
+// The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
+// is white.
+void Tfrm_rozuvoduz::FormResize() {
+    for (TObrazek* o : {img_Wykres_, img_Przekroj_}) {
+        if (o->bitmapa.size() == o->size()) continue;
+        QImage nowa(o->size(), QImage::Format_RGB32);
+        nowa.fill(Qt::white);
+        if (!o->bitmapa.isNull()) {
+            for (int y = 0; y < std::min(nowa.height(), o->bitmapa.height()); ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(o->bitmapa.constScanLine(y)),
+                            std::min(nowa.width(), o->bitmapa.width()),
+                            reinterpret_cast<QRgb*>(nowa.scanLine(y)));
+        }
+        o->bitmapa = std::move(nowa);
+    }
+}
+
+void Tfrm_rozuvoduz::lbe_Change() {
+    stan_->obliczone = false;
+    img_Wykres_->bitmapa.fill(Qt::white);
+    img_Wykres_->update();
+}
+
+void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
+    odswiez();
+}
+
+void Tfrm_rozuvoduz::btn_Oblicz_Click() {
+    stan_->btn_Oblicz_Click();
+}
+
+// The box is marked for repainting first, so that a sketch that fails half-way still shows the
+// white picture it left.
+void Tfrm_rozuvoduz::btn_Przekr_Click() {
+    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
+    img_Przekroj_->update();
+    Rysowanie_Przekroju(przekroj, *stan_, *this);
+}
+
+void Tfrm_rozuvoduz::btn_Kropa_Click() {
+    stan_->pokaz_kropke = true;
+    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
+    img_Wykres_->update();
+    Rysowanie_Kropki(wykres, *stan_, *this);
+    odswiez();
+}
+
+void Tfrm_rozuvoduz::btn_Koniec_Click() {
+    close();
+}
+
+void Tfrm_rozuvoduz::img_LogoVorel_Click() {
+    pokaz_komunikat(this, napisy(34 + wybrany_jezyk));
+}
+
+void Tfrm_rozuvoduz::img_Polski_Click() {
+    wybrany_jezyk = pl;
+    Ustaw_Jezyk();
+}
+
+void Tfrm_rozuvoduz::img_English_Click() {
+    wybrany_jezyk = en;
+    Ustaw_Jezyk();
+}
+
+void Tfrm_rozuvoduz::Ustaw_Jezyk() {
+    const int L = wybrany_jezyk;
+    setWindowTitle(napisy(0 + L));
+    gpb_Metoda_->setTitle(napisy(2 + L));
+    btn_Oblicz_->setText(napisy(4 + L));
+    btn_Kropa_->setText(napisy(6 + L));
+    btn_ZapiszMN_->setText(napisy(8 + L));
+    btn_Przekr_->setText(napisy(10 + L));
+    btn_Wydruk_->setText(napisy(12 + L));
+    btn_Koniec_->setText(napisy(14 + L));
+    lbe_skN_->EditLabel->setText(napisy(16 + L));
+    lbe_skM_->EditLabel->setText(napisy(18 + L));
+    rdb_Met1_->setText(napisy(26 + L));
+    rdb_Met2_->setText(napisy(28 + L));
+    rdb_Met3_->setText(napisy(30 + L));
+    lbl_Wersja_->setText(napisy(32 + L));
+    lbl_Wersja_->adjustSize();
+    img_LogoVorel_->setToolTip(napisy(36 + L));
+}
+
+}  // namespace roz

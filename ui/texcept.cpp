@@ -1,0 +1,44 @@
+// Error handler and message box.
+#include "texcept.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace roz {
+
+const QString kTytulAplikacji = QStringLiteral("Rozuvoduz N-M");
+const QString kPrefiksBledu = QStringLiteral("Podczas działania programu wystąpił błąd: ");
+
+namespace {
+
+void okno_komunikatu(QWidget* rodzic, const QString& tekst) {
+    QMessageBox box(QMessageBox::NoIcon, kTytulAplikacji, tekst, QMessageBox::Ok, rodzic);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+}  // namespace
+
+Prezentacja& prezentacja_komunikatow() {
+    static Prezentacja p = okno_komunikatu;
+    return p;
+}
+
+void pokaz_komunikat(QWidget* rodzic, const QString& tekst) {
+    prezentacja_komunikatow()(rodzic, tekst);
+}
+
+void TExcept::ObslugaWyjatku(QObject* Sender, const std::exception& E) {
+    ObslugaWyjatku(Sender, QString::fromUtf8(E.what()));
+}
+
+void TExcept::ObslugaWyjatku(QObject* Sender, const QString& komunikat) {
+    QWidget* rodzic = qobject_cast<QWidget*>(Sender);
+    pokaz_komunikat(rodzic ? rodzic->window() : nullptr, kPrefiksBledu + QStringLiteral("\r\n") + komunikat);
+}
+
+}  // namespace roz

@@ -1,0 +1,30 @@
+// The one path by which errors reach the user, and the program's modal message box.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace roz {
+
+extern const QString kTytulAplikacji;  // "Rozuvoduz N-M", the caption of every message box
+extern const QString kPrefiksBledu;    // the Polish prefix of every error message
+
+// Shows `tekst` in a modal box with one OK button and no icon, captioned with the application
+// title. Tests replace the presentation (see prezentacja_komunikatow) to read the text instead.
+void pokaz_komunikat(QWidget* rodzic, const QString& tekst);
+using Prezentacja = std::function<void(QWidget* rodzic, const QString& tekst)>;
+Prezentacja& prezentacja_komunikatow();
+
+// Receives every error that escapes an event handler and shows it; the handler has been
+// abandoned where it failed.
+class TExcept {
+  public:
+    void ObslugaWyjatku(QObject* Sender, const std::exception& E);
+    void ObslugaWyjatku(QObject* Sender, const QString& komunikat);
+};
+
+}  // namespace roz
