@@ -82,14 +82,13 @@ QImage logo() {
     p.setPen(QPen(QColor(0, 128, 0), 1));
     p.setBrush(QColor(0, 128, 0));
     p.drawEllipse(QPointF(27, 30), 2.5, 2.5);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(12);
-    f.setBold(true);
+    // The window's own face, already loaded for the controls.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(13);
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(QRectF(42, 6, 66, 20), Qt::AlignCenter, QStringLiteral("N-M"));
-    f.setPixelSize(10);
-    f.setBold(false);
+    f.setPixelSize(11);
     p.setFont(f);
     p.drawText(QRectF(42, 26, 66, 18), Qt::AlignCenter, QStringLiteral("Rozuvoduz"));
     return img;

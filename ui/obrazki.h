@@ -9,7 +9,7 @@ namespace roz {
 QImage flaga_polska();     // 150 × 88: white over red
 QImage flaga_brytyjska();  // 164 × 82: the Union Flag, 2:1
 QImage logo();             // 110 × 50
-QIcon ikona_programu();    // an interaction curve on a grid, at the usual icon sizes
+QIcon ikona_programu();    // an interaction curve on a grid, at the sizes window managers use
 QImage obraz_ikony(int rozmiar);
 
 }  // namespace roz
