@@ -11,6 +11,7 @@ paczki=(
   fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed
   fonts-liberation2        # the window's font, with the widths of the layout's sans-serif
   xvfb xauth               # to try the window without a desktop
+  poppler-utils            # the print tests read the PDF they print
 )
 
 brakujace=()

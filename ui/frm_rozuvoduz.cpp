@@ -1,15 +1,22 @@
 // The main window: layout at 96 dpi, event wiring, repaint logic and the language switch.
 #include "frm_rozuvoduz.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 
 #include "bledy.h"
+#include "druk.h"
+#include "eksport.h"
 #include "liczby.h"
 #include "obrazek.h"
 #include "obrazki.h"
@@ -275,6 +282,8 @@ void Tfrm_rozuvoduz::polacz_zdarzenia() {
     klik(btn_Przekr_, &Tfrm_rozuvoduz::btn_Przekr_Click);
     klik(btn_Kropa_, &Tfrm_rozuvoduz::btn_Kropa_Click);
     klik(btn_Koniec_, &Tfrm_rozuvoduz::btn_Koniec_Click);
+    klik(btn_ZapiszMN_, &Tfrm_rozuvoduz::btn_ZapiszMN_Click);
+    klik(btn_Wydruk_, &Tfrm_rozuvoduz::btn_Wydruk_Click);
     auto obraz = [this](TObrazek* o, void (Tfrm_rozuvoduz::*h)()) {
         connect(o, &TObrazek::klikniety, this, [this, h] { akcja([this, h] { (this->*h)(); }); });
     };
@@ -430,6 +439,90 @@ void Tfrm_rozuvoduz::btn_Kropa_Click() {
 
 void Tfrm_rozuvoduz::btn_Koniec_Click() {
     close();
+}
+
+QFileDialog* Tfrm_rozuvoduz::sfd_ZapiszMN() {
+    if (sfd_ZapiszMN_) return sfd_ZapiszMN_;
+    auto* d = new QFileDialog(this, QStringLiteral("Zapisywanie danych"));
+    d->setObjectName(QStringLiteral("sfd_ZapiszMN_"));
+    // Qt's own dialog, the same on every desktop, and one that can show the encoding list.
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setDefaultSuffix(QStringLiteral("txt"));
+    // With the details hidden the list shows each filter's name; the first name carries its
+    // pattern in its text.
+    d->setOption(QFileDialog::HideNameFilterDetails);
+    d->setNameFilters(
+        {QStringLiteral("Pliki tekstowe (*.txt) (*.txt)"), QStringLiteral("Wszystkie pliki (*)")});
+    d->setSizeGripEnabled(true);
+    if (auto* uklad = qobject_cast<QGridLayout*>(d->layout())) {
+        auto* kodowanie = new QComboBox(d);
+        kodowanie->setObjectName(QStringLiteral("kodowanie"));
+        kodowanie->addItems({QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
+                             QStringLiteral("UTF-8")});
+        const int wiersz = uklad->rowCount();
+        uklad->addWidget(new QLabel(QStringLiteral("Kodowanie:"), d), wiersz, 0);
+        uklad->addWidget(kodowanie, wiersz, 1);
+    }
+    sfd_ZapiszMN_ = d;
+    return d;
+}
+
+// The file holds only ASCII, so the encoding chosen does not change a byte.
+void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
+    QFileDialog* d = sfd_ZapiszMN();
+    d->selectNameFilter(d->nameFilters().constFirst());
+    d->selectFile(ostatnia_sciezka_.isEmpty() ? QStringLiteral("wyniki_M-N") : ostatnia_sciezka_);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return;
+    ostatnia_sciezka_ = d->selectedFiles().constFirst();
+    QSaveFile plik(ostatnia_sciezka_);
+    zapisz_atomowo(plik, tekst_eksportu(*stan_));
+}
+
+void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
+    for (QWidget* w : {pnl_Dane_, pnl_Wykres_, pnl_Przekroj_, static_cast<QWidget*>(this)})
+        tlo(w, kolor);
+}
+
+// The window is narrowed to the page, whitened and stripped of five buttons, printed as the
+// image it paints, and restored (limits, colours, buttons) whatever happens; its size is not.
+void Tfrm_rozuvoduz::btn_Wydruk_Click() {
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(kTytulAplikacji);
+    if (!dialog_druku()(drukarka, this)) return;
+
+    const QRect arkusz = drukarka.pageLayout().fullRectPixels(drukarka.resolution());
+    const int P = logicalDpiX();
+    const StronaEkranu s = strona_w_pikselach_ekranu(arkusz.width(), arkusz.height(), drukarka.physicalDpiX(),
+                                                     drukarka.physicalDpiY(), P);
+
+    QPushButton* const ukryte[] = {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_};
+    struct Przywrocenie {
+        Tfrm_rozuvoduz* w;
+        int min_wys, min_szer;
+        QPushButton* const* przyciski;
+        ~Przywrocenie() {
+            w->setMinimumHeight(min_wys);
+            w->setMinimumWidth(min_szer);
+            w->ustaw_tla(kolor_przyciskow());
+            for (int k = 0; k < 5; ++k)
+                przyciski[k]->show();
+        }
+    } przywrocenie{this, minimumHeight(), minimumWidth(), ukryte};
+
+    setMinimumSize(0, 0);
+    const long long szer = std::min<long long>(width(), s.Ws) - 50;
+    const long long wys = std::min<long long>(height(), s.Hs);
+    resize(static_cast<int>(std::max(szer, 0LL)), static_cast<int>(std::max(wys, 0LL)));
+    ustaw_tla(Qt::white);
+    for (QPushButton* b : ukryte)
+        b->hide();
+
+    QImage obraz(size(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    render(&obraz);
+    drukowanie_obrazu()(drukarka, obraz, P);
 }
 
 void Tfrm_rozuvoduz::img_LogoVorel_Click() {

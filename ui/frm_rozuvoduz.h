@@ -12,6 +12,8 @@
 #include "obliczenia.h"
 #include "okno_danych.h"
 
+class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -58,6 +60,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     TLabeledEdit *lbe_PA1_, *lbe_PA2_, *lbe_PA3_, *lbe_PA4_, *lbe_PA5_;
     TLabeledEdit *lbe_Sil_, *lbe_Mom_, *lbe_skN_, *lbe_skM_;
     QPushButton *btn_Oblicz_, *btn_Przekr_, *btn_Kropa_, *btn_ZapiszMN_, *btn_Wydruk_, *btn_Koniec_;
+    // The save dialog, made at the first save; its encoding list is shown and not used.
+    QFileDialog* sfd_ZapiszMN();
 
     // Handlers.
     void FormCreate();
@@ -70,6 +74,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void btn_Przekr_Click();
     void btn_Kropa_Click();
     void btn_Koniec_Click();
+    void btn_ZapiszMN_Click();
+    void btn_Wydruk_Click();
     void img_LogoVorel_Click();
     void img_Polski_Click();
     void img_English_Click();
@@ -87,6 +93,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void polacz_zdarzenia();
     void ulozenie();
     void Ustaw_Jezyk();
+    void ustaw_tla(const QColor& kolor);
 
     // Runs a handler of a user action; an error that escapes it goes to the error handler.
     template <class F>
@@ -100,6 +107,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // An error has been shown since the last user action or text change: a drawing that fails
     // again on a later repaint is not reported a second time.
     bool blad_pokazany_ = false;
+    QFileDialog* sfd_ZapiszMN_ = nullptr;
+    QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
 };
 
 }  // namespace roz

@@ -1,0 +1,32 @@
+// Printing the window's image: the page in screen pixels, and the image on the page at its
+// on-screen physical size.
+#pragma once
+
+#include <functional>
+
+class QImage;
+class QPrinter;
+class QWidget;
+
+namespace roz {
+
+// The sheet Wp × Hp printer pixels at Rx × Ry dpi in screen pixels at P dpi, in integer
+// arithmetic with the remainder dropped: Ws = Wp·P / Rx, Hs = Hp·P / Ry. A printer that reports
+// no resolution is an error.
+struct StronaEkranu {
+    long long Ws, Hs;
+};
+StronaEkranu strona_w_pikselach_ekranu(long long Wp, long long Hp, long long Rx, long long Ry, long long P);
+
+// Prints `obraz` (screen pixels at P dpi) as a one-page document, from the top left of the
+// printable area, scaled by the printer's dpi over P. Throws Blad when the document cannot start.
+void drukuj_obraz(QPrinter& drukarka, const QImage& obraz, int P);
+
+// The print dialog: true when the user chose a printer and pressed Print. Tests stand in for it.
+using DialogDruku = std::function<bool(QPrinter& drukarka, QWidget* rodzic)>;
+DialogDruku& dialog_druku();
+// The last step, handing the image to the printer; tests wrap it to look at what is printed.
+using Drukowanie = std::function<void(QPrinter& drukarka, const QImage& obraz, int P)>;
+Drukowanie& drukowanie_obrazu();
+
+}  // namespace roz

@@ -1,0 +1,46 @@
+// M-N export.
+#include "eksport.h"
+
+#include <QSaveFile>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "obliczenia.h"
+
+namespace roz {
+
+std::string tekst_eksportu(const StanObliczen& s) {
+    std::string t;
+    t.reserve(kPozycje * 40);
+    for (int i = 0; i < kPozycje; ++i) {
+        t += format_8_3(s.tmom1[i]);
+        t += "; ";
+        t += format_8_3(s.tsil1[i]);
+        t += "; ";
+        t += format_8_3(s.tmom2[i]);
+        t += "; ";
+        t += format_8_3(s.tsil2[i]);
+        t += "\r\n";
+    }
+    return t;
+}
+
+void zapisz_atomowo(QSaveFile& plik, const std::string& bajty) {
+    if (!plik.open(QIODevice::WriteOnly)) throw Blad(plik.errorString().toStdString());
+    // Line by line, stopping at the first write that fails; the target is untouched until commit.
+    std::size_t od = 0;
+    while (od < bajty.size()) {
+        const std::size_t koniec = bajty.find('\n', od);
+        const std::size_t do_ = koniec == std::string::npos ? bajty.size() : koniec + 1;
+        const qint64 n = static_cast<qint64>(do_ - od);
+        if (plik.write(bajty.data() + od, n) != n) {
+            const std::string opis = plik.errorString().toStdString();
+            plik.cancelWriting();
+            throw Blad(opis);
+        }
+        od = do_;
+    }
+    if (!plik.commit()) throw Blad(plik.errorString().toStdString());
+}
+
+}  // namespace roz

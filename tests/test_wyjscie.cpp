@@ -1,0 +1,278 @@
+// Saving through the real save dialog, and printing through a stand-in for the print dialog
+// with a PDF printer, on the real window.
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "druk.h"
+#include "eksport.h"
+#include "okno_gui.h"
+
+namespace roz {
+namespace {
+
+std::string plik(const QString& sciezka) {
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll().toStdString();
+}
+
+class Wyjscie : public Okno {
+  protected:
+    QTemporaryDir katalog;
+
+    // Runs `akcja` on the save dialog once it is open, then lets the click go on.
+    void przy_dialogu(std::function<void(QFileDialog*)> akcja) {
+        auto* zegar = new QTimer(w.get());
+        QObject::connect(zegar, &QTimer::timeout, [zegar, akcja] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            zegar->stop();
+            zegar->deleteLater();
+            akcja(d);
+        });
+        zegar->start(10);
+    }
+    static QLineEdit* nazwa(QFileDialog* d) {
+        return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+    // Saves under `tekst` typed in the dialog; returns the name the dialog offered.
+    QString zapisz(const QString& tekst, const QString& kodowanie = QString()) {
+        QString oferowana;
+        przy_dialogu([&](QFileDialog* d) {
+            oferowana = QDir(d->directory()).filePath(nazwa(d)->text());
+            if (!kodowanie.isEmpty())
+                d->findChild<QComboBox*>(QStringLiteral("kodowanie"))->setCurrentText(kodowanie);
+            nazwa(d)->setText(tekst);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        klik(w->btn_ZapiszMN_);
+        return oferowana;
+    }
+};
+
+TEST_F(Wyjscie, SaveDialogAndTheFileItWrites) {
+    klik(w->btn_Oblicz_);
+    const std::string wzorzec = tekst_eksportu(w->stan());
+
+    QStringList filtry;
+    QString tytul;
+    przy_dialogu([&](QFileDialog* d) {
+        tytul = d->windowTitle();
+        if (auto* typy = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int k = 0; k < typy->count(); ++k)
+                filtry << typy->itemText(k);
+        EXPECT_EQ(nazwa(d)->text(), QStringLiteral("wyniki_M-N"));
+        auto* kod = d->findChild<QComboBox*>(QStringLiteral("kodowanie"));
+        EXPECT_NE(kod, nullptr);
+        if (kod) {
+            EXPECT_EQ(kod->count(), 4);
+        }
+        d->reject();
+    });
+    klik(w->btn_ZapiszMN_);
+    EXPECT_EQ(tytul, QStringLiteral("Zapisywanie danych"));
+    EXPECT_EQ(filtry,
+              (QStringList{QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki")}));
+
+    // A name without an extension gets .txt; the next save offers the path chosen last.
+    zapisz(katalog.filePath(QStringLiteral("wynik")));
+    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("wynik.txt"))), wzorzec);
+    EXPECT_EQ(zapisz(katalog.filePath(QStringLiteral("unicode")), QStringLiteral("Unicode")),
+              katalog.filePath(QStringLiteral("wynik.txt")));
+    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("unicode.txt"))), wzorzec);  // the choice changes nothing
+    EXPECT_TRUE(komunikaty.empty());
+
+    // Saving after a change of input, without calculating, writes the last curve.
+    wpisz(w->lbe_Fck_, "30");
+    zapisz(katalog.filePath(QStringLiteral("nieaktualny.txt")));
+    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("nieaktualny.txt"))), wzorzec);
+}
+
+TEST_F(Wyjscie, AFolderThatCannotTakeTheFileShowsTheError) {
+    zapisz(QStringLiteral("/proc/wyniki_M-N.txt"));
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("No such file or directory"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wyniki_M-N.txt")));
+    klik(w->btn_Oblicz_);  // the window goes on
+    EXPECT_TRUE(w->stan().obliczone);
+}
+
+// ---- printing ----
+
+struct Wydruk {
+    QSize rozmiar_obrazu;
+    bool widoczny[6];  // btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_, btn_ZapiszMN_
+    QColor tlo_danych;
+    QPoint poczatek;  // top left of the printable area at 96 dpi
+    int minimalna_szerokosc;
+};
+
+class Drukowanie : public Wyjscie {
+  protected:
+    Wydruk wydruk{};
+    int wydrukow = 0;
+    QString pdf;
+
+    void SetUp() override {
+        Wyjscie::SetUp();
+        pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
+        ustaw_strone(QPageSize::A4, QPageLayout::Portrait);
+        drukowanie_obrazu() = [this](QPrinter& d, const QImage& obraz, int P) {
+            ++wydrukow;
+            wydruk.rozmiar_obrazu = obraz.size();
+            QWidget* przyciski[] = {w->btn_Oblicz_, w->btn_Kropa_,  w->btn_Wydruk_,
+                                    w->btn_Koniec_, w->btn_Przekr_, w->btn_ZapiszMN_};
+            for (int k = 0; k < 6; ++k)
+                wydruk.widoczny[k] = przyciski[k]->isVisible();
+            wydruk.tlo_danych = w->pnl_Dane_->palette().color(QPalette::Window);
+            wydruk.poczatek = d.pageLayout().paintRectPixels(96).topLeft();
+            wydruk.minimalna_szerokosc = w->minimumWidth();
+            drukuj_obraz(d, obraz, P);
+        };
+    }
+    void TearDown() override {
+        dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+        drukowanie_obrazu() = drukuj_obraz;
+        Wyjscie::TearDown();
+    }
+    void ustaw_strone(QPageSize::PageSizeId rozmiar, QPageLayout::Orientation orientacja, QString plik = {}) {
+        if (plik.isEmpty()) plik = pdf;
+        dialog_druku() = [rozmiar, orientacja, plik](QPrinter& d, QWidget*) {
+            d.setOutputFormat(QPrinter::PdfFormat);
+            d.setOutputFileName(plik);
+            d.setPageSize(QPageSize(rozmiar));
+            d.setPageOrientation(orientacja);
+            return true;
+        };
+    }
+    QImage strona_pdf() {
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, katalog.filePath("strona")});
+        return QImage(katalog.filePath(QStringLiteral("strona.png")));
+    }
+    int strony_pdf() {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf});
+        p.waitForFinished();
+        const QString wynik = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& linia : wynik.split('\n'))
+            if (linia.startsWith(QStringLiteral("Pages:"))) return linia.mid(6).trimmed().toInt();
+        return -1;
+    }
+    // Pixels of `img` in the window rectangle `r`, shifted to where the page shows the window.
+    int ile(const QImage& img, QRect r, const std::function<bool(QRgb)>& warunek) {
+        int n = 0;
+        r.translate(wydruk.poczatek);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.valid(x, y) && warunek(img.pixel(x, y))) ++n;
+        return n;
+    }
+    // Limits and buttons as before; after a print every background is the button face (the
+    // drawing panels too, hidden under their pictures), without one they are as laid out.
+    void stan_przywrocony(bool po_wydruku = true) {
+        EXPECT_EQ(w->minimumSize(), QSize(892, 523));
+        EXPECT_EQ(w->maximumHeight(), 673);
+        for (QWidget* b : {w->btn_Oblicz_, w->btn_Kropa_, w->btn_Wydruk_, w->btn_Koniec_, w->btn_Przekr_})
+            EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        const QColor szary = QPalette().color(QPalette::Button);
+        const std::pair<QWidget*, QColor> tla[] = {
+            {w->pnl_Dane_, szary},
+            {static_cast<QWidget*>(w.get()), szary},
+            {w->pnl_Wykres_, po_wydruku ? szary : QColor(Qt::white)},
+            {w->pnl_Przekroj_, po_wydruku ? szary : QColor(192, 220, 192)},
+        };
+        for (const auto& [p, kolor] : tla)
+            EXPECT_EQ(p->palette().color(QPalette::Window), kolor) << p->objectName().toStdString();
+    }
+};
+
+bool zielony(QRgb c) {
+    return qGreen(c) > 100 && qRed(c) < 60 && qBlue(c) < 60;
+}
+bool ciemny(QRgb c) {
+    return qGray(c) < 100;
+}
+bool bialy(QRgb c) {
+    return qGray(c) > 245;
+}
+
+TEST_F(Drukowanie, A4PortraitNarrowsTo743AndPrintsOnePage) {
+    klik(w->btn_Oblicz_);
+    wpisz(w->lbe_Mom_, "150");
+    wpisz(w->lbe_Sil_, "2000");
+    klik(w->btn_Kropa_);
+    klik(w->btn_Wydruk_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    ASSERT_EQ(wydrukow, 1);
+    EXPECT_EQ(wydruk.rozmiar_obrazu, QSize(743, 523));  // A4: 9921 px at 1200 dpi is 793 at 96
+    EXPECT_EQ(wydruk.minimalna_szerokosc, 0);
+    EXPECT_EQ(wydruk.tlo_danych, QColor(Qt::white));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_FALSE(wydruk.widoczny[k]) << k;
+    EXPECT_TRUE(wydruk.widoczny[5]);
+    EXPECT_EQ(w->size(), QSize(892, 523));  // grown back to the restored minimum
+    stan_przywrocony();
+
+    EXPECT_EQ(strony_pdf(), 1);
+    const QImage strona = strona_pdf();
+    ASSERT_FALSE(strona.isNull());
+    const QRect wykres(341, 3, 743 - 341 - 4, 518);
+    EXPECT_GT(ile(strona, wykres, zielony), 10);                           // the design point
+    EXPECT_GT(ile(strona, wykres, ciemny), 1000);                          // grid, axes, curve
+    EXPECT_EQ(ile(strona, QRect(5 + 10, 2 + 252, 150, 21), ciemny), 0);    // btn_Oblicz_ hidden
+    EXPECT_EQ(ile(strona, QRect(5 + 10, 2 + 312, 150, 21), ciemny), 0);    // btn_Wydruk_ hidden
+    EXPECT_GT(ile(strona, QRect(5 + 170, 2 + 282, 150, 21), ciemny), 20);  // btn_ZapiszMN_ printed
+    EXPECT_GT(ile(strona, QRect(5 + 8, 2 + 104, 75, 21), bialy), 500);     // the data panel is white
+}
+
+TEST_F(Drukowanie, APageWiderThanTheWindowStillTakesOff50) {
+    ustaw_strone(QPageSize::A3, QPageLayout::Landscape);
+    klik(w->btn_Wydruk_);
+    ASSERT_EQ(wydrukow, 1);
+    EXPECT_EQ(wydruk.rozmiar_obrazu, QSize(842, 523));
+    EXPECT_EQ(w->size(), QSize(892, 523));
+    stan_przywrocony();
+}
+
+TEST_F(Drukowanie, AFailingPrintRestoresTheWindowAndReportsIt) {
+    ustaw_strone(QPageSize::A4, QPageLayout::Portrait, katalog.filePath(QStringLiteral("brak/wydruk.pdf")));
+    klik(w->btn_Wydruk_);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(
+        komunikaty[0].startsWith(kPrefiks + QStringLiteral("The printer could not start the document")))
+        << komunikaty[0].toStdString();
+    stan_przywrocony();
+    EXPECT_EQ(w->size(), QSize(892, 523));
+}
+
+TEST_F(Drukowanie, CancelChangesNothing) {
+    w->resize(1000, 600);
+    QTest::qWait(10);
+    klik(w->btn_Oblicz_);
+    const QImage przed = w->img_Wykres_->bitmapa;
+    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+    klik(w->btn_Wydruk_);
+    EXPECT_EQ(wydrukow, 0);
+    EXPECT_EQ(w->size(), QSize(1000, 600));
+    EXPECT_EQ(w->img_Wykres_->bitmapa, przed);
+    stan_przywrocony(false);
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+}  // namespace
+}  // namespace roz
+
+ROZ_GLOWNA_TESTOW_GUI()
