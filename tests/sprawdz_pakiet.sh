@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: its control fields, that every file lies where the
+# desktop conventions put it, and that the desktop entry and the metainfo validate.
+set -euo pipefail
+zrodla=$1
+kat=$2
+deb=$("$zrodla/scripts/pakiet" "$kat" | tail -1)
+echo "package: $deb"
+
+pole() { dpkg-deb -f "$deb" "$1"; }
+[ "$(pole Package)" = rozuvoduz ] || { echo "wrong package name"; exit 1; }
+[ "$(pole Version)" = 2.0 ] || { echo "wrong version: $(pole Version)"; exit 1; }
+[ "$(pole Section)" = science ] || { echo "wrong section"; exit 1; }
+[ -n "$(pole Maintainer)" ] || { echo "no maintainer"; exit 1; }
+case "$(pole Depends)" in
+  *libqt6widgets6*libc6*|*libc6*libqt6widgets6*) ;;
+  *) echo "dependencies not computed from the binary: $(pole Depends)"; exit 1 ;;
+esac
+
+echo "contents:"
+dpkg-deb -c "$deb" | awk '{print $6}' | tee /tmp/rozuvoduz-pakiet-$$.txt
+id=pl.rozuvoduz.RozuvoduzNM
+zle=0
+while read -r sciezka; do
+  case "$sciezka" in
+    ./ | ./usr/ | ./usr/bin/ | ./usr/share/ | ./usr/share/applications/ | ./usr/share/metainfo/ | \
+    ./usr/share/icons/ | ./usr/share/icons/hicolor/ | ./usr/share/icons/hicolor/*/ | \
+    ./usr/share/icons/hicolor/*/apps/ | ./usr/share/man/ | ./usr/share/man/man1/ | \
+    ./usr/share/doc/ | ./usr/share/doc/rozuvoduz/) ;;
+    ./usr/bin/rozuvoduz | ./usr/share/applications/$id.desktop | ./usr/share/metainfo/$id.metainfo.xml | \
+    ./usr/share/man/man1/rozuvoduz.1.gz | ./usr/share/doc/rozuvoduz/copyright) ;;
+    ./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/$id.png) ;;
+    *) echo "unexpected path: $sciezka"; zle=1 ;;
+  esac
+done < /tmp/rozuvoduz-pakiet-$$.txt
+for rozmiar in 16 32 48 64 128 256; do
+  grep -qx "./usr/share/icons/hicolor/${rozmiar}x${rozmiar}/apps/$id.png" /tmp/rozuvoduz-pakiet-$$.txt ||
+    { echo "no ${rozmiar}x${rozmiar} icon"; zle=1; }
+done
+for f in ./usr/bin/rozuvoduz ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+         ./usr/share/man/man1/rozuvoduz.1.gz; do
+  grep -qx "$f" /tmp/rozuvoduz-pakiet-$$.txt || { echo "missing: $f"; zle=1; }
+done
+rm -f /tmp/rozuvoduz-pakiet-$$.txt
+[ $zle = 0 ] || exit 1
+
+rozpakowany=$(mktemp -d)
+trap 'rm -rf "$rozpakowany"' EXIT
+dpkg-deb -x "$deb" "$rozpakowany"
+desktop-file-validate "$rozpakowany/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$rozpakowany/usr/share/metainfo/$id.metainfo.xml"
+file "$rozpakowany/usr/bin/rozuvoduz" | grep -q "not stripped" && { echo "the binary is not stripped"; exit 1; }
+zcat "$rozpakowany/usr/share/man/man1/rozuvoduz.1.gz" | grep -q '^\.SH OPTIONS' || { echo "man page has no OPTIONS"; exit 1; }
+echo "package OK"
