@@ -6,7 +6,7 @@ namespace roz {
 BladKonwersji::BladKonwersji(std::string_view tekst)
     : Blad("'" + std::string(tekst) + "' is not a valid floating point value") {}
 
-static const char* komunikat(BladZmiennoprzecinkowy::Rodzaj r) {
+static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
     switch (r) {
         case BladZmiennoprzecinkowy::Rodzaj::DzieleniePrzezZero:
             return "Floating point division by zero";
@@ -18,6 +18,6 @@ static const char* komunikat(BladZmiennoprzecinkowy::Rodzaj r) {
     return "Floating point overflow";
 }
 
-BladZmiennoprzecinkowy::BladZmiennoprzecinkowy(Rodzaj r) : Blad(komunikat(r)), rodzaj_(r) {}
+BladZmiennoprzecinkowy::BladZmiennoprzecinkowy(Rodzaj r) : Blad(tekst_bledu(r)), rodzaj_(r) {}
 
 }  // namespace roz

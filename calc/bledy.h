@@ -4,13 +4,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace roz {
 
-// Every error that an action can end with; the window shows what() after its fixed prefix.
+// Every error that an action can end with; the window shows komunikat() after its fixed prefix.
 class Blad : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit Blad(std::string komunikat) : std::runtime_error(komunikat), komunikat_(std::move(komunikat)) {}
+    // The whole message; what() ends at the first NUL, which a quoted text may contain.
+    const std::string& komunikat() const noexcept { return komunikat_; }
+
+  private:
+    std::string komunikat_;
 };
 
 // A text that is not a number in the program's format.

@@ -2,8 +2,10 @@
 #include "rysunki.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "bledy.h"
 #include "liczby.h"
@@ -103,10 +105,17 @@ Wsp pierwsza_etykieta(Wsp n, Wsp komorka) {
     return komorka == 0 && n > kNajwiecejEtykietWJednymMiejscu ? n - kNajwiecejEtykietWJednymMiejscu : 0;
 }
 
-void galaz(Plotno& p, const Skala& k, const tab_dlu& M, const tab_dlu& N) {
-    p.przesun_do(k.x(M[0]), k.y(N[0]));
+using Punkty = std::array<std::pair<Wsp, Wsp>, kPozycje>;
+
+void mapuj(const Skala& k, const tab_dlu& M, const tab_dlu& N, Punkty& punkty) {
+    for (int i = 0; i < kPozycje; ++i)
+        punkty[i] = {k.x(M[i]), k.y(N[i])};
+}
+
+void lamana(Plotno& p, const Punkty& punkty) {
+    p.przesun_do(punkty[0].first, punkty[0].second);
     for (int i = 1; i < kPozycje; ++i)
-        p.linia_do(k.x(M[i]), k.y(N[i]));
+        p.linia_do(punkty[i].first, punkty[i].second);
 }
 
 }  // namespace
@@ -114,13 +123,17 @@ void galaz(Plotno& p, const Skala& k, const tab_dlu& M, const tab_dlu& N) {
 void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
     p.kolor_pedzla(kBialy);
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
+    // Every coordinate is worked out before the first line: a fault leaves the picture white.
     const Skala k = skala(p, s, okno);
     const Wsp szer = mnoz(k.C, k.cw), wys = mnoz(k.R, k.ch);
+    const Wsp y0 = dodaj(mnoz(k.nT, k.ch), 1), x0 = dodaj(mnoz(odejmij(0, k.mL), k.cw), 1);
+    Punkty galaz1, galaz2;
+    mapuj(k, s.tmom1, s.tsil1, galaz1);
+    mapuj(k, s.tmom2, s.tsil2, galaz2);
 
     // Axes N = 0 and M = 0, one pixel below / right of their grid lines.
     p.grubosc_piora(2);
     p.kolor_piora(kCzarny);
-    const Wsp y0 = dodaj(mnoz(k.nT, k.ch), 1), x0 = dodaj(mnoz(odejmij(0, k.mL), k.cw), 1);
     p.przesun_do(0, y0);
     p.linia_do(szer, y0);
     p.przesun_do(x0, 0);
@@ -145,10 +158,10 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno)
 
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
-    galaz(p, k, s.tmom1, s.tsil1);
+    lamana(p, galaz1);
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
-    galaz(p, k, s.tmom2, s.tsil2);
+    lamana(p, galaz2);
 }
 
 void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
@@ -196,6 +209,18 @@ void Rysowanie_Przekroju(Plotno& p, StanObliczen& s, const OknoDanych& okno) {
     for (Wsp v : {x0, y0, xr, yb, ym, ya})
         if (v > (Wsp{1} << 62) || v < -(Wsp{1} << 62)) nadmiar();
 
+    // The layer marks, worked out before anything is drawn: a fault leaves the picture white.
+    const Wsp xb = dodaj(nearest(static_cast<double>(Wa) / 2 - static_cast<double>(pw) / 4), 5);
+    const Wsp prawa = nearest(static_cast<double>(xb) + static_cast<double>(pw) / 2 + 2);
+    bool znacznik[kWarstwy + 1] = {};
+    Wsp yc[kWarstwy + 1] = {};
+    for (int j = 1; j <= kWarstwy; ++j) {
+        znacznik[j] = A[j] > 0;
+        if (!znacznik[j]) continue;
+        yc[j] = odejmij(yb, nearest(dziel(skonczona(ph * a[j]), s.wysokosc)));
+        if (yc[j] > (Wsp{1} << 62) || yc[j] < -(Wsp{1} << 62) || xb < -(Wsp{1} << 62)) nadmiar();
+    }
+
     auto lamana = [&p](std::initializer_list<std::pair<Wsp, Wsp>> punkty) {
         auto it = punkty.begin();
         p.przesun_do(it->first, it->second);
@@ -231,13 +256,8 @@ void Rysowanie_Przekroju(Plotno& p, StanObliczen& s, const OknoDanych& okno) {
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
     p.kolor_pedzla(kLimonka);
-    const Wsp xb = dodaj(nearest(static_cast<double>(Wa) / 2 - static_cast<double>(pw) / 4), 5);
-    const Wsp prawa = nearest(static_cast<double>(xb) + static_cast<double>(pw) / 2 + 2);
-    for (int j = 1; j <= kWarstwy; ++j) {
-        if (!(A[j] > 0)) continue;
-        const Wsp yc = odejmij(yb, nearest(dziel(skonczona(ph * a[j]), s.wysokosc)));
-        p.prostokat(xb - 2, odejmij(yc, 2), prawa, dodaj(yc, 2));
-    }
+    for (int j = 1; j <= kWarstwy; ++j)
+        if (znacznik[j]) p.prostokat(xb - 2, yc[j] - 2, prawa, yc[j] + 2);
 }
 
 }  // namespace roz

@@ -1,7 +1,10 @@
 // M-N export.
 #include "eksport.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "bledy.h"
 #include "liczby.h"
@@ -26,7 +29,13 @@ std::string tekst_eksportu(const StanObliczen& s) {
 }
 
 void zapisz_atomowo(QSaveFile& plik, const std::string& bajty) {
-    if (!plik.open(QIODevice::WriteOnly)) throw Blad(plik.errorString().toStdString());
+    // A file marked read-only is the user's "keep this": refused even where the rename that
+    // replaces it would be allowed (as for root).
+    const QFileInfo cel(plik.fileName());
+    if (cel.exists() && !(cel.permissions() & QFileDevice::WriteOwner)) throw Blad(std::strerror(EACCES));
+    // Unbuffered: each line goes to the disk at once, so a failure carries its own cause.
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Blad(plik.errorString().toStdString());
     // Line by line, stopping at the first write that fails; the target is untouched until commit.
     std::size_t od = 0;
     while (od < bajty.size()) {

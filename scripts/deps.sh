@@ -8,6 +8,7 @@ paczki=(
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
   libgtest-dev libbenchmark-dev
   clang-format
+  clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets
   fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed
   fonts-liberation2        # the window's font, with the widths of the layout's sans-serif
   xvfb xauth               # to try the window without a desktop

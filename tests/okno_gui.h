@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,7 +22,36 @@
 #include "rysunki.h"
 #include "texcept.h"
 
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace roz {
+
+// Runs `klikniecie`, and `akcja` on the modal dialog of type D once it shows. A dialog closed
+// while it is still being shown (possible under load) would leave its event loop waiting; the
+// timer then closes it once more, which ends that loop.
+template <class D>
+void z_dialogiem(const std::function<void(D*)>& akcja, const std::function<void()>& klikniecie) {
+    QPointer<D> dialog;
+    bool zrobione = false;
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        if (!zrobione) {
+            auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            zrobione = true;
+            dialog = d;
+            akcja(d);
+        } else if (dialog && !dialog->isVisible()) {
+            QMetaObject::invokeMethod(dialog, "done", Q_ARG(int, dialog->result()));
+        }
+    });
+    zegar.start(5);
+    klikniecie();
+    zegar.stop();
+}
 
 inline TExcept* g_obsluga = nullptr;
 
@@ -37,6 +73,28 @@ class Okno : public ::testing::Test {
     void TearDown() override {
         w.reset();
         prezentacja_komunikatow() = [](QWidget*, const QString&) {};
+    }
+    // Clicks the save button with `akcja` driving the save dialog in place of the user; the
+    // dialog's own accept() does the rest, as when the user presses Save.
+    void zapisz_dialogiem(const std::function<void(QFileDialog*)>& akcja) {
+        Tfrm_rozuvoduz::wybor_pliku() = [&akcja](QFileDialog& d) {
+            d.setResult(QDialog::Rejected);
+            d.show();
+            akcja(&d);
+            d.hide();
+            return d.result() == QDialog::Accepted;
+        };
+        klik(w->btn_ZapiszMN_);
+        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    }
+    static QLineEdit* nazwa_pliku(QFileDialog* d) {
+        return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+    // Presses Save; an existing file is replaced without the dialog's own question.
+    static void zatwierdz(QFileDialog* d) {
+        d->setOption(QFileDialog::DontConfirmOverwrite, true);
+        QMetaObject::invokeMethod(d, "accept");
+        d->setOption(QFileDialog::DontConfirmOverwrite, false);
     }
     void klik(QWidget* b) {
         QTest::mouseClick(b, Qt::LeftButton);

@@ -73,9 +73,11 @@ TEST_F(Eksport, ReplacesAnExistingFileWhole) {
 class ZapisZAwaria : public QSaveFile {
   public:
     ZapisZAwaria(const QString& nazwa, qint64 limit) : QSaveFile(nazwa), limit_(limit) {}
+    int zapisow = 0;
 
   protected:
     qint64 writeData(const char* dane, qint64 n) override {
+        ++zapisow;
         if (zapisane_ + n > limit_) {
             setErrorString(QStringLiteral("No space left on device"));
             return -1;
@@ -105,6 +107,7 @@ TEST_F(Eksport, AFailurePartWayLeavesTheOldFileUntouched) {
     } catch (const Blad& e) {
         EXPECT_STREQ(e.what(), "No space left on device");
     }
+    EXPECT_EQ(zapis.zapisow, 26);  // 25 lines of 40 bytes went out, the 26th failed
     EXPECT_EQ(plik(cel), "the engineer's previous results\r\n");
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("stary.txt")});
 }

@@ -67,6 +67,17 @@ TEST_F(Liczby, RefusesEverythingElseQuotingTheText) {
     }
 }
 
+// Found by fuzzing: what() ends at a NUL, so the whole text is kept in the message itself.
+TEST_F(Liczby, TheMessageQuotesEveryByteOfTheText) {
+    const std::string tekst("-,E\0\x01\xff", 6);
+    try {
+        parsuj_liczbe(tekst);
+        ADD_FAILURE();
+    } catch (const BladKonwersji& e) {
+        EXPECT_EQ(e.komunikat(), "'" + tekst + "' is not a valid floating point value");
+    }
+}
+
 TEST_F(Liczby, TheSeparatorIsTheProcessWideSetting) {
     ustaw_separator_dziesietny('.');
     EXPECT_EQ(parsuj_liczbe("0.35"), 0.35);

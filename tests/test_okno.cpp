@@ -58,6 +58,9 @@ TEST_F(Okno, GeometryAndSizeLimits) {
     w->resize(300, 2000);
     QTest::qWait(10);
     EXPECT_EQ(w->size(), QSize(892, 673));
+    w->resize(300, 100);
+    QTest::qWait(10);
+    EXPECT_EQ(w->size(), QSize(892, 523));
     w->resize(1200, 600);
     QTest::qWait(10);
     EXPECT_EQ(w->img_Wykres_->size(), QSize(1200 - 346, 600 - 5));  // grows both ways
@@ -219,7 +222,19 @@ TEST_F(Okno, LanguageSwitchAndBack) {
     klik(w->btn_Oblicz_);
     klik(w->btn_Kropa_);
     const QImage przed = wykres();
+    // Neither the flag nor the texts it changes may repaint the window, and with it the drawings.
+    struct LicznikMalowania : QObject {
+        int ile = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            ile += e->type() == QEvent::Paint;
+            return false;
+        }
+    } licznik;
+    w->installEventFilter(&licznik);
     klik(w->img_English_);
+    QTest::qWait(20);
+    w->removeEventFilter(&licznik);
+    EXPECT_EQ(licznik.ile, 0);
     EXPECT_EQ(w->wybrany_jezyk, en);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
     EXPECT_EQ(w->gpb_Metoda_->title(), QStringLiteral("Method of calculation"));
@@ -262,6 +277,13 @@ TEST_F(Okno, LanguageSwitchAndBack) {
 TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {
     w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
     komunikaty.clear();
+    // Activation reported again while the box is open.
+    prezentacja_komunikatow() = [this](QWidget*, const QString& t) {
+        komunikaty.push_back(t);
+        QEvent aktywacja(QEvent::WindowActivate);
+        QApplication::sendEvent(w.get(), &aktywacja);
+        QTest::qWait(10);
+    };
     w->show();
     for (int k = 0; k < 3; ++k) {
         QEvent aktywacja(QEvent::WindowActivate);
@@ -280,24 +302,22 @@ TEST_F(Okno, ExitClosesTheWindow) {
     EXPECT_FALSE(w->isVisible());
 }
 
-// One pass through the real message box, closed by a timer as a user would press OK.
+// One pass through the box the program really shows, closed as a user would press OK.
 TEST_F(Okno, TheRealErrorBox) {
-    prezentacja_komunikatow() = [](QWidget* rodzic, const QString& tekst) {
-        QMessageBox box(QMessageBox::NoIcon, kTytulAplikacji, tekst, QMessageBox::Ok, rodzic);
-        box.setTextFormat(Qt::PlainText);
-        QTimer::singleShot(50, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
-        box.exec();
-    };
+    prezentacja_komunikatow() = domyslna_prezentacja();
     QString widziany;
-    QTimer::singleShot(20, [&widziany] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            widziany = box->windowTitle() + QStringLiteral("|") + box->text() + QStringLiteral("|") +
-                       QString::number(box->buttons().size()) + QString::number(box->icon());
-    });
     wpisz(w->lbe_Sze_, "x");
-    klik(w->btn_Oblicz_);
+    z_dialogiem<QMessageBox>(
+        [&](QMessageBox* box) {
+            widziany = box->windowTitle() + QStringLiteral("|") + box->text() + QStringLiteral("|") +
+                       QString::number(box->buttons().size()) + QString::number(box->icon()) +
+                       QString::number(box->button(QMessageBox::Ok)->icon().isNull());
+            box->button(QMessageBox::Ok)->click();
+        },
+        [&] { klik(w->btn_Oblicz_); });
     EXPECT_EQ(widziany, QStringLiteral("Rozuvoduz N-M|") + kPrefiks +
-                            QStringLiteral("'x' is not a valid floating point value|10"));
+                            QStringLiteral("'x' is not a valid floating point value|101"));
+    EXPECT_FALSE(w->stan().obliczone);
 }
 
 }  // namespace

@@ -139,6 +139,16 @@ TEST_F(Wykres, FailuresLeaveThePictureWhite) {
         EXPECT_EQ(blad([&] { Rysowanie_Wykresu(p, *s, o); }), c.komunikat);
         EXPECT_EQ(p.operacje, biale);
     }
+    // A curve that is more grid cells wide than a number can hold.
+    {
+        auto daleki = std::make_unique<StanObliczen>(okno);
+        daleki->tmom1[7] = 1e300;
+        OknoTestowe o;
+        o[Pole::SkM] = "1E-30";
+        PlotnoZapis p(546, 518);
+        EXPECT_EQ(blad([&] { Rysowanie_Wykresu(p, *daleki, o); }), "Floating point overflow");
+        EXPECT_EQ(p.operacje, biale);
+    }
     // 0 / 0 when the curve is all zeros as well.
     auto zera = std::make_unique<StanObliczen>(okno);
     okno[Pole::SkN] = "0";
@@ -227,6 +237,14 @@ TEST_F(Wykres, SketchFailures) {
         {"0", "0,5", "1", "Floating point division by zero"},
         {"0", "0", "1", "Invalid floating point operation"},
     };
+    // A layer mark beyond any integer pixel: found before the outline is drawn.
+    {
+        okno[Pole::Ha2] = "1E300";
+        PlotnoZapis p(208, 173);
+        EXPECT_EQ(blad([&] { Rysowanie_Przekroju(p, *s, okno); }), "Invalid floating point operation");
+        EXPECT_EQ(p.operacje, biale);
+        okno[Pole::Ha2] = "0,185";
+    }
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.komunikat);
         okno[Pole::Sze] = c.b;

@@ -1,5 +1,7 @@
 // Saving through the real save dialog, and printing through a stand-in for the print dialog
 // with a PDF printer, on the real window.
+#include <sys/resource.h>
+
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 
 #include "druk.h"
@@ -31,21 +34,8 @@ class Wyjscie : public Okno {
   protected:
     QTemporaryDir katalog;
 
-    // Runs `akcja` on the save dialog once it is open, then lets the click go on.
-    void przy_dialogu(std::function<void(QFileDialog*)> akcja) {
-        auto* zegar = new QTimer(w.get());
-        QObject::connect(zegar, &QTimer::timeout, [zegar, akcja] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            zegar->stop();
-            zegar->deleteLater();
-            akcja(d);
-        });
-        zegar->start(10);
-    }
-    static QLineEdit* nazwa(QFileDialog* d) {
-        return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    }
+    void przy_dialogu(const std::function<void(QFileDialog*)>& akcja) { zapisz_dialogiem(akcja); }
+    static QLineEdit* nazwa(QFileDialog* d) { return nazwa_pliku(d); }
     // Saves under `tekst` typed in the dialog; returns the name the dialog offered.
     QString zapisz(const QString& tekst, const QString& kodowanie = QString()) {
         QString oferowana;
@@ -54,9 +44,8 @@ class Wyjscie : public Okno {
             if (!kodowanie.isEmpty())
                 d->findChild<QComboBox*>(QStringLiteral("kodowanie"))->setCurrentText(kodowanie);
             nazwa(d)->setText(tekst);
-            QMetaObject::invokeMethod(d, "accept");
+            zatwierdz(d);
         });
-        klik(w->btn_ZapiszMN_);
         return oferowana;
     }
 };
@@ -80,7 +69,6 @@ TEST_F(Wyjscie, SaveDialogAndTheFileItWrites) {
         }
         d->reject();
     });
-    klik(w->btn_ZapiszMN_);
     EXPECT_EQ(tytul, QStringLiteral("Zapisywanie danych"));
     EXPECT_EQ(filtry,
               (QStringList{QStringLiteral("Pliki tekstowe (*.txt)"), QStringLiteral("Wszystkie pliki")}));
@@ -106,6 +94,63 @@ TEST_F(Wyjscie, AFolderThatCannotTakeTheFileShowsTheError) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wyniki_M-N.txt")));
     klik(w->btn_Oblicz_);  // the window goes on
     EXPECT_TRUE(w->stan().obliczone);
+}
+
+// The old file survives every way a save can fail, and the window works on.
+TEST_F(Wyjscie, FailedSavesKeepTheOldFile) {
+    klik(w->btn_Oblicz_);
+    const QString cel = katalog.filePath(QStringLiteral("stary.txt"));
+    const QByteArray stary("the previous results of the engineer\r\n");
+    auto stary_plik = [&] {
+        QFile::setPermissions(cel, QFile::ReadOwner | QFile::WriteOwner);
+        QFile f(cel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(stary);
+    };
+
+    // A disk that fills part-way: the process may write 2000 bytes per file.
+    stary_plik();
+    {
+        rlimit stary_limit{};
+        getrlimit(RLIMIT_FSIZE, &stary_limit);
+        const auto stary_sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = stary_limit;
+        limit.rlim_cur = 2000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        zapisz(cel);
+        setrlimit(RLIMIT_FSIZE, &stary_limit);
+        std::signal(SIGXFSZ, stary_sygnal);
+    }
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("File too large"));
+    EXPECT_EQ(plik(cel), stary.toStdString());
+
+    // A read-only file.
+    komunikaty.clear();
+    QFile::setPermissions(cel, QFile::ReadOwner | QFile::ReadGroup);
+    zapisz(cel);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
+    EXPECT_EQ(plik(cel), stary.toStdString());
+
+    // The folder removed between the dialog and the writing.
+    komunikaty.clear();
+    const QString folder = katalog.filePath(QStringLiteral("znika"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    przy_dialogu([&](QFileDialog* d) {
+        nazwa(d)->setText(folder + QStringLiteral("/wyniki.txt"));
+        QMetaObject::invokeMethod(d, "accept");
+        QDir(folder).removeRecursively();
+    });
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("No such file or directory"));
+    EXPECT_FALSE(QDir(folder).exists());
+
+    // And the window works on.
+    komunikaty.clear();
+    zapisz(katalog.filePath(QStringLiteral("dobry.txt")));
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("dobry.txt"))), tekst_eksportu(w->stan()));
 }
 
 // ---- printing ----

@@ -226,6 +226,9 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);
     lbl_Wersja_->setObjectName(QStringLiteral("lbl_Wersja_"));
     lbl_Wersja_->setFont(czcionka(13));
+    // Opaque in the window's colour: a see-through label would repaint the window behind it,
+    // and with it the drawings, whenever its text changes.
+    tlo(lbl_Wersja_, kolor_przyciskow());
 }
 
 void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
@@ -244,6 +247,8 @@ void Tfrm_rozuvoduz::akcja(F&& f) {
     blad_pokazany_ = false;
     try {
         f();
+    } catch (const Blad& e) {
+        zglos(QString::fromStdString(e.komunikat()));
     } catch (const std::exception& e) {
         zglos(QString::fromUtf8(e.what()));
     }
@@ -327,6 +332,8 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     try {
         FormPaint();
+    } catch (const Blad& blad) {
+        zglos_pozniej(QString::fromStdString(blad.komunikat()));
     } catch (const std::exception& blad) {
         zglos_pozniej(QString::fromUtf8(blad.what()));
     }
@@ -469,12 +476,17 @@ QFileDialog* Tfrm_rozuvoduz::sfd_ZapiszMN() {
     return d;
 }
 
+Tfrm_rozuvoduz::WyborPliku& Tfrm_rozuvoduz::wybor_pliku() {
+    static WyborPliku w = [](QFileDialog& d) { return d.exec() == QDialog::Accepted; };
+    return w;
+}
+
 // The file holds only ASCII, so the encoding chosen does not change a byte.
 void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     QFileDialog* d = sfd_ZapiszMN();
     d->selectNameFilter(d->nameFilters().constFirst());
     d->selectFile(ostatnia_sciezka_.isEmpty() ? QStringLiteral("wyniki_M-N") : ostatnia_sciezka_);
-    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return;
+    if (!wybor_pliku()(*d) || d->selectedFiles().isEmpty()) return;
     ostatnia_sciezka_ = d->selectedFiles().constFirst();
     QSaveFile plik(ostatnia_sciezka_);
     zapisz_atomowo(plik, tekst_eksportu(*stan_));

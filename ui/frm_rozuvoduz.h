@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "napisy.h"
@@ -62,6 +63,10 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     QPushButton *btn_Oblicz_, *btn_Przekr_, *btn_Kropa_, *btn_ZapiszMN_, *btn_Wydruk_, *btn_Koniec_;
     // The save dialog, made at the first save; its encoding list is shown and not used.
     QFileDialog* sfd_ZapiszMN();
+    // How the save dialog is run: modally, true when the user chose a file. Tests stand in for
+    // the modal loop and drive the same dialog.
+    using WyborPliku = std::function<bool(QFileDialog& dialog)>;
+    static WyborPliku& wybor_pliku();
 
     // Handlers.
     void FormCreate();

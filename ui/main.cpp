@@ -1,7 +1,14 @@
 // Start-up: the error handler first, then the application, its title, the window, the event loop.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QScreen>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "aplikacja.h"
 #include "frm_rozuvoduz.h"
@@ -9,11 +16,39 @@
 
 namespace {
 
-// Without a display the toolkit would abort with a long message; one clear line is enough.
+bool gniazdo_odpowiada(const std::string& sciezka, bool abstrakcyjne) {
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const std::size_t przesuniecie = abstrakcyjne ? 1 : 0;  // an abstract name starts with a NUL
+    if (sciezka.size() + przesuniecie >= sizeof adres.sun_path) return false;
+    std::memcpy(adres.sun_path + przesuniecie, sciezka.data(), sciezka.size());
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return false;
+    const auto dlugosc =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + przesuniecie + sciezka.size());
+    const bool ok = connect(s, reinterpret_cast<const sockaddr*>(&adres), dlugosc) == 0;
+    close(s);
+    return ok;
+}
+
+// Without a display the toolkit would abort with a long message; one clear line is enough. A
+// local X display (":N") must answer on its socket and a Wayland socket must exist; a remote X
+// display, or a platform chosen by name, is left to the toolkit.
 bool jest_ekran() {
-    const bool ustawiona_platforma = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    return ustawiona_platforma || std::getenv("DISPLAY") != nullptr ||
-           std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (std::getenv("QT_QPA_PLATFORM") != nullptr) return true;
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0') {
+        const char* katalog = std::getenv("XDG_RUNTIME_DIR");
+        const std::string gniazdo =
+            wayland[0] == '/' ? std::string(wayland) : std::string(katalog ? katalog : "") + "/" + wayland;
+        if (access(gniazdo.c_str(), F_OK) == 0) return true;
+    }
+    const char* x = std::getenv("DISPLAY");
+    if (x == nullptr || *x == '\0') return false;
+    const std::string ekran(x);
+    if (ekran[0] != ':') return true;
+    const std::string numer = ekran.substr(1, ekran.find('.', 1) - 1);
+    const std::string sciezka = "/tmp/.X11-unix/X" + numer;
+    return gniazdo_odpowiada(sciezka, true) || gniazdo_odpowiada(sciezka, false);
 }
 
 }  // namespace
@@ -21,8 +56,8 @@ bool jest_ekran() {
 int main(int argc, char** argv) {
     if (!jest_ekran()) {
         std::fprintf(stderr,
-                     "Rozuvoduz N-M: no graphical display (DISPLAY is not set); start it from a desktop "
-                     "session or under xvfb-run.\n");
+                     "Rozuvoduz N-M: no graphical display (DISPLAY is not set or does not answer); start it "
+                     "from a desktop session or under xvfb-run.\n");
         return 1;
     }
     // Memory still allocated at exit is reported by the sanitizer build's leak checker.

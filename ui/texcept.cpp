@@ -1,6 +1,8 @@
 // Error handler and message box.
 #include "texcept.h"
 
+#include "bledy.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +25,10 @@ void okno_komunikatu(QWidget* rodzic, const QString& tekst) {
 
 }  // namespace
 
+Prezentacja domyslna_prezentacja() {
+    return okno_komunikatu;
+}
+
 Prezentacja& prezentacja_komunikatow() {
     static Prezentacja p = okno_komunikatu;
     return p;
@@ -33,7 +39,8 @@ void pokaz_komunikat(QWidget* rodzic, const QString& tekst) {
 }
 
 void TExcept::ObslugaWyjatku(QObject* Sender, const std::exception& E) {
-    ObslugaWyjatku(Sender, QString::fromUtf8(E.what()));
+    const auto* blad = dynamic_cast<const Blad*>(&E);
+    ObslugaWyjatku(Sender, blad ? QString::fromStdString(blad->komunikat()) : QString::fromUtf8(E.what()));
 }
 
 void TExcept::ObslugaWyjatku(QObject* Sender, const QString& komunikat) {

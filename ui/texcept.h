@@ -18,6 +18,7 @@ extern const QString kPrefiksBledu;    // the Polish prefix of every error messa
 void pokaz_komunikat(QWidget* rodzic, const QString& tekst);
 using Prezentacja = std::function<void(QWidget* rodzic, const QString& tekst)>;
 Prezentacja& prezentacja_komunikatow();
+Prezentacja domyslna_prezentacja();  // the modal box itself
 
 // Receives every error that escapes an event handler and shows it; the handler has been
 // abandoned where it failed.

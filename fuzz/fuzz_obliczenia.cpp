@@ -1,0 +1,102 @@
+// Fuzz target: any texts in the twenty fields and any model, through the calculation and the
+// three drawings on canvases of a few sizes. Each run must complete or end with one of the four
+// errors; a completed calculation has finite N and M everywhere.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bledy.h"
+#include "obliczenia.h"
+#include "okno_testowe.h"
+#include "plotno_zapis.h"
+#include "rysunki.h"
+
+namespace {
+
+[[noreturn]] void blad(const char* co, const std::string& szczegoly) {
+    std::fprintf(stderr, "%s: %s\n", co, szczegoly.c_str());
+    std::abort();
+}
+
+void sprawdz_komunikat(const roz::Blad& e) {
+    const std::string& m = e.komunikat();
+    const std::string konc = "' is not a valid floating point value";
+    if (m == "Floating point division by zero" || m == "Invalid floating point operation" ||
+        m == "Floating point overflow")
+        return;
+    if (dynamic_cast<const roz::BladKonwersji*>(&e) && m.size() >= konc.size() + 1 && m[0] == '\'' &&
+        m.compare(m.size() - konc.size(), konc.size(), konc) == 0)
+        return;
+    blad("unexpected error", m);
+}
+
+// Runs one drawing; returns whether it completed.
+template <class F>
+bool rysuj(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const roz::Blad& e) {
+        sprawdz_komunikat(e);
+        return false;
+    }
+}
+
+}  // namespace
+
+// Input: one byte for the model, then the field texts separated by '\n'; fields the input does
+// not reach keep the window's defaults.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+    if (rozmiar == 0) return 0;
+    static roz::test::OknoTestowe okno;
+    static const auto domyslne = okno.teksty;
+    okno.teksty = domyslne;
+    okno.model = 1 + dane[0] % 3;
+    std::size_t pole = 0;
+    std::string biezacy;
+    for (std::size_t i = 1; i < rozmiar && pole < okno.teksty.size(); ++i) {
+        if (dane[i] == '\n') {
+            okno.teksty[pole++] = biezacy;
+            biezacy.clear();
+        } else {
+            biezacy += static_cast<char>(dane[i]);
+        }
+    }
+    if (pole < okno.teksty.size() && !biezacy.empty()) okno.teksty[pole] = biezacy;
+
+    auto s = std::make_unique<roz::StanObliczen>(okno);
+    try {
+        s->btn_Oblicz_Click();
+        if (!s->obliczone) blad("completed without marking the curve", "");
+        for (int i = 0; i < roz::kPozycje; ++i)
+            if (!std::isfinite(s->tsil1[i]) || !std::isfinite(s->tmom1[i]) || !std::isfinite(s->tsil2[i]) ||
+                !std::isfinite(s->tmom2[i]))
+                blad("non-finite N or M at position", std::to_string(i));
+    } catch (const roz::Blad& e) {
+        sprawdz_komunikat(e);
+        if (s->obliczone) blad("a failed calculation marked the curve", e.komunikat());
+    }
+
+    // A drawing that fails has cleared its picture and drawn nothing else; a point that fails
+    // has drawn no disc.
+    const std::pair<int, int> rozmiary[] = {{546, 518}, {208, 173}, {1, 1}, {3000, 2}};
+    for (const auto& [w, h] : rozmiary) {
+        const std::vector<std::string> wyczyszczony = {
+            "brush 255,255,255", "fill 0,0," + std::to_string(w) + "," + std::to_string(h)};
+        roz::PlotnoZapis p(w, h);
+        if (!rysuj([&] { roz::Rysowanie_Przekroju(p, *s, okno); }) && p.operacje != wyczyszczony)
+            blad("the sketch drew after an error", p.operacje.back());
+        roz::PlotnoZapis d(w, h);
+        if (!rysuj([&] { roz::Rysowanie_Wykresu(d, *s, okno); }) && d.operacje != wyczyszczony)
+            blad("the diagram drew after an error", d.operacje.back());
+        roz::PlotnoZapis k(w, h);
+        if (!rysuj([&] { roz::Rysowanie_Kropki(k, *s, okno); }) && !k.operacje.empty() &&
+            k.operacje.back().rfind("ellipse", 0) == 0)
+            blad("the point drew after an error", k.operacje.back());
+    }
+    return 0;
+}
