@@ -292,6 +292,23 @@ void StanObliczen::Oblicz_Odksztalcenia(int nr) {
     }
 }
 
+namespace {
+
+// Stores a row of layer values computed without checks: all at once when all are finite,
+// otherwise one by one up to the first that is not, which raises the overflow there.
+inline void zapisz_wiersz(tab_kru& cel, const tab_kru& wartosci, bool zle) {
+    if (!zle) [[likely]] {
+#pragma GCC unroll 5
+        for (int j = 1; j <= kWarstwy; ++j)
+            cel[j] = wartosci[j];
+    } else {
+        for (int j = 1; j <= kWarstwy; ++j)
+            cel[j] = skonczona(wartosci[j]);
+    }
+}
+
+}  // namespace
+
 void StanObliczen::Oblicz_Naprezenia(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
@@ -311,14 +328,7 @@ void StanObliczen::Oblicz_Naprezenia(int nr) {
             sig[j] = plynie ? (rozciagany ? -f : f) : sprezyste;
             zle |= !(std::fabs(sig[j]) <= kMaksimum);
         }
-        if (!zle) [[likely]] {
-#pragma GCC unroll 5
-            for (int j = 1; j <= kWarstwy; ++j)
-                g.sig[i][j] = sig[j];
-        } else {
-            for (int j = 1; j <= kWarstwy; ++j)
-                g.sig[i][j] = skonczona(sig[j]);
-        }
+        zapisz_wiersz(g.sig[i], sig, zle);
     }
 }
 
@@ -334,14 +344,7 @@ void StanObliczen::Oblicz_Sily_Stali(int nr) {
             f[j] = g.sig[i][j] * ta[j];
             zle |= !(std::fabs(f[j]) <= kMaksimum);
         }
-        if (!zle) [[likely]] {
-#pragma GCC unroll 5
-            for (int j = 1; j <= kWarstwy; ++j)
-                g.fst[i][j] = f[j];
-        } else {
-            for (int j = 1; j <= kWarstwy; ++j)
-                g.fst[i][j] = skonczona(f[j]);
-        }
+        zapisz_wiersz(g.fst[i], f, zle);
     }
 }
 

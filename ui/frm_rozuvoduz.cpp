@@ -247,10 +247,8 @@ void Tfrm_rozuvoduz::akcja(F&& f) {
     blad_pokazany_ = false;
     try {
         f();
-    } catch (const Blad& e) {
-        zglos(QString::fromStdString(e.komunikat()));
     } catch (const std::exception& e) {
-        zglos(QString::fromUtf8(e.what()));
+        zglos(komunikat_bledu(e));
     }
 }
 
@@ -332,10 +330,8 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     try {
         FormPaint();
-    } catch (const Blad& blad) {
-        zglos_pozniej(QString::fromStdString(blad.komunikat()));
     } catch (const std::exception& blad) {
-        zglos_pozniej(QString::fromUtf8(blad.what()));
+        zglos_pozniej(komunikat_bledu(blad));
     }
     img_Przekroj_->update();
     img_Wykres_->update();

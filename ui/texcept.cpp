@@ -38,9 +38,13 @@ void pokaz_komunikat(QWidget* rodzic, const QString& tekst) {
     prezentacja_komunikatow()(rodzic, tekst);
 }
 
+QString komunikat_bledu(const std::exception& e) {
+    const auto* blad = dynamic_cast<const Blad*>(&e);
+    return blad ? QString::fromStdString(blad->komunikat()) : QString::fromUtf8(e.what());
+}
+
 void TExcept::ObslugaWyjatku(QObject* Sender, const std::exception& E) {
-    const auto* blad = dynamic_cast<const Blad*>(&E);
-    ObslugaWyjatku(Sender, blad ? QString::fromStdString(blad->komunikat()) : QString::fromUtf8(E.what()));
+    ObslugaWyjatku(Sender, komunikat_bledu(E));
 }
 
 void TExcept::ObslugaWyjatku(QObject* Sender, const QString& komunikat) {

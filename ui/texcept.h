@@ -20,6 +20,9 @@ using Prezentacja = std::function<void(QWidget* rodzic, const QString& tekst)>;
 Prezentacja& prezentacja_komunikatow();
 Prezentacja domyslna_prezentacja();  // the modal box itself
 
+// The message of an error as the user sees it after the prefix.
+QString komunikat_bledu(const std::exception& e);
+
 // Receives every error that escapes an event handler and shows it; the handler has been
 // abandoned where it failed.
 class TExcept {
