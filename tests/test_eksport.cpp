@@ -11,15 +11,12 @@
 #include "eksport.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
+#include "plik_testowy.h"
 
 namespace roz {
 namespace {
 
-std::string plik(const QString& sciezka) {
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll().toStdString();
-}
+using test::plik;
 
 class Eksport : public ::testing::Test {
   protected:

@@ -20,15 +20,12 @@
 #include "druk.h"
 #include "eksport.h"
 #include "okno_gui.h"
+#include "plik_testowy.h"
 
 namespace roz {
 namespace {
 
-std::string plik(const QString& sciezka) {
-    QFile f(sciezka);
-    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-    return f.readAll().toStdString();
-}
+using test::plik;
 
 class Wyjscie : public Okno {
   protected:
