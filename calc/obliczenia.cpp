@@ -1,6 +1,8 @@
 // The calculation driver and the seven stages of one curve branch.
 #include "obliczenia.h"
 
+#include <limits>
+
 #include "liczby.h"
 #include "zmiennoprzecinkowe.h"
 
@@ -113,7 +115,7 @@ void StanObliczen::przelicz_galaz(int nr) {
 // before it is stored. Both policies perform the same operations, so they store the same bits.
 namespace {
 
-constexpr double kMaksimum = 1.7976931348623157e308;
+constexpr double kMaksimum = std::numeric_limits<double>::max();
 
 struct Szybko {
     bool zle = false;

@@ -27,6 +27,14 @@ class PlotnoQtTest : public ::testing::Test {
         p = std::make_unique<PlotnoQt>(obraz, czcionka_rysunkow());
     }
     QRgb at(int x, int y) const { return obraz.pixel(x, y); }
+    // The smallest rectangle holding every pixel that is not white.
+    QRect malowane() const {
+        QRect r;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (obraz.pixel(x, y) != kB) r |= QRect(x, y, 1, 1);
+        return r;
+    }
     int ile(QRgb kolor) const {
         int n = 0;
         for (int y = 0; y < obraz.height(); ++y)
@@ -104,14 +112,7 @@ TEST_F(PlotnoQtTest, DesignPointDiscCoversItsBoxLessRightAndBottom) {
     EXPECT_EQ(at(x, y + 3), kC);
     EXPECT_EQ(at(x, y + 4), kB);
     EXPECT_EQ(at(x - 4, y - 4), kB);  // a disc, not a square
-    for (int yy = 0; yy < 40; ++yy)
-        for (int xx = 0; xx < 60; ++xx)
-            if (at(xx, yy) != kB) {
-                ASSERT_GE(xx, x - 4);
-                ASSERT_LE(xx, x + 3);
-                ASSERT_GE(yy, y - 4);
-                ASSERT_LE(yy, y + 3);
-            }
+    EXPECT_EQ(malowane(), QRect(QPoint(x - 4, y - 4), QPoint(x + 3, y + 3)));
 }
 
 TEST_F(PlotnoQtTest, RectangleHasAPenRimAndBrushInside) {
@@ -145,17 +146,10 @@ TEST_F(PlotnoQtTest, ArcRunsCounterClockwiseFromStartToEnd) {
 TEST_F(PlotnoQtTest, TextFillsItsBoxWithTheBrush) {
     p->kolor_pedzla(kLimonka);
     p->tekst(5, 5, "5000kN");
-    int dol = 0, prawo = 0;
-    for (int yy = 0; yy < 40; ++yy)
-        for (int xx = 0; xx < 60; ++xx)
-            if (at(xx, yy) != kB) {
-                dol = std::max(dol, yy);
-                prawo = std::max(prawo, xx);
-                ASSERT_GE(xx, 5);
-                ASSERT_GE(yy, 5);
-            }
-    EXPECT_EQ(dol - 5 + 1, 13);  // about 13 pixels high
-    EXPECT_GT(prawo, 30);
+    const QRect r = malowane();
+    EXPECT_EQ(r.topLeft(), QPoint(5, 5));
+    EXPECT_EQ(r.height(), 13);  // about 13 pixels high
+    EXPECT_GT(r.right(), 30);
     EXPECT_EQ(at(5, 5), kL);
     EXPECT_GT(ile(kC), 20);  // the glyphs, in black
 }
