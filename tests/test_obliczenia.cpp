@@ -1,11 +1,15 @@
 // The calculation on the worked numbers of the default section, and how each fault ends it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <random>
 
 #include "bledy.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
+#include "porownanie_stanow.h"
 
 namespace roz {
 namespace {
@@ -490,6 +494,67 @@ TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {
     EXPECT_EQ(blad_obliczen(), "'1e' is not a valid floating point value");
     EXPECT_TRUE(s->obliczone);
     EXPECT_EQ(s->tsil1, przed->tsil1);
+}
+
+// The fast paths against the checked one: random sections, sensible and absurd, in every model,
+// through every path from the same starting state. They must end with the same error (or
+// none) and the same state to the bit, including what a fault leaves half-computed.
+TEST(Sciezki, AllPathsStoreTheSameBitsAndStopAtTheSameFault) {
+    std::mt19937_64 los(20261215);
+    auto liczba = [&](double od, double do_) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.4f", std::uniform_real_distribution<double>(od, do_)(los));
+        std::string s = t;
+        for (char& c : s)
+            if (c == '.') c = ',';
+        return s;
+    };
+    // 370 as fck makes λ zero in model 2.
+    const char* skrajne[] = {"0",     "-0",     "1E300",  "-1E300", "1E200",
+                             "1E155", "1E-310", "5E-324", "1E-160", "370"};
+    // Per field: the range of sensible values (a wide one, so that odd sections come up too).
+    const std::pair<double, double> zakresy[kLiczbaPol] = {
+        {-100, 400}, {0, 1000},   {0, 300},    {0, 3},      {0, 2},  {0, 2},  {-0.5, 2.5},
+        {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {0, 50}, {0, 50}, {0, 50},
+        {0, 50},     {0, 50},     {0, 0},      {0, 0},      {0, 0},  {0, 0}};
+    std::map<std::string, int> konce;
+    for (int przypadek = 0; przypadek < 1500; ++przypadek) {
+        OknoTestowe okno;
+        okno.model = 1 + przypadek % 3;
+        for (int p = 0; p < kLiczbaPol; ++p) {
+            const int los_pola = std::uniform_int_distribution<int>(0, 99)(los);
+            if (los_pola < 50) continue;  // the default
+            okno.teksty[static_cast<std::size_t>(p)] =
+                los_pola < 88
+                    ? liczba(zakresy[p].first, zakresy[p].second)
+                    : skrajne[std::uniform_int_distribution<std::size_t>(0, std::size(skrajne) - 1)(los)];
+        }
+        using S = StanObliczen::Sciezka;
+        const S sciezki[] = {S::Sprawdzana, S::Podstawowa, S::Avx2, S::Avx512, S::Najszybsza};
+        constexpr int kSciezki = std::size(sciezki);
+        std::string bledy[kSciezki];
+        std::unique_ptr<StanObliczen> stany[kSciezki];
+        for (int k = 0; k < kSciezki; ++k) {
+            stany[k] = std::make_unique<StanObliczen>(okno);
+            stany[k]->sciezka = sciezki[k];
+            try {
+                stany[k]->btn_Oblicz_Click();
+                bledy[k] = "no error";
+            } catch (const Blad& e) {
+                bledy[k] = e.what();
+            }
+        }
+        for (int k = 1; k < kSciezki; ++k) {
+            EXPECT_EQ(bledy[k], bledy[0]) << "case " << przypadek << ", path " << k;
+            EXPECT_EQ(test::pierwsza_roznica(*stany[k], *stany[0]), "")
+                << "case " << przypadek << ", path " << k;
+        }
+        ++konce[bledy[0]];
+    }
+    // The cases reach every ending, so each kind of fault was met by the fast paths.
+    for (const char* k : {"no error", "Floating point division by zero", "Invalid floating point operation",
+                          "Floating point overflow"})
+        EXPECT_GE(konce[k], 20) << k;
 }
 
 }  // namespace
