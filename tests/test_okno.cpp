@@ -37,6 +37,11 @@ TEST_F(Okno, StartState) {
     EXPECT_EQ(s.pixel(60, 141), 0xff00ff00u);
     EXPECT_TRUE(biale(wykres()));
     EXPECT_TRUE(komunikaty.empty());
+    // The window icon comes right after the first paint, at every size window managers use.
+    for (int k = 0; k < 100 && w->windowIcon().isNull(); ++k)
+        QTest::qWait(10);
+    const QList<QSize> rozmiary = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(w->windowIcon().availableSizes(), rozmiary);
 }
 
 TEST_F(Okno, GeometryAndSizeLimits) {

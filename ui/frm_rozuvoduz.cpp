@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QTimer>
 
 #include "bledy.h"
 #include "druk.h"
@@ -80,7 +81,6 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     setObjectName(QStringLiteral("frm_rozuvoduz"));
     setFont(czcionka(11));
     setWindowTitle(napisy(0));
-    setWindowIcon(ikona_programu());
     tlo(this, kolor_przyciskow());
     utworz_panel_danych();
     utworz_obrazki();
@@ -335,6 +335,12 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     }
     img_Przekroj_->update();
     img_Wykres_->update();
+    // The window icon (seven sizes, drawn and handed to the window manager) waits until the window
+    // has painted once, so that it does not hold up the first picture.
+    if (!ikona_ustawiona_) {
+        ikona_ustawiona_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
+    }
 }
 
 // Dragging the window's edge is not an action that re-arms error reports: a drawing that fails
