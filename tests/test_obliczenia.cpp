@@ -496,10 +496,63 @@ TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {
     EXPECT_EQ(s->tsil1, przed->tsil1);
 }
 
-// The fast paths against the checked one: random sections, sensible and absurd, in every model,
-// through every path from the same starting state. They must end with the same error (or
-// none) and the same state to the bit, including what a fault leaves half-computed.
-TEST(Sciezki, AllPathsStoreTheSameBitsAndStopAtTheSameFault) {
+// The fast paths against the checked one: sections sensible and absurd, in every model, through
+// every path from the same starting state, one that is not zero anywhere so that a value left as
+// it was shows. They must end with the same error (or none) and the same state to the bit,
+// including what a fault leaves half-computed.
+class Sciezki : public ::testing::Test {
+  protected:
+    static constexpr double kStare = -42.5;
+
+    // Runs every path on the window's texts; returns the checked path's ending, and its state.
+    std::string porownaj(OknoTestowe& okno, const std::string& opis) {
+        using S = StanObliczen::Sciezka;
+        const S sciezki[] = {S::Sprawdzana, S::Podstawowa, S::Avx2, S::Avx512, S::Najszybsza};
+        constexpr int kSciezki = std::size(sciezki);
+        std::string bledy[kSciezki];
+        std::unique_ptr<StanObliczen> stany[kSciezki];
+        for (int k = 0; k < kSciezki; ++k) {
+            stany[k] = std::make_unique<StanObliczen>(okno);
+            StanObliczen& st = *stany[k];
+            st.sciezka = sciezki[k];
+            for (tab_dlu* t : {&st.tksi1, &st.tksi2, &st.tiks1, &st.tiks2, &st.tome1, &st.tome2, &st.tdze1,
+                               &st.tdze2, &st.tbet1, &st.tbet2, &st.tzet1, &st.tzet2, &st.tfco1, &st.tfco2,
+                               &st.tsil1, &st.tsil2, &st.tmom1, &st.tmom2})
+                t->fill(kStare);
+            for (tab_esf* t : {&st.teps1, &st.teps2, &st.tsig1, &st.tsig2, &st.tfst1, &st.tfst2})
+                for (tab_kru& w : *t)
+                    w.fill(kStare);
+            try {
+                st.btn_Oblicz_Click();
+                bledy[k] = "no error";
+            } catch (const Blad& e) {
+                bledy[k] = e.what();
+            }
+        }
+        for (int k = 1; k < kSciezki; ++k) {
+            EXPECT_EQ(bledy[k], bledy[0]) << opis << ", path " << k;
+            EXPECT_EQ(test::pierwsza_roznica(*stany[k], *stany[0]), "") << opis << ", path " << k;
+        }
+        sprawdzony = std::move(stany[0]);
+        return bledy[0];
+    }
+    std::unique_ptr<StanObliczen> sprawdzony;
+};
+
+TEST_F(Sciezki, AFaultInTheMiddleOfAGroupAfterGroupsStored) {
+    // Model 2, b = 0 and h = 1E236: Fc stays 0 while z = d·ζ overflows at position 15, which is
+    // inside a group of every width, after whole groups were stored.
+    OknoTestowe okno;
+    okno.model = 2;
+    okno[Pole::Fck] = "1E76";
+    okno[Pole::Sze] = "0";
+    okno[Pole::Wys] = "1E236";
+    EXPECT_EQ(porownaj(okno, "z overflow"), "Floating point overflow");
+    EXPECT_NE(sprawdzony->tzet1[14], kStare);
+    EXPECT_EQ(sprawdzony->tzet1[15], kStare);
+}
+
+TEST_F(Sciezki, RandomSectionsEndAlikeOnEveryPath) {
     std::mt19937_64 los(20261215);
     auto liczba = [&](double od, double do_) {
         char t[64];
@@ -517,7 +570,7 @@ TEST(Sciezki, AllPathsStoreTheSameBitsAndStopAtTheSameFault) {
         {-100, 400}, {0, 1000},   {0, 300},    {0, 3},      {0, 2},  {0, 2},  {-0.5, 2.5},
         {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {0, 50}, {0, 50}, {0, 50},
         {0, 50},     {0, 50},     {0, 0},      {0, 0},      {0, 0},  {0, 0}};
-    std::map<std::string, int> konce;
+    std::map<std::string, int> konce;  // endings of the cases whose first stage ran
     for (int przypadek = 0; przypadek < 1500; ++przypadek) {
         OknoTestowe okno;
         okno.model = 1 + przypadek % 3;
@@ -529,29 +582,10 @@ TEST(Sciezki, AllPathsStoreTheSameBitsAndStopAtTheSameFault) {
                     ? liczba(zakresy[p].first, zakresy[p].second)
                     : skrajne[std::uniform_int_distribution<std::size_t>(0, std::size(skrajne) - 1)(los)];
         }
-        using S = StanObliczen::Sciezka;
-        const S sciezki[] = {S::Sprawdzana, S::Podstawowa, S::Avx2, S::Avx512, S::Najszybsza};
-        constexpr int kSciezki = std::size(sciezki);
-        std::string bledy[kSciezki];
-        std::unique_ptr<StanObliczen> stany[kSciezki];
-        for (int k = 0; k < kSciezki; ++k) {
-            stany[k] = std::make_unique<StanObliczen>(okno);
-            stany[k]->sciezka = sciezki[k];
-            try {
-                stany[k]->btn_Oblicz_Click();
-                bledy[k] = "no error";
-            } catch (const Blad& e) {
-                bledy[k] = e.what();
-            }
-        }
-        for (int k = 1; k < kSciezki; ++k) {
-            EXPECT_EQ(bledy[k], bledy[0]) << "case " << przypadek << ", path " << k;
-            EXPECT_EQ(test::pierwsza_roznica(*stany[k], *stany[0]), "")
-                << "case " << przypadek << ", path " << k;
-        }
-        ++konce[bledy[0]];
+        const std::string koniec = porownaj(okno, "case " + std::to_string(przypadek));
+        if (sprawdzony->tksi1[1] != kStare) ++konce[koniec];
     }
-    // The cases reach every ending, so each kind of fault was met by the fast paths.
+    // The cases reach every ending within the stages, so each kind of fault met the fast paths.
     for (const char* k : {"no error", "Floating point division by zero", "Invalid floating point operation",
                           "Floating point overflow"})
         EXPECT_GE(konce[k], 20) << k;
