@@ -103,8 +103,15 @@ namespace {
 
 const jadro::Jadro* jadro_sciezki(StanObliczen::Sciezka sciezka) {
     using S = StanObliczen::Sciezka;
-    static const jadro::Jadro* const avx2 = jadro::avx2() ? jadro::avx2() : &jadro::podstawowe();
-    static const jadro::Jadro* const avx512 = jadro::avx512() ? jadro::avx512() : avx2;
+    // Each falls back to the next narrower one where the processor lacks it.
+    static const jadro::Jadro* const avx2 = [] {
+        const jadro::Jadro* j = jadro::avx2();
+        return j ? j : &jadro::podstawowe();
+    }();
+    static const jadro::Jadro* const avx512 = [] {
+        const jadro::Jadro* j = jadro::avx512();
+        return j ? j : avx2;
+    }();
     switch (sciezka) {
         case S::Najszybsza:
         case S::Avx512:
