@@ -1,10 +1,8 @@
 // The calculation driver and the seven stages of one curve branch.
 #include "obliczenia.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "jadro.h"
 #include "liczby.h"
 #include "wspolczynniki.h"
 #include "zmiennoprzecinkowe.h"
@@ -94,68 +92,16 @@ void StanObliczen::przelicz_galaz(int nr) {
     Oblicz_Sile_i_Moment(nr);
 }
 
-// Each stage runs its fast path (jadro.h) on groups of positions, and the checked path below on
-// any group where the fast path saw a non-finite value, and on the few positions left at the end.
-// The checked path tests every step and every value before it stores it, so a fault is raised at
-// the exact element where it occurs with everything before it stored. Both paths perform the same
-// operations in the same order and store the same bits.
-namespace {
-
-const jadro::Jadro* jadro_sciezki(StanObliczen::Sciezka sciezka) {
-    using S = StanObliczen::Sciezka;
-    // Each falls back to the next narrower one where the processor lacks it.
-    static const jadro::Jadro* const avx2 = [] {
-        const jadro::Jadro* j = jadro::avx2();
-        return j ? j : &jadro::podstawowe();
-    }();
-    static const jadro::Jadro* const avx512 = [] {
-        const jadro::Jadro* j = jadro::avx512();
-        return j ? j : avx2;
-    }();
-    switch (sciezka) {
-        case S::Najszybsza:
-        case S::Avx512:
-            return avx512;
-        case S::Avx2:
-            return avx2;
-        case S::Podstawowa:
-            return &jadro::podstawowe();
-        case S::Sprawdzana:
-            break;
-    }
-    return nullptr;
-}
-
-// `szybko(od)` is a fast path (see jadro.h); `dokladnie(i)` computes position i on the checked path.
-template <class Szybko, class Dokladnie>
-void po_grupach(const jadro::Jadro* j, Szybko&& szybko, Dokladnie&& dokladnie) {
-    int i = 0;
-    while (i < kPozycje) {
-        int koniec = kPozycje;
-        if (j) {
-            i = szybko(i);
-            koniec = std::min(i + j->grupa, kPozycje);
-        }
-        for (; i < koniec; ++i)
-            dokladnie(i);
-    }
-}
-
-}  // namespace
+// Every stage tests each step of its formulas and each value before it stores it (see
+// zmiennoprzecinkowe.h), so a fault is raised at the exact element where it occurs, with everything
+// before that element stored and everything after it as it was.
 
 void StanObliczen::Oblicz_Ksi(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
-    // |ξ| <= 5000, so when d·5000 is finite every depth is. Otherwise each depth is checked before
-    // it is stored.
-    if (j && std::isfinite(d * kKsiOstatnie)) {
-        j->ksi(g, d);
-    } else {
-        for (int i = 0; i < kPozycje - 1; ++i) {
-            g.ksi[i] = i * kKrokKsi;
-            g.iks[i] = skonczona(d * g.ksi[i]);
-        }
+    for (int i = 0; i < kPozycje - 1; ++i) {
+        g.ksi[i] = i * kKrokKsi;
+        g.iks[i] = skonczona(d * g.ksi[i]);
     }
     g.ksi[0] = kKsiPierwsze;
     g.iks[0] = skonczona(d * kKsiPierwsze);
@@ -207,29 +153,22 @@ void beton_pozycji(int model, double ksi, double x, double h, double ksih, doubl
 void StanObliczen::Oblicz_Beton(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
     // Three separate tests, as the driver makes them.
     for (int model = 1; model <= 3; ++model) {
         if (!okno_.model_wybrany(model)) continue;
-        po_grupach(
-            j, [&](int od) { return j->beton(*this, g, model, od); },
-            [&](int i) {
-                beton_pozycji(model, g.ksi[i], g.iks[i], wysokosc, ksih, eta, lambda, g.ome[i], g.dze[i],
-                              g.bet[i]);
-            });
+        for (int i = 0; i < kPozycje; ++i)
+            beton_pozycji(model, g.ksi[i], g.iks[i], wysokosc, ksih, eta, lambda, g.ome[i], g.dze[i],
+                          g.bet[i]);
     }
 }
 
 void StanObliczen::Oblicz_Sile_Betonu(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
-    po_grupach(
-        j, [&](int od) { return j->sila_betonu(*this, g, od); },
-        [&](int i) {
-            g.zet[i] = skonczona(d * g.dze[i]);
-            g.fco[i] = skonczona(g.ome[i] * szerokosc * d * fcd);
-        });
+    for (int i = 0; i < kPozycje; ++i) {
+        g.zet[i] = skonczona(d * g.dze[i]);
+        g.fco[i] = skonczona(g.ome[i] * szerokosc * d * fcd);
+    }
 }
 
 // Strains of the five layers: pivot B (upper edge at εcu) while the neutral axis lies within the
@@ -240,79 +179,66 @@ void StanObliczen::Oblicz_Sile_Betonu(int nr) {
 void StanObliczen::Oblicz_Odksztalcenia(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
     const double h = wysokosc;
     for (int model = 1; model <= 3; ++model) {
         if (!okno_.model_wybrany(model)) continue;
-        po_grupach(
-            j, [&](int od) { return j->odksztalcenia(*this, g, model, od); },
-            [&](int i) {
-                const double x = skonczona(g.ksi[i] * d);
-                double c = model == 2 ? epscu3 : 3.5, mian = x;
-                if (model == 1 ? g.iks[i] > h : g.ksi[i] > ksih) {
-                    c = model == 1 ? 3.5 : model == 2 ? epsc3 : 2.0;
-                    const double a = model == 1 ? 2 : 1;
-                    const double b = model == 1 ? h : model == 2 ? (1 - dziel(epsc3, epscu3)) * h : k3_7 * h;
-                    mian = skonczona(a * x - b);
-                }
-                for (int k = 1; k <= kWarstwy; ++k) {
-                    const double y = skonczona(h - g.th[k]);
-                    g.eps[i][k] = dziel(skonczona(c * (x - y)), mian);
-                }
-            });
+        for (int i = 0; i < kPozycje; ++i) {
+            const double x = skonczona(g.ksi[i] * d);
+            double c = model == 2 ? epscu3 : 3.5, mian = x;
+            const bool caly_sciskany = model == 1 ? g.iks[i] > h : g.ksi[i] > ksih;
+            if (caly_sciskany) {
+                c = model == 1 ? 3.5 : model == 2 ? epsc3 : 2.0;
+                const double a = model == 1 ? 2 : 1;
+                const double b = model == 1 ? h : model == 2 ? (1 - dziel(epsc3, epscu3)) * h : k3_7 * h;
+                mian = skonczona(a * x - b);
+            }
+            for (int k = 1; k <= kWarstwy; ++k) {
+                const double y = skonczona(h - g.th[k]);
+                g.eps[i][k] = dziel(skonczona(c * (x - y)), mian);
+            }
+        }
     }
 }
 
 void StanObliczen::Oblicz_Naprezenia(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
     // Elastic-perfectly plastic steel, the same in tension and compression; the yield test is on
     // the strain, and a strain of exactly 0 counts as tension. -(es·(-ε)) is es·ε exactly.
-    po_grupach(
-        j, [&](int od) { return j->naprezenia(*this, g, od); },
-        [&](int i) {
-            for (int k = 1; k <= kWarstwy; ++k) {
-                const double eps = g.eps[i][k];
-                const bool rozciagany = !(eps > 0);
-                const bool plynie = rozciagany ? !(-eps < epsyd) : eps >= epsyd;
-                g.sig[i][k] = skonczona(plynie ? (rozciagany ? -fyd : fyd) : es * eps);
-            }
-        });
+    for (int i = 0; i < kPozycje; ++i)
+        for (int k = 1; k <= kWarstwy; ++k) {
+            const double eps = g.eps[i][k];
+            const bool rozciagany = !(eps > 0);
+            const bool plynie = rozciagany ? !(-eps < epsyd) : eps >= epsyd;
+            g.sig[i][k] = skonczona(plynie ? (rozciagany ? -fyd : fyd) : es * eps);
+        }
 }
 
 void StanObliczen::Oblicz_Sily_Stali(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
-    po_grupach(
-        j, [&](int od) { return j->sily_stali(g, od); },
-        [&](int i) {
-            for (int k = 1; k <= kWarstwy; ++k)
-                g.fst[i][k] = skonczona(g.sig[i][k] * g.ta[k]);
-        });
+    for (int i = 0; i < kPozycje; ++i)
+        for (int k = 1; k <= kWarstwy; ++k)
+            g.fst[i][k] = skonczona(g.sig[i][k] * g.ta[k]);
 }
 
 void StanObliczen::Oblicz_Sile_i_Moment(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const jadro::Jadro* j = jadro_sciezki(sciezka);
     const double polowa = wysokosc / 2;
     // N is Fc plus the layer forces; M adds each about mid-height, Fc acting z above layer 1, i.e.
     // at th[1] + z above the lower edge. Branch 2 is the section turned over, so its M changes sign.
-    po_grupach(
-        j, [&](int od) { return j->sila_i_moment(*this, g, nr, od); },
-        [&](int i) {
-            const tab_kru& f = g.fst[i];
-            double n = g.fco[i];
-            for (int k = 1; k <= kWarstwy; ++k)
-                n += f[k];
-            double m = (g.zet[i] - polowa + g.th[1]) * g.fco[i];
-            for (int k = 1; k <= kWarstwy; ++k)
-                m += (g.th[k] - polowa) * f[k];
-            g.sil[i] = skonczona(n);
-            g.mom[i] = skonczona(nr == 2 ? -m : m);
-        });
+    for (int i = 0; i < kPozycje; ++i) {
+        const tab_kru& f = g.fst[i];
+        double n = g.fco[i];
+        for (int k = 1; k <= kWarstwy; ++k)
+            n += f[k];
+        double m = (g.zet[i] - polowa + g.th[1]) * g.fco[i];
+        for (int k = 1; k <= kWarstwy; ++k)
+            m += (g.th[k] - polowa) * f[k];
+        g.sil[i] = skonczona(n);
+        g.mom[i] = skonczona(nr == 2 ? -m : m);
+    }
 }
 
 }  // namespace roz

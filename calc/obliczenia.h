@@ -68,32 +68,19 @@ class StanObliczen {
     // Layers: height above the branch's lower edge [m] and area [m²].
     tab_kru th1{}, th2{}, ta1{}, ta2{};
 
-    // Per position (and layer), branch 1 and branch 2. Each table starts on a cache line, so that
-    // the stages' groups of positions never straddle one.
-    alignas(64) tab_dlu tksi1{}, tksi2{};  // ξ = x / d
-    alignas(64) tab_dlu tiks1{}, tiks2{};  // x, depth of the neutral axis, m
-    alignas(64) tab_dlu tome1{}, tome2{};  // ω, Fc = ω·b·d·fcd
-    alignas(64) tab_dlu tdze1{}, tdze2{};  // ζ, z = ζ·d
-    alignas(64) tab_dlu tbet1{}, tbet2{};  // β, model 3 with the whole section compressed
-    alignas(64) tab_dlu tzet1{}, tzet2{};  // z, lever arm of Fc from layer 1, m
-    alignas(64) tab_dlu tfco1{}, tfco2{};  // Fc, kN
-    alignas(64) tab_esf teps1{}, teps2{};  // ε, ‰
-    alignas(64) tab_esf tsig1{}, tsig2{};  // σ, kPa
-    alignas(64) tab_esf tfst1{}, tfst2{};  // F, kN
-    alignas(64) tab_dlu tsil1{}, tsil2{};  // N, kN
-    alignas(64) tab_dlu tmom1{}, tmom2{};  // M, kNm
-
-    // How the stages compute their positions. Every path stores the same bits; they differ only in
-    // speed, and can be chosen for comparing them. A path this processor lacks falls back to the
-    // next narrower one.
-    enum class Sciezka {
-        Najszybsza,  // the widest vectors this processor runs
-        Avx512,      // groups of eight positions
-        Avx2,        // groups of four
-        Podstawowa,  // pairs, with what every x86-64 processor has
-        Sprawdzana,  // one position at a time, every step checked
-    };
-    Sciezka sciezka = Sciezka::Najszybsza;
+    // Per position (and layer), branch 1 and branch 2.
+    tab_dlu tksi1{}, tksi2{};  // ξ = x / d
+    tab_dlu tiks1{}, tiks2{};  // x, depth of the neutral axis, m
+    tab_dlu tome1{}, tome2{};  // ω, Fc = ω·b·d·fcd
+    tab_dlu tdze1{}, tdze2{};  // ζ, z = ζ·d
+    tab_dlu tbet1{}, tbet2{};  // β, model 3 with the whole section compressed
+    tab_dlu tzet1{}, tzet2{};  // z, lever arm of Fc from layer 1, m
+    tab_dlu tfco1{}, tfco2{};  // Fc, kN
+    tab_esf teps1{}, teps2{};  // ε, ‰
+    tab_esf tsig1{}, tsig2{};  // σ, kPa
+    tab_esf tfst1{}, tfst2{};  // F, kN
+    tab_dlu tsil1{}, tsil2{};  // N, kN
+    tab_dlu tmom1{}, tmom2{};  // M, kNm
 
     bool obliczone = false;     // both branches belong to the current inputs
     bool pokaz_kropke = false;  // the design point is shown

@@ -1,7 +1,6 @@
 // Fuzz target: any texts in the twenty fields and any model, through the calculation and the
 // three drawings on canvases of a few sizes. Each run must complete or end with one of the four
-// errors; a completed calculation has finite N and M everywhere. The fast paths of the stages
-// must end the same way as the checked one and leave the same state to the bit.
+// errors; a completed calculation has finite N and M everywhere.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include "obliczenia.h"
 #include "okno_testowe.h"
 #include "plotno_zapis.h"
-#include "porownanie_stanow.h"
 #include "rysunki.h"
 
 namespace {
@@ -70,29 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     if (pole < okno.teksty.size() && !biezacy.empty()) okno.teksty[pole] = biezacy;
 
-    // Runs the calculation on the given path; the error it ended with, or empty.
-    auto oblicz = [&](roz::StanObliczen& stan, roz::StanObliczen::Sciezka sciezka) -> std::string {
-        stan.sciezka = sciezka;
-        try {
-            stan.btn_Oblicz_Click();
-        } catch (const roz::Blad& e) {
-            return e.komunikat();
-        }
-        return {};
-    };
     auto s = std::make_unique<roz::StanObliczen>(okno);
-    {
-        const std::string wzorzec = oblicz(*s, roz::StanObliczen::Sciezka::Sprawdzana);
-        using S = roz::StanObliczen::Sciezka;
-        for (auto sciezka : {S::Podstawowa, S::Avx2, S::Avx512}) {
-            auto inny = std::make_unique<roz::StanObliczen>(okno);
-            if (oblicz(*inny, sciezka) != wzorzec)
-                blad("a fast path ended otherwise than the checked one", wzorzec);
-            const std::string roznica = roz::test::pierwsza_roznica(*inny, *s);
-            if (!roznica.empty()) blad("a fast path left another state in", roznica);
-        }
-    }
-    s = std::make_unique<roz::StanObliczen>(okno);
     try {
         s->btn_Oblicz_Click();
         if (!s->obliczone) blad("completed without marking the curve", "");

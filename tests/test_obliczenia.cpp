@@ -1,15 +1,16 @@
 // The calculation on the worked numbers of the default section, and how each fault ends it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bledy.h"
 #include "obliczenia.h"
+#include "odcisk_stanu.h"
 #include "okno_testowe.h"
-#include "porownanie_stanow.h"
 
 namespace roz {
 namespace {
@@ -268,6 +269,16 @@ TEST_F(Obliczenia, ComparisonsAtEquality) {
         }
     }
 
+    // Model 2 at ξ = ξh with λ > 1 (fck = −50, absurd but accepted): the axis counts as within
+    // the section, although ξh/λ < ξ would take the whole-section block beyond it.
+    okno[Pole::Fck] = "-50";
+    oblicz(2);
+    ASSERT_GT(s->lambda, 1);
+    const double ksih1 = 1 + 0.02 / d;
+    ASSERT_EQ(s->tksi1[125], ksih1);
+    EXPECT_EQ(s->tome1[125], s->tksi1[125] * s->eta * s->lambda);
+    EXPECT_NE(s->tome1[125], ksih1 * s->eta);
+
     // A strain of exactly ±εyd yields; exactly 0 is stress-free.
     s->teps1[7] = {0, s->epsyd, -s->epsyd, 0.0, -0.0, 1e-300};
     s->Oblicz_Naprezenia(1);
@@ -276,6 +287,12 @@ TEST_F(Obliczenia, ComparisonsAtEquality) {
     EXPECT_EQ(s->tsig1[7][3], 0);
     EXPECT_EQ(s->tsig1[7][4], 0);
     EXPECT_EQ(s->tsig1[7][5], s->es * 1e-300);
+    // A strain of 0 is on the tension side: with a negative fyd (so εyd < 0) it "yields" to −fyd.
+    s->fyd = -435000;
+    s->epsyd = s->fyd / s->es;
+    s->teps1[7][3] = 0;
+    s->Oblicz_Naprezenia(1);
+    EXPECT_EQ(s->tsig1[7][3], 435000);
 }
 
 TEST_F(Obliczenia, RecalculationIsRepeatableAndIgnoresStaleModelParameters) {
@@ -496,99 +513,110 @@ TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {
     EXPECT_EQ(s->tsil1, przed->tsil1);
 }
 
-// The fast paths against the checked one: sections sensible and absurd, in every model, through
-// every path from the same starting state, one that is not zero anywhere so that a value left as
-// it was shows. They must end with the same error (or none) and the same state to the bit,
-// including what a fault leaves half-computed.
-class Sciezki : public ::testing::Test {
-  protected:
-    static constexpr double kStare = -42.5;
-
-    // Runs every path on the window's texts; returns the checked path's ending, and its state.
-    std::string porownaj(OknoTestowe& okno, const std::string& opis) {
-        using S = StanObliczen::Sciezka;
-        const S sciezki[] = {S::Sprawdzana, S::Podstawowa, S::Avx2, S::Avx512, S::Najszybsza};
-        constexpr int kSciezki = std::size(sciezki);
-        std::string bledy[kSciezki];
-        std::unique_ptr<StanObliczen> stany[kSciezki];
-        for (int k = 0; k < kSciezki; ++k) {
-            stany[k] = std::make_unique<StanObliczen>(okno);
-            StanObliczen& st = *stany[k];
-            st.sciezka = sciezki[k];
-            for (tab_dlu* t : {&st.tksi1, &st.tksi2, &st.tiks1, &st.tiks2, &st.tome1, &st.tome2, &st.tdze1,
-                               &st.tdze2, &st.tbet1, &st.tbet2, &st.tzet1, &st.tzet2, &st.tfco1, &st.tfco2,
-                               &st.tsil1, &st.tsil2, &st.tmom1, &st.tmom2})
-                t->fill(kStare);
-            for (tab_esf* t : {&st.teps1, &st.teps2, &st.tsig1, &st.tsig2, &st.tfst1, &st.tfst2})
-                for (tab_kru& w : *t)
-                    w.fill(kStare);
-            try {
-                st.btn_Oblicz_Click();
-                bledy[k] = "no error";
-            } catch (const Blad& e) {
-                bledy[k] = e.what();
-            }
-        }
-        for (int k = 1; k < kSciezki; ++k) {
-            EXPECT_EQ(bledy[k], bledy[0]) << opis << ", path " << k;
-            EXPECT_EQ(test::pierwsza_roznica(*stany[k], *stany[0]), "") << opis << ", path " << k;
-        }
-        sprawdzony = std::move(stany[0]);
-        return bledy[0];
-    }
-    std::unique_ptr<StanObliczen> sprawdzony;
-};
-
-TEST_F(Sciezki, AFaultInTheMiddleOfAGroupAfterGroupsStored) {
-    // Model 2, b = 0 and h = 1E236: Fc stays 0 while z = d·ζ overflows at position 15, which is
-    // inside a group of every width, after whole groups were stored.
-    OknoTestowe okno;
-    okno.model = 2;
-    okno[Pole::Fck] = "1E76";
-    okno[Pole::Sze] = "0";
-    okno[Pole::Wys] = "1E236";
-    EXPECT_EQ(porownaj(okno, "z overflow"), "Floating point overflow");
-    EXPECT_NE(sprawdzony->tzet1[14], kStare);
-    EXPECT_EQ(sprawdzony->tzet1[15], kStare);
-}
-
-TEST_F(Sciezki, RandomSectionsEndAlikeOnEveryPath) {
-    std::mt19937_64 los(20261215);
-    auto liczba = [&](double od, double do_) {
-        char t[64];
-        std::snprintf(t, sizeof t, "%.4f", std::uniform_real_distribution<double>(od, do_)(los));
-        std::string s = t;
-        for (char& c : s)
-            if (c == '.') c = ',';
-        return s;
+// Whole calculations pinned to the bits they gave when the stages were first checked against an
+// independent implementation: any change of an operation or of its order shows here.
+TEST(Bity, FullResultsKeepTheirBits) {
+    const struct {
+        const char* opis;
+        int model;
+        std::vector<std::pair<Pole, const char*>> zmiany;
+        const char* koniec;
+        std::uint64_t odcisk;
+        double n1_0, m1_100, n2_250, m2_502;  // tsil1[0], tmom1[100], tsil2[250], tmom2[502]
+    } przypadki[] = {
+        {"default, model 1",
+         1,
+         {},
+         "",
+         0x9d85ff0bc00b1415,
+         -0x1.7396b851eb852p+9,
+         0x1.707cd9e83e427p+8,
+         0x1.aa7de8ec87925p+12,
+         0x1.5b2aff35bc793p+4},
+        {"default, model 2 at fck 60",
+         2,
+         {{Pole::Fck, "60"}},
+         "",
+         0x995683d748baa3e1,
+         -0x1.7390a425aee63p+9,
+         0x1.ac70a1010372dp+8,
+         0x1.e0e5f38873d32p+12,
+         0x1.766ec67dd58f5p+4},
+        {"default, model 3",
+         3,
+         {},
+         "",
+         0x106c2e296f5f4465,
+         -0x1.739606d3a06d3p+9,
+         0x1.52b91e2c82867p+8,
+         0x1.a62e5f6a6fd9p+12,
+         0x1.8cc1d10ea471cp+4},
+        {"unsymmetric, model 3",
+         3,
+         {{Pole::Fck, "35"},
+          {Pole::Sze, "0,30"},
+          {Pole::Wys, "0,60"},
+          {Pole::Ha1, "0,05"},
+          {Pole::Ha2, "0,15"},
+          {Pole::Ha3, "0,30"},
+          {Pole::Ha4, "0,45"},
+          {Pole::Ha5, "0,55"},
+          {Pole::PA1, "12,5"},
+          {Pole::PA2, "0"},
+          {Pole::PA3, "3"},
+          {Pole::PA4, "0"},
+          {Pole::PA5, "4,5"}},
+         "",
+         0x9107fae421484aee,
+         -0x1.b2d541d41d41dp+9,
+         0x1.1ec1a1f58d0f7p+8,
+         0x1.45b5c6362832ep+12,
+         -0x1.400e8d9597518p+6},
+        {"model 2 at fck 30, a layer above the section, a negative area",
+         2,
+         {{Pole::Fck, "30"},
+          {Pole::GammaC, "1,5"},
+          {Pole::Wys, "0,40"},
+          {Pole::Ha1, "0,03"},
+          {Pole::Ha3, "0,70"},
+          {Pole::PA2, "-2"}},
+         "",
+         0x23ad7119c714f804,
+         0x1.5fad64d7f0ed8p+5,
+         0x1.7fe0ea4a8c154p+7,
+         0x1.a8d8de6c36b3ap+11,
+         0x1.66abe3b7c128cp+5},
+        // λ = 0: the stages stop half-way through branch 1; the arrays keep their zeros after it.
+        {"model 2 at fck 370",
+         2,
+         {{Pole::Fck, "370"}},
+         "Floating point division by zero",
+         0xc2e537933b8fe332,
+         0,
+         0,
+         0,
+         0},
     };
-    // 370 as fck makes λ zero in model 2.
-    const char* skrajne[] = {"0",     "-0",     "1E300",  "-1E300", "1E200",
-                             "1E155", "1E-310", "5E-324", "1E-160", "370"};
-    // Per field: the range of sensible values (a wide one, so that odd sections come up too).
-    const std::pair<double, double> zakresy[kLiczbaPol] = {
-        {-100, 400}, {0, 1000},   {0, 300},    {0, 3},      {0, 2},  {0, 2},  {-0.5, 2.5},
-        {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {-0.5, 2.5}, {0, 50}, {0, 50}, {0, 50},
-        {0, 50},     {0, 50},     {0, 0},      {0, 0},      {0, 0},  {0, 0}};
-    std::map<std::string, int> konce;  // endings of the cases whose first stage ran
-    for (int przypadek = 0; przypadek < 1500; ++przypadek) {
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
         OknoTestowe okno;
-        okno.model = 1 + przypadek % 3;
-        for (int p = 0; p < kLiczbaPol; ++p) {
-            const int los_pola = std::uniform_int_distribution<int>(0, 99)(los);
-            if (los_pola < 50) continue;  // the default
-            okno.teksty[static_cast<std::size_t>(p)] =
-                los_pola < 88
-                    ? liczba(zakresy[p].first, zakresy[p].second)
-                    : skrajne[std::uniform_int_distribution<std::size_t>(0, std::size(skrajne) - 1)(los)];
+        okno.model = p.model;
+        for (const auto& [pole, tekst] : p.zmiany)
+            okno[pole] = tekst;
+        auto s = std::make_unique<StanObliczen>(okno);
+        std::string koniec;
+        try {
+            s->btn_Oblicz_Click();
+        } catch (const Blad& e) {
+            koniec = e.komunikat();
         }
-        const std::string koniec = porownaj(okno, "case " + std::to_string(przypadek));
-        if (sprawdzony->tksi1[1] != kStare) ++konce[koniec];
+        EXPECT_EQ(koniec, p.koniec);
+        EXPECT_EQ(s->tsil1[0], p.n1_0);
+        EXPECT_EQ(s->tmom1[100], p.m1_100);
+        EXPECT_EQ(s->tsil2[250], p.n2_250);
+        EXPECT_EQ(s->tmom2[502], p.m2_502);
+        EXPECT_EQ(test::odcisk(*s), p.odcisk) << std::hex;
     }
-    // The cases reach every ending within the stages, so each kind of fault met the fast paths.
-    for (const char* k : {"no error", "Floating point division by zero", "Invalid floating point operation",
-                          "Floating point overflow"})
-        EXPECT_GE(konce[k], 20) << k;
 }
 
 }  // namespace

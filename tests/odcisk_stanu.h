@@ -1,20 +1,16 @@
-// Compares two calculation states to the bit, field by field.
+// A fingerprint of a whole calculation state, to pin results to their bits.
 #pragma once
 
-#include <cstring>
-#include <string>
+#include <cstdint>
 
 #include "obliczenia.h"
 
 namespace roz::test {
 
-// The name of the first field in which the two states differ in any bit; empty when none does.
-inline std::string pierwsza_roznica(const StanObliczen& a, const StanObliczen& b) {
-    std::string roznica;
-    auto pole = [&](const char* nazwa, const auto& x, const auto& y) {
-        if (roznica.empty() && std::memcmp(&x, &y, sizeof x) != 0) roznica = nazwa;
-    };
-#define ROZ_POLE(p) pole(#p, a.p, b.p)
+// Calls f(field) for every field of the state, in declaration order.
+template <class S, class F>
+void kazde_pole(S& s, F&& f) {
+#define ROZ_POLE(p) f(s.p)
     ROZ_POLE(fck), ROZ_POLE(fyd), ROZ_POLE(es), ROZ_POLE(gammaC), ROZ_POLE(szerokosc), ROZ_POLE(wysokosc);
     ROZ_POLE(sila), ROZ_POLE(moment), ROZ_POLE(fcd), ROZ_POLE(epsyd), ROZ_POLE(d), ROZ_POLE(ksih);
     ROZ_POLE(epsc3), ROZ_POLE(epscu3), ROZ_POLE(eta), ROZ_POLE(lambda), ROZ_POLE(epsc2), ROZ_POLE(epscu2);
@@ -25,7 +21,19 @@ inline std::string pierwsza_roznica(const StanObliczen& a, const StanObliczen& b
     ROZ_POLE(tfst1), ROZ_POLE(tfst2), ROZ_POLE(tsil1), ROZ_POLE(tsil2), ROZ_POLE(tmom1), ROZ_POLE(tmom2);
     ROZ_POLE(obliczone), ROZ_POLE(pokaz_kropke);
 #undef ROZ_POLE
-    return roznica;
+}
+
+// FNV-1a over the bytes of every field: one number that changes when any bit of the state does.
+inline std::uint64_t odcisk(const StanObliczen& s) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    kazde_pole(s, [&](const auto& pole) {
+        const auto* bajty = reinterpret_cast<const unsigned char*>(&pole);
+        for (std::size_t k = 0; k < sizeof pole; ++k) {
+            h ^= bajty[k];
+            h *= 0x100000001b3ull;
+        }
+    });
+    return h;
 }
 
 }  // namespace roz::test
