@@ -116,7 +116,7 @@ class Losowe : public Okno {
         const int k = liczba(0, 99);
         rodzaj = k;
         if (k < 30) {
-            const int p = liczba(0, 19);
+            const int p = liczba(0, static_cast<int>(std::size(pola)) - 1);
             TLabeledEdit* e = pola[p];
             const QString t = tekst_losowy(p);
             bool ascii = true;
@@ -171,8 +171,8 @@ class Losowe : public Okno {
             return "repaint";
         }
         if (k < 97) {
-            for (int p = 0; p < 20; ++p)
-                pola[p]->setText(domyslne[static_cast<std::size_t>(p)]);
+            for (std::size_t p = 0; p < std::size(pola); ++p)
+                pola[p]->setText(domyslne[p]);
             return "all defaults";
         }
         if (k < 99) {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "okno_gui.h"
@@ -224,6 +225,46 @@ TEST_F(Okno, AMalformedGridStepIsReportedOnceNotAtEveryRepaint) {
 }
 
 TEST_F(Okno, LanguageSwitchAndBack) {
+    // Every text that follows the language: {what shows it, Polish, English}.
+    const struct {
+        std::function<QString()> tekst;
+        const char* opis;
+        const char* polski;
+        const char* angielski;
+    } teksty[] = {
+        {[&] { return w->windowTitle(); }, "caption", "Krzywa interakcji N-M, przekrój prostokątny",
+         "N-M interaction curve, rectangular section"},
+        {[&] { return w->gpb_Metoda_->title(); }, "gpb_Metoda_", "Metoda obliczeń", "Method of calculation"},
+        {[&] { return w->btn_Oblicz_->text(); }, "btn_Oblicz_", "Obliczenia", "Calculate"},
+        {[&] { return w->btn_Kropa_->text(); }, "btn_Kropa_", "Pokaż (NEd, MEd)", "Draw (NEd, MEd)"},
+        {[&] { return w->btn_ZapiszMN_->text(); }, "btn_ZapiszMN_", "Zapisz M-N", "Save M-N"},
+        {[&] { return w->btn_Przekr_->text(); }, "btn_Przekr_", "Pokaż przekrój", "Draw section"},
+        {[&] { return w->btn_Wydruk_->text(); }, "btn_Wydruk_", "Drukowanie", "Print"},
+        {[&] { return w->btn_Koniec_->text(); }, "btn_Koniec_", "Koniec", "Exit"},
+        {[&] { return w->lbe_skN_->EditLabel->text(); }, "lbe_skN_", "Skok N [kN]", "Grid N [kN]"},
+        {[&] { return w->lbe_skM_->EditLabel->text(); }, "lbe_skM_", "Skok M [kNm]", "Grid M [kNm]"},
+        {[&] { return w->rdb_Met1_->text(); }, "rdb_Met1_", "fck <= 50MPa, prostokąt",
+         "fck <= 50MPa, rectangle"},
+        {[&] { return w->rdb_Met2_->text(); }, "rdb_Met2_", "fck > 50MPa, prostokąt",
+         "fck > 50MPa, rectangle"},
+        {[&] { return w->rdb_Met3_->text(); }, "rdb_Met3_", "fck <= 50MPa, parabola",
+         "fck <= 50MPa, parabola"},
+        {[&] { return w->lbl_Wersja_->text(); }, "lbl_Wersja_", "wersja 2.0", "version 2.0"},
+        {[&] { return w->img_LogoVorel_->toolTip(); }, "img_LogoVorel_", "Vorel Quesna, kliknij po info",
+         "Vorel Quesna, click for info"},
+        // Texts that stay as they are in both languages.
+        {[&] { return w->lbe_Fck_->EditLabel->text(); }, "lbe_Fck_", "fck [MPa]", "fck [MPa]"},
+        {[&] { return w->lbe_PA5_->EditLabel->text(); }, "lbe_PA5_", "A5 [cm2]", "A5 [cm2]"},
+        {[&] { return w->lbe_Mom_->EditLabel->text(); }, "lbe_Mom_", "MEd [kNm]", "MEd [kNm]"},
+        {[&] { return w->img_Polski_->toolTip(); }, "img_Polski_", "wersja polska", "wersja polska"},
+        {[&] { return w->img_English_->toolTip(); }, "img_English_", "english version", "english version"},
+    };
+    auto sprawdz = [&](TOznacz_Jezyk jezyk) {
+        for (const auto& t : teksty)
+            EXPECT_EQ(t.tekst(), QString::fromUtf8(jezyk == pl ? t.polski : t.angielski)) << t.opis;
+    };
+    sprawdz(pl);  // the layout's own texts are the Polish ones
+
     klik(w->btn_Oblicz_);
     klik(w->btn_Kropa_);
     const QImage przed = wykres();
@@ -241,27 +282,7 @@ TEST_F(Okno, LanguageSwitchAndBack) {
     w->removeEventFilter(&licznik);
     EXPECT_EQ(licznik.ile, 0);
     EXPECT_EQ(w->wybrany_jezyk, en);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
-    EXPECT_EQ(w->gpb_Metoda_->title(), QStringLiteral("Method of calculation"));
-    EXPECT_EQ(w->btn_Oblicz_->text(), QStringLiteral("Calculate"));
-    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Draw (NEd, MEd)"));
-    EXPECT_EQ(w->btn_ZapiszMN_->text(), QStringLiteral("Save M-N"));
-    EXPECT_EQ(w->btn_Przekr_->text(), QStringLiteral("Draw section"));
-    EXPECT_EQ(w->btn_Wydruk_->text(), QStringLiteral("Print"));
-    EXPECT_EQ(w->btn_Koniec_->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(w->lbe_skN_->EditLabel->text(), QStringLiteral("Grid N [kN]"));
-    EXPECT_EQ(w->lbe_skM_->EditLabel->text(), QStringLiteral("Grid M [kNm]"));
-    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, rectangle"));
-    EXPECT_EQ(w->rdb_Met2_->text(), QStringLiteral("fck > 50MPa, rectangle"));
-    EXPECT_EQ(w->rdb_Met3_->text(), QStringLiteral("fck <= 50MPa, parabola"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("version 2.0"));
-    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, click for info"));
-    // What must not change.
-    EXPECT_EQ(w->lbe_Fck_->EditLabel->text(), QStringLiteral("fck [MPa]"));
-    EXPECT_EQ(w->lbe_PA5_->EditLabel->text(), QStringLiteral("A5 [cm2]"));
-    EXPECT_EQ(w->lbe_Mom_->EditLabel->text(), QStringLiteral("MEd [kNm]"));
-    EXPECT_EQ(w->img_Polski_->toolTip(), QStringLiteral("wersja polska"));
-    EXPECT_EQ(w->img_English_->toolTip(), QStringLiteral("english version"));
+    sprawdz(en);
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->stan().pokaz_kropke);
     EXPECT_EQ(wykres(), przed);
@@ -272,11 +293,8 @@ TEST_F(Okno, LanguageSwitchAndBack) {
 
     klik(w->img_Polski_);
     klik(w->img_Polski_);  // the same language again changes nothing
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
-    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Pokaż (NEd, MEd)"));
-    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, prostokąt"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
-    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, kliknij po info"));
+    EXPECT_EQ(w->wybrany_jezyk, pl);
+    sprawdz(pl);
 }
 
 TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {

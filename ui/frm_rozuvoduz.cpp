@@ -80,7 +80,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     : QWidget(rodzic), obsluga_(obsluga), stan_(std::make_unique<StanObliczen>(*this)) {
     setObjectName(QStringLiteral("frm_rozuvoduz"));
     setFont(czcionka(11));
-    setWindowTitle(napisy(0));
+    setWindowTitle(napis(Napis::TytulOkna, pl));
     tlo(this, kolor_przyciskow());
     utworz_panel_danych();
     utworz_obrazki();
@@ -103,18 +103,18 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     pnl_Dane_->setGeometry(5, 2, 330, 340);
     tlo(pnl_Dane_, kolor_przyciskow());
 
-    gpb_Metoda_ = new QGroupBox(napisy(2), pnl_Dane_);
+    gpb_Metoda_ = new QGroupBox(napis(Napis::Metoda, pl), pnl_Dane_);
     gpb_Metoda_->setObjectName(QStringLiteral("gpb_Metoda_"));
     gpb_Metoda_->setGeometry(8, 8, 153, 75);
-    auto radio = [this](const char* nazwa, int indeks, int y) {
-        auto* r = new QRadioButton(napisy(indeks), gpb_Metoda_);
+    auto radio = [this](const char* nazwa, Napis rola, int y) {
+        auto* r = new QRadioButton(napis(rola, pl), gpb_Metoda_);
         r->setObjectName(QString::fromLatin1(nazwa));
         r->setGeometry(7, y, 140, 17);
         return r;
     };
-    rdb_Met1_ = radio("rdb_Met1_", 26, 16);
-    rdb_Met2_ = radio("rdb_Met2_", 28, 35);
-    rdb_Met3_ = radio("rdb_Met3_", 30, 54);
+    rdb_Met1_ = radio("rdb_Met1_", Napis::Metoda1, 16);
+    rdb_Met2_ = radio("rdb_Met2_", Napis::Metoda2, 35);
+    rdb_Met3_ = radio("rdb_Met3_", Napis::Metoda3, 54);
     rdb_Met1_->setChecked(true);
     // The captions are as wide as the buttons; a narrow gap after the indicator keeps them whole.
     gpb_Metoda_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
@@ -162,21 +162,21 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
         *o.pole = e;
         pola_[static_cast<std::size_t>(o.rola)] = e;
     }
-    lbe_skN_->EditLabel->setText(napisy(16));
-    lbe_skM_->EditLabel->setText(napisy(18));
+    lbe_skN_->EditLabel->setText(napis(Napis::SkokN, pl));
+    lbe_skM_->EditLabel->setText(napis(Napis::SkokM, pl));
 
-    auto przycisk = [this](const char* nazwa, int indeks, int x, int y, int w) {
-        auto* b = new QPushButton(napisy(indeks), pnl_Dane_);
+    auto przycisk = [this](const char* nazwa, Napis rola, int x, int y, int w) {
+        auto* b = new QPushButton(napis(rola, pl), pnl_Dane_);
         b->setObjectName(QString::fromLatin1(nazwa));
         b->setGeometry(x, y, w, 25);
         return b;
     };
-    btn_Oblicz_ = przycisk("btn_Oblicz_", 4, 8, 250, 155);
-    btn_Przekr_ = przycisk("btn_Przekr_", 10, 168, 250, 153);
-    btn_Kropa_ = przycisk("btn_Kropa_", 6, 8, 280, 153);
-    btn_ZapiszMN_ = przycisk("btn_ZapiszMN_", 8, 168, 280, 153);
-    btn_Wydruk_ = przycisk("btn_Wydruk_", 12, 8, 310, 153);
-    btn_Koniec_ = przycisk("btn_Koniec_", 14, 168, 310, 153);
+    btn_Oblicz_ = przycisk("btn_Oblicz_", Napis::Oblicz, 8, 250, 155);
+    btn_Przekr_ = przycisk("btn_Przekr_", Napis::Przekroj, 168, 250, 153);
+    btn_Kropa_ = przycisk("btn_Kropa_", Napis::Kropka, 8, 280, 153);
+    btn_ZapiszMN_ = przycisk("btn_ZapiszMN_", Napis::ZapiszMN, 168, 280, 153);
+    btn_Wydruk_ = przycisk("btn_Wydruk_", Napis::Wydruk, 8, 310, 153);
+    btn_Koniec_ = przycisk("btn_Koniec_", Napis::Koniec, 168, 310, 153);
 }
 
 void Tfrm_rozuvoduz::utworz_obrazki() {
@@ -210,7 +210,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     img_LogoVorel_ = obrazek(pnl_LogoVorel_, "img_LogoVorel_", TObrazek::Dopasowanie::Proporcjonalnie,
                              QRect(3, 3, 110, 50));
     img_LogoVorel_->bitmapa = logo();
-    img_LogoVorel_->setToolTip(napisy(36));
+    img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, pl));
 
     pnl_Polski_ = panel("pnl_Polski_", 3, 420, 56, 26);
     img_Polski_ = obrazek(pnl_Polski_, "img_Polski_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
@@ -374,7 +374,7 @@ void Tfrm_rozuvoduz::ulozenie() {
 // ---- handlers ----
 
 void Tfrm_rozuvoduz::FormCreate() {
-    lbl_Wersja_->setText(napisy(32));
+    lbl_Wersja_->setText(napis(Napis::Wersja, pl));
     lbl_Wersja_->adjustSize();
     ustaw_separator_dziesietny(',');
     stan_->obliczone = false;
@@ -494,6 +494,10 @@ void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     zapisz_atomowo(plik, tekst_eksportu(*stan_));
 }
 
+std::array<QPushButton*, 5> Tfrm_rozuvoduz::przyciski_ukryte_na_wydruku() const {
+    return {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_};
+}
+
 void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
     for (QWidget* w : {pnl_Dane_, pnl_Wykres_, pnl_Przekroj_, static_cast<QWidget*>(this)})
         tlo(w, kolor);
@@ -511,17 +515,17 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     const StronaEkranu s = strona_w_pikselach_ekranu(arkusz.width(), arkusz.height(), drukarka.physicalDpiX(),
                                                      drukarka.physicalDpiY(), P);
 
-    QPushButton* const ukryte[] = {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_};
+    const auto ukryte = przyciski_ukryte_na_wydruku();
     struct Przywrocenie {
         Tfrm_rozuvoduz* w;
         int min_wys, min_szer;
-        QPushButton* const* przyciski;
+        decltype(ukryte) przyciski;
         ~Przywrocenie() {
             w->setMinimumHeight(min_wys);
             w->setMinimumWidth(min_szer);
             w->ustaw_tla(kolor_przyciskow());
-            for (int k = 0; k < 5; ++k)
-                przyciski[k]->show();
+            for (QPushButton* b : przyciski)
+                b->show();
         }
     } przywrocenie{this, minimumHeight(), minimumWidth(), ukryte};
 
@@ -540,7 +544,7 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
 }
 
 void Tfrm_rozuvoduz::img_LogoVorel_Click() {
-    pokaz_komunikat(this, napisy(34 + wybrany_jezyk));
+    pokaz_komunikat(this, napis(Napis::OProgramie, wybrany_jezyk));
 }
 
 void Tfrm_rozuvoduz::img_Polski_Click() {
@@ -554,23 +558,23 @@ void Tfrm_rozuvoduz::img_English_Click() {
 }
 
 void Tfrm_rozuvoduz::Ustaw_Jezyk() {
-    const int L = wybrany_jezyk;
-    setWindowTitle(napisy(0 + L));
-    gpb_Metoda_->setTitle(napisy(2 + L));
-    btn_Oblicz_->setText(napisy(4 + L));
-    btn_Kropa_->setText(napisy(6 + L));
-    btn_ZapiszMN_->setText(napisy(8 + L));
-    btn_Przekr_->setText(napisy(10 + L));
-    btn_Wydruk_->setText(napisy(12 + L));
-    btn_Koniec_->setText(napisy(14 + L));
-    lbe_skN_->EditLabel->setText(napisy(16 + L));
-    lbe_skM_->EditLabel->setText(napisy(18 + L));
-    rdb_Met1_->setText(napisy(26 + L));
-    rdb_Met2_->setText(napisy(28 + L));
-    rdb_Met3_->setText(napisy(30 + L));
-    lbl_Wersja_->setText(napisy(32 + L));
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    setWindowTitle(napis(Napis::TytulOkna, L));
+    gpb_Metoda_->setTitle(napis(Napis::Metoda, L));
+    btn_Oblicz_->setText(napis(Napis::Oblicz, L));
+    btn_Kropa_->setText(napis(Napis::Kropka, L));
+    btn_ZapiszMN_->setText(napis(Napis::ZapiszMN, L));
+    btn_Przekr_->setText(napis(Napis::Przekroj, L));
+    btn_Wydruk_->setText(napis(Napis::Wydruk, L));
+    btn_Koniec_->setText(napis(Napis::Koniec, L));
+    lbe_skN_->EditLabel->setText(napis(Napis::SkokN, L));
+    lbe_skM_->EditLabel->setText(napis(Napis::SkokM, L));
+    rdb_Met1_->setText(napis(Napis::Metoda1, L));
+    rdb_Met2_->setText(napis(Napis::Metoda2, L));
+    rdb_Met3_->setText(napis(Napis::Metoda3, L));
+    lbl_Wersja_->setText(napis(Napis::Wersja, L));
     lbl_Wersja_->adjustSize();
-    img_LogoVorel_->setToolTip(napisy(36 + L));
+    img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, L));
 }
 
 }  // namespace roz

@@ -61,6 +61,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     TLabeledEdit *lbe_PA1_, *lbe_PA2_, *lbe_PA3_, *lbe_PA4_, *lbe_PA5_;
     TLabeledEdit *lbe_Sil_, *lbe_Mom_, *lbe_skN_, *lbe_skM_;
     QPushButton *btn_Oblicz_, *btn_Przekr_, *btn_Kropa_, *btn_ZapiszMN_, *btn_Wydruk_, *btn_Koniec_;
+    // The buttons a print hides: all but the save button.
+    std::array<QPushButton*, 5> przyciski_ukryte_na_wydruku() const;
     // The save dialog, made at the first save; its encoding list is shown and not used.
     QFileDialog* sfd_ZapiszMN();
     // How the save dialog is run: modally, true when the user chose a file. Tests stand in for

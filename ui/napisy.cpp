@@ -7,60 +7,79 @@ namespace roz {
 
 namespace {
 
-std::array<QString, kLiczbaNapisow> utworz() {
-    const QString kontakt = QStringLiteral(ROZ_KONTAKT);
-    const QString wersja = wersja_programu();
-    return {
-        QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"),
-        QStringLiteral("N-M interaction curve, rectangular section"),
-        QStringLiteral("Metoda obliczeń"),
-        QStringLiteral("Method of calculation"),
-        QStringLiteral("Obliczenia"),
-        QStringLiteral("Calculate"),
-        QStringLiteral("Pokaż (NEd, MEd)"),
-        QStringLiteral("Draw (NEd, MEd)"),
-        QStringLiteral("Zapisz M-N"),
-        QStringLiteral("Save M-N"),
-        QStringLiteral("Pokaż przekrój"),
-        QStringLiteral("Draw section"),
-        QStringLiteral("Drukowanie"),
-        QStringLiteral("Print"),
-        QStringLiteral("Koniec"),
-        QStringLiteral("Exit"),
-        QStringLiteral("Skok N [kN]"),
-        QStringLiteral("Grid N [kN]"),
-        QStringLiteral("Skok M [kNm]"),
-        QStringLiteral("Grid M [kNm]"),
-        QStringLiteral("Średnica [m]"),
-        QStringLiteral("Diameter [m]"),
-        QStringLiteral("Otulina (a) [m]"),
-        QStringLiteral("Cover (a) [m]"),
-        QStringLiteral("Liczba prętów"),
-        QStringLiteral("Bars number"),
-        QStringLiteral("fck <= 50MPa, prostokąt"),
-        QStringLiteral("fck <= 50MPa, rectangle"),
-        QStringLiteral("fck > 50MPa, prostokąt"),
-        QStringLiteral("fck > 50MPa, rectangle"),
-        QStringLiteral("fck <= 50MPa, parabola"),
-        QStringLiteral("fck <= 50MPa, parabola"),
-        QStringLiteral("wersja ") + wersja,
-        QStringLiteral("version ") + wersja,
-        QStringLiteral("Program został wykonany w \r\nVorel\r\nQuesna.\r\n"
-                       "Uwagi, zauważone błędy - proszę przesłać info na\r\n") +
-            kontakt,
-        QStringLiteral(
-            "Programm designed by\r\nVorel\r\nQuesna.\r\nComments, bugs - please send info to\r\n") +
-            kontakt,
-        QStringLiteral("Vorel Quesna, kliknij po info"),
-        QStringLiteral("Vorel Quesna, click for info"),
-    };
+using Para = std::array<QString, 2>;  // Polish, English
+
+// A switch without a default: a role added to the enum and forgotten here fails the build.
+Para teksty(Napis rola) {
+    switch (rola) {
+        case Napis::TytulOkna:
+            return {QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"),
+                    QStringLiteral("N-M interaction curve, rectangular section")};
+        case Napis::Metoda:
+            return {QStringLiteral("Metoda obliczeń"), QStringLiteral("Method of calculation")};
+        case Napis::Oblicz:
+            return {QStringLiteral("Obliczenia"), QStringLiteral("Calculate")};
+        case Napis::Kropka:
+            return {QStringLiteral("Pokaż (NEd, MEd)"), QStringLiteral("Draw (NEd, MEd)")};
+        case Napis::ZapiszMN:
+            return {QStringLiteral("Zapisz M-N"), QStringLiteral("Save M-N")};
+        case Napis::Przekroj:
+            return {QStringLiteral("Pokaż przekrój"), QStringLiteral("Draw section")};
+        case Napis::Wydruk:
+            return {QStringLiteral("Drukowanie"), QStringLiteral("Print")};
+        case Napis::Koniec:
+            return {QStringLiteral("Koniec"), QStringLiteral("Exit")};
+        case Napis::SkokN:
+            return {QStringLiteral("Skok N [kN]"), QStringLiteral("Grid N [kN]")};
+        case Napis::SkokM:
+            return {QStringLiteral("Skok M [kNm]"), QStringLiteral("Grid M [kNm]")};
+        case Napis::Srednica:
+            return {QStringLiteral("Średnica [m]"), QStringLiteral("Diameter [m]")};
+        case Napis::Otulina:
+            return {QStringLiteral("Otulina (a) [m]"), QStringLiteral("Cover (a) [m]")};
+        case Napis::LiczbaPretow:
+            return {QStringLiteral("Liczba prętów"), QStringLiteral("Bars number")};
+        case Napis::Metoda1:
+            return {QStringLiteral("fck <= 50MPa, prostokąt"), QStringLiteral("fck <= 50MPa, rectangle")};
+        case Napis::Metoda2:
+            return {QStringLiteral("fck > 50MPa, prostokąt"), QStringLiteral("fck > 50MPa, rectangle")};
+        case Napis::Metoda3:
+            return {QStringLiteral("fck <= 50MPa, parabola"), QStringLiteral("fck <= 50MPa, parabola")};
+        case Napis::Wersja:
+            return {QStringLiteral("wersja ") + wersja_programu(),
+                    QStringLiteral("version ") + wersja_programu()};
+        case Napis::OProgramie: {
+            // Five lines joined by CR LF, none after the last.
+            const QString kontakt = QStringLiteral(ROZ_KONTAKT);
+            return {QStringLiteral("Program został wykonany w \r\nVorel\r\nQuesna.\r\n"
+                                   "Uwagi, zauważone błędy - proszę przesłać info na\r\n") +
+                        kontakt,
+                    QStringLiteral("Programm designed by\r\nVorel\r\nQuesna.\r\n"
+                                   "Comments, bugs - please send info to\r\n") +
+                        kontakt};
+        }
+        case Napis::PodpowiedzLogo:
+            return {QStringLiteral("Vorel Quesna, kliknij po info"),
+                    QStringLiteral("Vorel Quesna, click for info")};
+        case Napis::LiczbaRol:
+            break;
+    }
+    return {};
 }
+
+constexpr int kRole = static_cast<int>(Napis::LiczbaRol);
 
 }  // namespace
 
-const QString& napisy(int indeks) {
-    static const std::array<QString, kLiczbaNapisow> tabela = utworz();
-    return tabela.at(static_cast<std::size_t>(indeks));
+const QString& napis(Napis rola, TOznacz_Jezyk jezyk) {
+    // napisy: every role's pair, in the order of the roles.
+    static const std::array<Para, kRole> napisy = [] {
+        std::array<Para, kRole> t;
+        for (int r = 0; r < kRole; ++r)
+            t[static_cast<std::size_t>(r)] = teksty(static_cast<Napis>(r));
+        return t;
+    }();
+    return napisy.at(static_cast<std::size_t>(rola))[jezyk == en ? 1 : 0];
 }
 
 QString wersja_programu() {
