@@ -1,10 +1,13 @@
 // Errors of the calculation and of the number texts; each carries the exact text the user sees.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "okno_danych.h"
 
 namespace roz {
 
@@ -14,9 +17,13 @@ class Blad : public std::runtime_error {
     explicit Blad(std::string komunikat) : std::runtime_error(komunikat), komunikat_(std::move(komunikat)) {}
     // The whole message; what() ends at the first NUL, which a quoted text may contain.
     const std::string& komunikat() const noexcept { return komunikat_; }
+    // The edit field the error is about, where there is one.
+    std::optional<Pole> pole() const noexcept { return pole_; }
+    void przypisz_pole(Pole p) noexcept { pole_ = p; }
 
   private:
     std::string komunikat_;
+    std::optional<Pole> pole_;
 };
 
 // A text that is not a number in the program's format.

@@ -11,10 +11,6 @@ namespace roz {
 
 namespace {
 
-double wczytaj(const OknoDanych& okno, Pole pole) {
-    return parsuj_liczbe(okno.tekst(pole));
-}
-
 bool galaz_istnieje(int nr) {
     return nr == 1 || nr == 2;
 }
@@ -29,18 +25,18 @@ StanObliczen::Galaz StanObliczen::galaz(int nr) {
 
 void StanObliczen::btn_Oblicz_Click() {
     // Each value is stored as soon as it is read, so a bad text leaves the ones before it new.
-    fck = wczytaj(okno_, Pole::Fck);
-    fyd = skonczona(wczytaj(okno_, Pole::Fyd) * 1000);
-    es = skonczona(wczytaj(okno_, Pole::Es) * 1000);
-    gammaC = wczytaj(okno_, Pole::GammaC);
-    szerokosc = wczytaj(okno_, Pole::Sze);
-    wysokosc = wczytaj(okno_, Pole::Wys);
+    fck = liczba_pola(okno_, Pole::Fck);
+    fyd = skonczona(liczba_pola(okno_, Pole::Fyd) * 1000);
+    es = skonczona(liczba_pola(okno_, Pole::Es) * 1000);
+    gammaC = liczba_pola(okno_, Pole::GammaC);
+    szerokosc = liczba_pola(okno_, Pole::Sze);
+    wysokosc = liczba_pola(okno_, Pole::Wys);
     for (int j = 1; j <= kWarstwy; ++j)
-        th1[j] = wczytaj(okno_, pole_a(j));
+        th1[j] = liczba_pola(okno_, pole_a(j));
     for (int j = 1; j <= kWarstwy; ++j)
-        ta1[j] = wczytaj(okno_, pole_A(j)) / 10000;
-    sila = wczytaj(okno_, Pole::Sil);
-    moment = wczytaj(okno_, Pole::Mom);
+        ta1[j] = liczba_pola(okno_, pole_A(j)) / 10000;
+    sila = liczba_pola(okno_, Pole::Sil);
+    moment = liczba_pola(okno_, Pole::Mom);
 
     // Three separate tests, as the radio buttons are read; exactly one is checked in the window.
     for (int model = 1; model <= 3; ++model)

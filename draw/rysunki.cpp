@@ -35,14 +35,14 @@ Wsp mnoz(Wsp a, Wsp b) {
     return w;
 }
 
-double wczytaj(const OknoDanych& okno, Pole pole) {
-    return parsuj_liczbe(okno.tekst(pole));
-}
-
 // A grid step is kept in single precision; a value beyond its range overflows.
 float krok(const OknoDanych& okno, Pole pole) {
-    const double v = wczytaj(okno, pole);
-    if (!(std::fabs(v) <= FLT_MAX)) nadmiar();
+    const double v = liczba_pola(okno, pole);
+    if (!(std::fabs(v) <= FLT_MAX)) {
+        BladZmiennoprzecinkowy e(BladZmiennoprzecinkowy::Rodzaj::Nadmiar);
+        e.przypisz_pole(pole);
+        throw e;
+    }
     return static_cast<float>(v);
 }
 
@@ -169,8 +169,8 @@ void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno) 
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
     p.kolor_pedzla(kZielony);
-    const Wsp x = k.x(wczytaj(okno, Pole::Mom));
-    const Wsp y = k.y(wczytaj(okno, Pole::Sil));
+    const Wsp x = k.x(liczba_pola(okno, Pole::Mom));
+    const Wsp y = k.y(liczba_pola(okno, Pole::Sil));
     p.elipsa(odejmij(x, 4), odejmij(y, 4), dodaj(x, 4), dodaj(y, 4));
 }
 
@@ -179,13 +179,13 @@ void Rysowanie_Przekroju(Plotno& p, StanObliczen& s, const OknoDanych& okno) {
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
 
     // All twelve texts are read before anything is drawn.
-    s.szerokosc = wczytaj(okno, Pole::Sze);
-    s.wysokosc = wczytaj(okno, Pole::Wys);
+    s.szerokosc = liczba_pola(okno, Pole::Sze);
+    s.wysokosc = liczba_pola(okno, Pole::Wys);
     double a[kWarstwy + 1], A[kWarstwy + 1];
     for (int j = 1; j <= kWarstwy; ++j)
-        a[j] = wczytaj(okno, pole_a(j));
+        a[j] = liczba_pola(okno, pole_a(j));
     for (int j = 1; j <= kWarstwy; ++j)
-        A[j] = wczytaj(okno, pole_A(j)) / 10000;
+        A[j] = liczba_pola(okno, pole_A(j)) / 10000;
     const double b = s.szerokosc, h = s.wysokosc;
 
     // Fit b × h into the area left of the symbols and above the b dimension, keeping its

@@ -169,6 +169,11 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         klik(w->btn_Oblicz_);
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_EQ(komunikaty[0], kPrefiks + QString::fromUtf8(c.komunikat));
+        if (c.komunikat[0] == '\'') {  // a text that is not a number: back to its field, selected
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->selectedText(), e->text());
+            EXPECT_TRUE(e->hasSelectedText() || e->text().isEmpty());
+        }
         EXPECT_FALSE(w->stan().obliczone);
         EXPECT_TRUE(w->stan().pokaz_kropke);  // as the failed calculation found it
         EXPECT_TRUE(w->btn_Kropa_->isEnabled());
@@ -211,6 +216,8 @@ TEST_F(Okno, AMalformedGridStepIsReportedOnceNotAtEveryRepaint) {
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'1O00' is not a valid floating point value"));
     EXPECT_TRUE(biale(wykres()));
+    EXPECT_EQ(QApplication::focusWidget(), w->lbe_skN_);
+    EXPECT_EQ(w->lbe_skN_->selectedText(), QStringLiteral("1O00"));
 
     // Acting again reports it again, once.
     QTest::keyClick(w->lbe_skN_, Qt::Key_Return);

@@ -248,22 +248,44 @@ void Tfrm_rozuvoduz::akcja(F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        zglos(komunikat_bledu(e));
+        zglos(e);
     }
 }
 
-void Tfrm_rozuvoduz::zglos(const QString& komunikat) {
+namespace {
+
+std::optional<Pole> pole_bledu(const std::exception& e) {
+    const auto* blad = dynamic_cast<const Blad*>(&e);
+    return blad ? blad->pole() : std::nullopt;
+}
+
+}  // namespace
+
+void Tfrm_rozuvoduz::zglos(const std::exception& e) {
     if (blad_pokazany_) return;
     blad_pokazany_ = true;
-    obsluga_.ObslugaWyjatku(this, komunikat);
+    obsluga_.ObslugaWyjatku(this, komunikat_bledu(e));
+    wroc_do_pola(pole_bledu(e));
 }
 
 // From inside a paint event a modal box must not open; it opens as soon as painting is done.
-void Tfrm_rozuvoduz::zglos_pozniej(const QString& komunikat) {
+void Tfrm_rozuvoduz::zglos_pozniej(const std::exception& e) {
     if (blad_pokazany_) return;
     blad_pokazany_ = true;
     QMetaObject::invokeMethod(
-        this, [this, komunikat] { obsluga_.ObslugaWyjatku(this, komunikat); }, Qt::QueuedConnection);
+        this,
+        [this, komunikat = komunikat_bledu(e), pole = pole_bledu(e)] {
+            obsluga_.ObslugaWyjatku(this, komunikat);
+            wroc_do_pola(pole);
+        },
+        Qt::QueuedConnection);
+}
+
+void Tfrm_rozuvoduz::wroc_do_pola(std::optional<Pole> pole) {
+    if (!pole) return;
+    TLabeledEdit* e = pola_[static_cast<std::size_t>(*pole)];
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
 }
 
 void Tfrm_rozuvoduz::polacz_zdarzenia() {
@@ -331,7 +353,7 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     try {
         FormPaint();
     } catch (const std::exception& blad) {
-        zglos_pozniej(komunikat_bledu(blad));
+        zglos_pozniej(blad);
     }
     img_Przekroj_->update();
     img_Wykres_->update();

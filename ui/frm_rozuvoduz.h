@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "napisy.h"
 #include "obliczenia.h"
@@ -105,8 +106,10 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // Runs a handler of a user action; an error that escapes it goes to the error handler.
     template <class F>
     void akcja(F&& f);
-    void zglos(const QString& komunikat);
-    void zglos_pozniej(const QString& komunikat);
+    void zglos(const std::exception& e);
+    void zglos_pozniej(const std::exception& e);
+    // After the box about a field is closed, the field has the focus with its text selected.
+    void wroc_do_pola(std::optional<Pole> pole);
 
     TExcept& obsluga_;
     std::unique_ptr<StanObliczen> stan_;
