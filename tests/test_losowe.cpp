@@ -79,6 +79,11 @@ class Losowe : public Okno {
             nazwa_pliku(d)->setText(sciezka);
             zatwierdz(d);
         });
+        // Only a current curve can be saved.
+        if (!w->stan().obliczone) {
+            ASSERT_FALSE(QFile::exists(sciezka));
+            return;
+        }
         // Every saved file is the whole curve in the export format.
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sciezka.toStdString();
@@ -196,6 +201,7 @@ class Losowe : public Okno {
                         swiezy->tmom2 == s.tmom2)
                 << co << ": the marked curve is not the curve of the current inputs";
         }
+        ASSERT_EQ(w->btn_ZapiszMN_->isEnabled(), s.obliczone) << co;
         if (!s.obliczone && !s.pokaz_kropke) {
             ASSERT_TRUE(biale(w->img_Wykres_->bitmapa)) << co;
         }

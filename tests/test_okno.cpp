@@ -81,12 +81,11 @@ TEST_F(Okno, FocusStartsOnTheMethodAndTabsInTheLayoutsOrder) {
     w->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), w->rdb_Met1_);
     const QWidget* kolejnosc[] = {
-        w->lbe_Fck_,    w->lbe_Fyd_,    w->lbe_Es_,     w->lbe_Sze_,      w->lbe_Wys_,
-        w->lbe_Ha1_,    w->lbe_PA1_,    w->lbe_Ha2_,    w->lbe_PA2_,      w->lbe_Ha3_,
-        w->lbe_PA3_,    w->lbe_Ha4_,    w->lbe_PA4_,    w->lbe_Ha5_,      w->lbe_PA5_,
-        w->lbe_Sil_,    w->lbe_Mom_,    w->lbe_skN_,    w->lbe_skM_,      w->btn_Oblicz_,
-        w->btn_Przekr_, w->btn_Wydruk_, w->btn_Koniec_, w->btn_ZapiszMN_, w->lbe_GammaC_};
-    // btn_Kropa_ (22nd) is disabled at start, so Tab passes it.
+        w->lbe_Fck_, w->lbe_Fyd_,    w->lbe_Es_,     w->lbe_Sze_,    w->lbe_Wys_,    w->lbe_Ha1_,
+        w->lbe_PA1_, w->lbe_Ha2_,    w->lbe_PA2_,    w->lbe_Ha3_,    w->lbe_PA3_,    w->lbe_Ha4_,
+        w->lbe_PA4_, w->lbe_Ha5_,    w->lbe_PA5_,    w->lbe_Sil_,    w->lbe_Mom_,    w->lbe_skN_,
+        w->lbe_skM_, w->btn_Oblicz_, w->btn_Przekr_, w->btn_Wydruk_, w->btn_Koniec_, w->lbe_GammaC_};
+    // btn_Kropa_ (22nd) and btn_ZapiszMN_ (25th) are disabled at start, so Tab passes them.
     for (const QWidget* nastepny : kolejnosc) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), nastepny) << nastepny->objectName().toStdString();

@@ -402,6 +402,7 @@ void Tfrm_rozuvoduz::FormCreate() {
     stan_->obliczone = false;
     stan_->pokaz_kropke = false;
     btn_Kropa_->setEnabled(false);
+    btn_ZapiszMN_->setEnabled(false);  // nothing is computed yet
     wybrany_jezyk = pl;
     pokaz_logo = true;
 }
@@ -438,8 +439,10 @@ void Tfrm_rozuvoduz::FormResize() {
     }
 }
 
+// The curve no longer belongs to the inputs: it is neither shown nor saved.
 void Tfrm_rozuvoduz::lbe_Change() {
     stan_->obliczone = false;
+    btn_ZapiszMN_->setEnabled(false);
     img_Wykres_->bitmapa.fill(Qt::white);
     img_Wykres_->update();
 }
@@ -448,8 +451,11 @@ void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
     odswiez();
 }
 
+// Only a curve that belongs to the inputs can be saved; a failed calculation leaves the button as
+// it was (disabled after any change of the section, enabled after a bad NEd or MEd alone).
 void Tfrm_rozuvoduz::btn_Oblicz_Click() {
     stan_->btn_Oblicz_Click();
+    btn_ZapiszMN_->setEnabled(true);
 }
 
 // The box is marked for repainting first, so that a sketch that fails half-way still shows the
