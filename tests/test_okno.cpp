@@ -1,8 +1,11 @@
 // The real window, offscreen, driven by clicks and keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "druk.h"
 #include "okno_gui.h"
 
 namespace roz {
@@ -98,7 +102,7 @@ TEST_F(Okno, CalculatePointChangeAndDesignForces) {
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->btn_Kropa_->isEnabled());
     EXPECT_EQ(wykres(), wykres_wzorcowy(false));
-    // The default curve: N from −743.6 to 6923.8 kN, so nT = 7, R = 8, ch = nearest(518 / 8) = 65,
+    // The default curve: N from −743.2 to 6874.0 kN, so nT = 7, R = 8, ch = nearest(518 / 8) = 65,
     // and the N = 0 axis is 2 pixels on rows 455 and 456.
     EXPECT_EQ(wykres().pixel(100, 455), 0xff000000u);
     EXPECT_EQ(wykres().pixel(100, 456), 0xff000000u);
@@ -324,6 +328,96 @@ TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {
         komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\nVorel\r\nQuesna.\r\n")));
     EXPECT_EQ(komunikaty[0].count(QStringLiteral("\r\n")), 4);
     EXPECT_FALSE(w->pokaz_logo);
+}
+
+// Every action of a button can be reached from the keyboard, wherever the focus is in the window.
+TEST_F(Okno, KeyboardShortcuts) {
+    w->activateWindow();
+    int zapisow = 0, wydrukow = 0;
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog&) {
+        ++zapisow;
+        return false;
+    };
+    dialog_druku() = [&](QPrinter&, QWidget*) {
+        ++wydrukow;
+        return false;
+    };
+    auto klawisz = [&](QWidget* gdzie, QKeyCombination k) {
+        gdzie->setFocus();
+        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    };
+
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_E);  // nothing computed: nothing to save
+    EXPECT_EQ(zapisow, 0);
+    klawisz(w->lbe_Mom_, Qt::Key_Return);  // no curve: no design point
+    EXPECT_FALSE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Fck_, Qt::Key_F9);
+    EXPECT_TRUE(w->stan().obliczone);
+    klawisz(w->lbe_Mom_, Qt::Key_Return);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Sze_, Qt::CTRL | Qt::Key_E);  // the edits' own use of Ctrl+E does not take it
+    EXPECT_EQ(zapisow, 1);
+    klawisz(w->btn_Przekr_, Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(wydrukow, 1);
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_FALSE(w->stan().obliczone);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_Return);
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_FALSE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Sil_, Qt::Key_Enter);  // the keypad's Enter too
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_TRUE(komunikaty.empty());
+
+    // The hints name the keys; the captions stay.
+    EXPECT_TRUE(w->btn_Oblicz_->toolTip().contains(QStringLiteral("F9")));
+    EXPECT_EQ(w->btn_ZapiszMN_->toolTip(), QStringLiteral("Ctrl+E"));
+    EXPECT_EQ(w->btn_Oblicz_->text(), QStringLiteral("Obliczenia"));
+
+    klawisz(w->lbe_GammaC_, Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(w->isVisible());
+    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+}
+
+// What a screen reader reads through Qt's accessibility interface.
+TEST_F(Okno, NamesAndDescriptionsForScreenReaders) {
+    auto nazwa = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    auto opis = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Description) : QStringLiteral("<none>");
+    };
+    const std::pair<QLineEdit*, const char*> pola[] = {
+        {w->lbe_Fck_, "fck [MPa]"},   {w->lbe_Sze_, "b [m]"},        {w->lbe_GammaC_, "gamma_C"},
+        {w->lbe_Wys_, "h [m]"},       {w->lbe_Fyd_, "fyd [MPa]"},    {w->lbe_Es_, "Es [GPa]"},
+        {w->lbe_Ha1_, "a1 [m]"},      {w->lbe_Ha5_, "a5 [m]"},       {w->lbe_PA1_, "A1 [cm2]"},
+        {w->lbe_PA5_, "A5 [cm2]"},    {w->lbe_Sil_, "NEd [kN]"},     {w->lbe_Mom_, "MEd [kNm]"},
+        {w->lbe_skN_, "Skok N [kN]"}, {w->lbe_skM_, "Skok M [kNm]"},
+    };
+    for (const auto& [e, t] : pola)
+        EXPECT_EQ(nazwa(e), QString::fromUtf8(t)) << e->objectName().toStdString();
+    EXPECT_EQ(nazwa(w->img_Polski_), QStringLiteral("wersja polska"));
+    EXPECT_EQ(nazwa(w->img_English_), QStringLiteral("english version"));
+    EXPECT_EQ(nazwa(w->img_LogoVorel_), QStringLiteral("Vorel Quesna, kliknij po info"));
+    EXPECT_EQ(nazwa(w->img_Wykres_), QStringLiteral("Wykres interakcji N-M"));
+    EXPECT_EQ(opis(w->img_Wykres_), QStringLiteral("Brak krzywej aktualnych danych."));
+    EXPECT_EQ(opis(w->img_Przekroj_),
+              QStringLiteral("Przekrój b = 0,35 m, h = 0,50 m, warstwy zbrojenia: 4."));
+
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(opis(w->img_Wykres_),
+              QStringLiteral("Metoda fck <= 50MPa, prostokąt. N od -743,2 do 6874,0 kN, M "
+                             "od -475,4 do 475,7 kNm."));
+    klik(w->img_English_);
+    EXPECT_EQ(nazwa(w->lbe_skN_), QStringLiteral("Grid N [kN]"));
+    EXPECT_EQ(nazwa(w->img_LogoVorel_), QStringLiteral("Vorel Quesna, click for info"));
+    EXPECT_TRUE(
+        opis(w->img_Wykres_).startsWith(QStringLiteral("Method fck <= 50MPa, rectangle. N from -743,2")));
+    wpisz(w->lbe_PA3_, "2");
+    EXPECT_EQ(opis(w->img_Wykres_), QStringLiteral("No curve of the current data."));
 }
 
 TEST_F(Okno, ExitClosesTheWindow) {

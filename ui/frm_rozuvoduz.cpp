@@ -92,6 +92,8 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     ulozenie();
     FormResize();
     FormCreate();
+    utworz_skroty();
+    ustaw_podpowiedzi_i_nazwy();
 }
 
 Tfrm_rozuvoduz::~Tfrm_rozuvoduz() = default;
@@ -240,16 +242,6 @@ void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
     for (std::size_t k = 0; k + 1 < std::size(kolejnosc); ++k)
         setTabOrder(kolejnosc[k], kolejnosc[k + 1]);
     setFocusProxy(rdb_Met1_);
-}
-
-template <class F>
-void Tfrm_rozuvoduz::akcja(F&& f) {
-    blad_pokazany_ = false;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        zglos(e);
-    }
 }
 
 namespace {
@@ -420,6 +412,7 @@ void Tfrm_rozuvoduz::FormPaint() {
     PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
     if (stan_->obliczone) Rysowanie_Wykresu(wykres, *stan_, *this);
     if (stan_->pokaz_kropke) Rysowanie_Kropki(wykres, *stan_, *this);
+    opisz_rysunki();
 }
 
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
@@ -445,6 +438,7 @@ void Tfrm_rozuvoduz::lbe_Change() {
     btn_ZapiszMN_->setEnabled(false);
     img_Wykres_->bitmapa.fill(Qt::white);
     img_Wykres_->update();
+    opisz_rysunki();
 }
 
 void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
@@ -603,6 +597,7 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     lbl_Wersja_->setText(napis(Napis::Wersja, L));
     lbl_Wersja_->adjustSize();
     img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, L));
+    ustaw_podpowiedzi_i_nazwy();
 }
 
 }  // namespace roz

@@ -111,6 +111,12 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // After the box about a field is closed, the field has the focus with its text selected.
     void wroc_do_pola(std::optional<Pole> pole);
 
+    // Keyboard shortcuts, the buttons' hints that name them, and the names and descriptions a
+    // screen reader speaks (frm_rozuvoduz_klawiatura.cpp).
+    void utworz_skroty();
+    void ustaw_podpowiedzi_i_nazwy();
+    void opisz_rysunki();
+
     TExcept& obsluga_;
     std::unique_ptr<StanObliczen> stan_;
     std::array<TLabeledEdit*, kLiczbaPol> pola_{};
@@ -121,5 +127,15 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
 };
+
+template <class F>
+void Tfrm_rozuvoduz::akcja(F&& f) {
+    blad_pokazany_ = false;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        zglos(e);
+    }
+}
 
 }  // namespace roz

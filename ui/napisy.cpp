@@ -61,6 +61,21 @@ Para teksty(Napis rola) {
         case Napis::PodpowiedzLogo:
             return {QStringLiteral("Vorel Quesna, kliknij po info"),
                     QStringLiteral("Vorel Quesna, click for info")};
+        case Napis::SkrotKropki:
+            return {QStringLiteral("Enter w polu NEd lub MEd"), QStringLiteral("Enter in NEd or MEd")};
+        case Napis::NazwaWykresu:
+            return {QStringLiteral("Wykres interakcji N-M"), QStringLiteral("N-M interaction diagram")};
+        case Napis::NazwaPrzekroju:
+            return {QStringLiteral("Szkic przekroju"), QStringLiteral("Section sketch")};
+        case Napis::OpisBezKrzywej:
+            return {QStringLiteral("Brak krzywej aktualnych danych."),
+                    QStringLiteral("No curve of the current data.")};
+        case Napis::OpisKrzywej:
+            return {QStringLiteral("Metoda %1. N od %2 do %3 kN, M od %4 do %5 kNm."),
+                    QStringLiteral("Method %1. N from %2 to %3 kN, M from %4 to %5 kNm.")};
+        case Napis::OpisPrzekroju:
+            return {QStringLiteral("Przekrój b = %1 m, h = %2 m, warstwy zbrojenia: %3."),
+                    QStringLiteral("Section b = %1 m, h = %2 m, reinforcement layers: %3.")};
         case Napis::LiczbaRol:
             break;
     }

@@ -28,6 +28,12 @@ enum class Napis {
     Wersja,          // lbl_Wersja_
     OProgramie,      // the About message of img_LogoVorel_Click
     PodpowiedzLogo,  // hint of img_LogoVorel_
+    SkrotKropki,     // hint of btn_Kropa_: its key
+    NazwaWykresu,    // what a screen reader calls img_Wykres_ and img_Przekroj_
+    NazwaPrzekroju,  //
+    OpisBezKrzywej,  // img_Wykres_ described with no current curve
+    OpisKrzywej,     // ... with one: %1 the method, %2 … %5 the N and M ranges
+    OpisPrzekroju,   // img_Przekroj_ described: %1 b, %2 h, %3 layers with an area
     LiczbaRol        // not a role: how many there are
 };
 
