@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace roz {
+#include "jezyk.h"
 
-enum TOznacz_Jezyk { pl = 0, en = 1 };
+namespace roz {
 
 constexpr int kLiczbaNapisow = 38;
 
