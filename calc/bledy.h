@@ -83,4 +83,11 @@ class BladPliku : public BladDwujezyczny {
     int wiersz_;
 };
 
+// "plik, wiersz 7: „K1; 1.5; 2” – co" / "file, line 7: “K1; 1.5; 2” – what": the line's text
+// quoted, cut to 60 characters.
+BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tekst, std::string_view co_pl,
+                       std::string_view co_en);
+// "plik, wiersz 7: co", or "plik: co" for the whole file (wiersz 0).
+BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en);
+
 }  // namespace roz
