@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "liczby.h"
 #include "obliczenia.h"
@@ -28,23 +29,6 @@ int wykladnik(PunktNM p) {
 
 PunktNM przeskaluj(PunktNM p, int e) {
     return {std::ldexp(p.M, e), std::ldexp(p.N, e)};
-}
-
-// How often the polygon winds around p (Sunday's crossing rule); a point on the polygon gets
-// either count.
-int nawiniecie(const std::vector<PunktNM>& w, PunktNM p) {
-    int licznik = 0;
-    const std::size_t n = w.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const PunktNM a = w[i], b = w[(i + 1) % n];
-        const double strona = iloczyn_wektorowy({b.M - a.M, b.N - a.N}, {p.M - a.M, p.N - a.N});
-        if (a.N <= p.N) {
-            if (b.N > p.N && strona > 0) ++licznik;
-        } else if (b.N <= p.N && strona < 0) {
-            --licznik;
-        }
-    }
-    return licznik;
 }
 
 // The square of the distance from p to the segment a-b.
@@ -81,24 +65,58 @@ KrzywaNM::KrzywaNM(const std::vector<PunktNM>& wierzcholki) {
         skala_ = pierwszy ? wykladnik(p) : std::max(skala_, wykladnik(p));
         pierwszy = false;
     }
-    w_.reserve(wierzcholki.size());
+    w_.reserve(wierzcholki.size() + 1);
     for (const PunktNM& p : wierzcholki)
         w_.push_back(przeskaluj(p, -skala_));
+    if (!w_.empty()) w_.push_back(w_.front());
+    constexpr std::size_t kKrawedzieBloku = 32;
+    for (std::size_t od = 0; od + 1 < w_.size(); od += kKrawedzieBloku) {
+        Blok b{od, std::min(od + kKrawedzieBloku, w_.size() - 1), w_[od].M, w_[od].M, w_[od].N, w_[od].N};
+        for (std::size_t i = od; i <= b.do_; ++i) {
+            b.m_min = std::min(b.m_min, w_[i].M);
+            b.m_max = std::max(b.m_max, w_[i].M);
+            b.n_min = std::min(b.n_min, w_[i].N);
+            b.n_max = std::max(b.n_max, w_[i].N);
+        }
+        bloki_.push_back(b);
+    }
 
     // The origin lies on an edge when the edge's ends are collinear with it and on either side.
     bool na_krzywej = false;
-    for (std::size_t i = 0; i < w_.size() && !na_krzywej; ++i) {
-        const PunktNM a = w_[i], b = w_[(i + 1) % w_.size()];
+    for (std::size_t i = 0; i + 1 < w_.size() && !na_krzywej; ++i) {
+        const PunktNM a = w_[i], b = w_[i + 1];
         na_krzywej = iloczyn_wektorowy(a, b) == 0 && iloczyn_skalarny(a, b) <= 0;
     }
-    poczatek_wewnatrz_ = !w_.empty() && !na_krzywej && nawiniecie(w_, {0, 0}) != 0;
+    poczatek_wewnatrz_ = !w_.empty() && !na_krzywej && nawiniecie({0, 0}) != 0;
+}
+
+// How often the polygon winds around p (Sunday's crossing rule); a point on the polygon gets
+// either count. Only edges that straddle the horizontal through p count, so runs above or below
+// it are passed over.
+int KrzywaNM::nawiniecie(PunktNM p) const {
+    int licznik = 0;
+    for (const Blok& blok : bloki_) {
+        if (p.N < blok.n_min || p.N > blok.n_max) continue;
+        for (std::size_t i = blok.od; i < blok.do_; ++i) {
+            const PunktNM a = w_[i], b = w_[i + 1];
+            const double strona = iloczyn_wektorowy({b.M - a.M, b.N - a.N}, {p.M - a.M, p.N - a.N});
+            if (a.N <= p.N) {
+                if (b.N > p.N && strona > 0) ++licznik;
+            } else if (b.N <= p.N && strona < 0) {
+                --licznik;
+            }
+        }
+    }
+    return licznik;
 }
 
 // The ray from the origin through E, against every edge. Which side of the ray's line a vertex
 // lies on is computed once per vertex and shared by its two edges, so a ray through a vertex
 // cannot slip between them; where the line crosses an edge at a vertex, the vertex itself is the
 // crossing. With E scaled to a direction u of unit order, η = |u|² / (X·u) for the nearest
-// crossing X ahead of the origin, scaled back.
+// crossing X ahead of the origin, scaled back. A run of edges whose box lies strictly on one side
+// of the line has no vertex on it and no edge across it: the computed side is monotonic in each
+// coordinate of the vertex, so the box's corners bound it.
 std::optional<double> KrzywaNM::eta(double NEd, double MEd) const {
     const PunktNM e{MEd, NEd};
     if (e.M == 0 && e.N == 0) return 0.0;
@@ -111,17 +129,24 @@ std::optional<double> KrzywaNM::eta(double NEd, double MEd) const {
         const double rzut = iloczyn_skalarny(x, u);
         if (rzut > 0) najblizszy = std::min(najblizszy, rzut);
     };
-    const std::size_t n = w_.size();
-    double strona_a = iloczyn_wektorowy(u, w_[0]);
-    for (std::size_t i = 0; i < n; ++i) {
-        const PunktNM a = w_[i], b = w_[(i + 1) % n];
-        const double strona_b = iloczyn_wektorowy(u, b);
-        if (strona_a == 0) trafienie(a);
-        if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0)) {
-            const double s = strona_a / (strona_a - strona_b);
-            trafienie({a.M + s * (b.M - a.M), a.N + s * (b.N - a.N)});
+    for (const Blok& blok : bloki_) {
+        const double rogi[] = {
+            iloczyn_wektorowy(u, {blok.m_min, blok.n_min}), iloczyn_wektorowy(u, {blok.m_min, blok.n_max}),
+            iloczyn_wektorowy(u, {blok.m_max, blok.n_min}), iloczyn_wektorowy(u, {blok.m_max, blok.n_max})};
+        if (std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r > 0; }) ||
+            std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r < 0; }))
+            continue;
+        double strona_a = iloczyn_wektorowy(u, w_[blok.od]);
+        for (std::size_t i = blok.od; i < blok.do_; ++i) {
+            const PunktNM a = w_[i], b = w_[i + 1];
+            const double strona_b = iloczyn_wektorowy(u, b);
+            if (strona_a == 0) trafienie(a);
+            if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0)) {
+                const double s = strona_a / (strona_a - strona_b);
+                trafienie({a.M + s * (b.M - a.M), a.N + s * (b.N - a.N)});
+            }
+            strona_a = strona_b;
         }
-        strona_a = strona_b;
     }
     // The origin is inside, so the ray leaves the polygon somewhere; no crossing would be a
     // polygon of no area, for which no η is better than a wrong one.
@@ -135,14 +160,21 @@ bool KrzywaNM::wewnatrz(double NEd, double MEd) const {
     // may be infinite after the scaling).
     if (!(std::abs(p.M) <= 2 && std::abs(p.N) <= 2)) return false;
     if (w_.empty()) return false;
-    if (nawiniecie(w_, p) != 0) return true;
+    if (nawiniecie(p) != 0) return true;
     const double granica = kTolerancjaWerdyktu * kTolerancjaWerdyktu * iloczyn_skalarny(p, p);
-    for (std::size_t i = 0; i < w_.size(); ++i)
-        if (kwadrat_odleglosci(p, w_[i], w_[(i + 1) % w_.size()]) <= granica) return true;
+    for (const Blok& blok : bloki_) {
+        // A run whose box is well beyond the tolerance (twice, against any rounding) is passed over.
+        const double dm = std::max({blok.m_min - p.M, 0.0, p.M - blok.m_max});
+        const double dn = std::max({blok.n_min - p.N, 0.0, p.N - blok.n_max});
+        if (dm * dm + dn * dn > 4 * granica) continue;
+        for (std::size_t i = blok.od; i < blok.do_; ++i)
+            if (kwadrat_odleglosci(p, w_[i], w_[i + 1]) <= granica) return true;
+    }
     return false;
 }
 
-// Every edge that reaches the line N = NEd, decided by the side of each vertex as for the ray.
+// Every edge that reaches the line N = NEd, decided by the side of each vertex as for the ray;
+// runs wholly above or below the line are passed over.
 std::optional<MomentyGraniczne> KrzywaNM::mrd(double NEd) const {
     const double n_s = std::ldexp(NEd, -skala_);
     if (!(std::abs(n_s) <= 1) || w_.empty()) return std::nullopt;
@@ -151,15 +183,17 @@ std::optional<MomentyGraniczne> KrzywaNM::mrd(double NEd) const {
         najwiekszy = std::max(najwiekszy, m);
         najmniejszy = std::min(najmniejszy, m);
     };
-    const std::size_t n = w_.size();
-    double strona_a = w_[0].N - n_s;
-    for (std::size_t i = 0; i < n; ++i) {
-        const PunktNM a = w_[i], b = w_[(i + 1) % n];
-        const double strona_b = b.N - n_s;
-        if (strona_a == 0) trafienie(a.M);
-        if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0))
-            trafienie(a.M + strona_a / (strona_a - strona_b) * (b.M - a.M));
-        strona_a = strona_b;
+    for (const Blok& blok : bloki_) {
+        if (n_s < blok.n_min || n_s > blok.n_max) continue;
+        double strona_a = w_[blok.od].N - n_s;
+        for (std::size_t i = blok.od; i < blok.do_; ++i) {
+            const PunktNM a = w_[i], b = w_[i + 1];
+            const double strona_b = b.N - n_s;
+            if (strona_a == 0) trafienie(a.M);
+            if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0))
+                trafienie(a.M + strona_a / (strona_a - strona_b) * (b.M - a.M));
+            strona_a = strona_b;
+        }
     }
     if (najwiekszy < najmniejszy) return std::nullopt;
     return MomentyGraniczne{std::ldexp(najwiekszy, skala_), std::ldexp(najmniejszy, skala_)};

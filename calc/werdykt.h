@@ -62,7 +62,16 @@ class KrzywaNM {
   private:
     // The vertices scaled by 2^-skala_, an exact scaling that puts the largest coordinate in
     // [0.5, 1): no product of the geometry can overflow or lose its exponent, whatever the section.
+    // The first vertex is repeated at the end, so that edge i runs from w_[i] to w_[i + 1].
     std::vector<PunktNM> w_;
+    // Runs of consecutive edges with the box of their vertices: each question passes over the
+    // runs that its line or ray cannot reach, which is most of them.
+    struct Blok {
+        std::size_t od, do_;  // edges od ... do_ − 1, vertices od ... do_
+        double m_min, m_max, n_min, n_max;
+    };
+    std::vector<Blok> bloki_;
+    int nawiniecie(PunktNM p) const;
     int skala_ = 0;
     bool poczatek_wewnatrz_ = false;
 };

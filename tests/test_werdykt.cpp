@@ -194,6 +194,30 @@ TEST_F(Werdykty, TheSquareReadOffASketch) {
     EXPECT_DOUBLE_EQ(t.mrd(3)->plus, -1);
 }
 
+// A polygon of many vertices, questioned at every vertex and across every edge: the runs of
+// edges that a question passes over must never hide the edge it needs.
+TEST_F(Werdykty, EveryVertexAndEdgeOfAManySidedPolygon) {
+    const int n = 1000;
+    std::vector<PunktNM> okrag;
+    for (int k = 0; k < n; ++k)
+        okrag.push_back({300 * std::cos(2 * M_PI * k / n), 5000 * std::sin(2 * M_PI * k / n)});
+    const KrzywaNM wokol(okrag), obok(przesuniety(okrag, 1000, 0));
+    ASSERT_FALSE(obok.poczatek_wewnatrz());
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const PunktNM v = okrag[k], w = okrag[(k + 1) % n];
+        const Werdykt wierzcholek = wokol.ocen(v.N, v.M);
+        ASSERT_TRUE(wierzcholek.eta);
+        EXPECT_EQ(*wierzcholek.eta, 1);
+        EXPECT_NEAR(*wokol.eta((v.N + w.N) / 2, (v.M + w.M) / 2), 1, 1e-12);
+        ASSERT_TRUE(wierzcholek.mrd);
+        EXPECT_EQ(v.M > 0 ? wierzcholek.mrd->plus : wierzcholek.mrd->minus, v.M);
+        // Beside the origin: on the curve is inside, a little beyond it outside.
+        EXPECT_TRUE(obok.wewnatrz(v.N, v.M + 1000));
+        EXPECT_FALSE(obok.wewnatrz(v.N * (1 + 1e-7), v.M * (1 + 1e-7) + 1000));
+    }
+}
+
 TEST_F(Werdykty, OriginOnTheCurveOrOutsideItLeavesOnlyInsideOrOutside) {
     const struct {
         const char* opis;
