@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace roz {
+#include "jezyk.h"
 
-enum TOznacz_Jezyk { pl = 0, en = 1 };
+namespace roz {
 
 // What each text of the table is for; every role has a Polish and an English text.
 enum class Napis {
