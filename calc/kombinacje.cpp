@@ -100,6 +100,8 @@ std::string trzy_miejsca(double v) {
     return t.substr(t.find_first_not_of(' '));
 }
 
+}  // namespace
+
 const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
     const bool polski = jezyk != en;
     if (w.eta)
@@ -108,8 +110,6 @@ const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
     return w.nosnosc ? (polski ? "wewnątrz krzywej" : "inside the curve")
                      : (polski ? "poza krzywą" : "outside the curve");
 }
-
-}  // namespace
 
 std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk jezyk) {
     std::string t = k.nazwa;

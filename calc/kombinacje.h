@@ -53,6 +53,11 @@ class CzytnikKombinacji {
 // The verdict of every combination, in order.
 std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, const KrzywaNM& krzywa);
 
+// The verdict as a word of the language: "nośność wystarczająca" / "nośność przekroczona"
+// ("capacity sufficient" / "capacity exceeded"), or with no η "wewnątrz krzywej" / "poza krzywą"
+// ("inside the curve" / "outside the curve").
+const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk);
+
 // "name; NEd; MEd; η; MRd+; MRd−; verdict" and CR LF: NEd and MEd in the general format, η rounded
 // up to four decimals, MRd± to three, each empty where there is none; the verdict is a word of
 // the language: "nośność wystarczająca" / "nośność przekroczona" ("capacity sufficient" /

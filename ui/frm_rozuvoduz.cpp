@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <QToolTip>
 
 #include "bledy.h"
 #include "druk.h"
@@ -94,6 +96,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     FormCreate();
     utworz_skroty();
     ustaw_podpowiedzi_i_nazwy();
+    setAcceptDrops(true);
 }
 
 Tfrm_rozuvoduz::~Tfrm_rozuvoduz() = default;
@@ -231,6 +234,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     // Opaque in the window's colour: a see-through label would repaint the window behind it,
     // and with it the drawings, whenever its text changes.
     tlo(lbl_Wersja_, kolor_przyciskow());
+    utworz_werdykt();
 }
 
 void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
@@ -256,7 +260,7 @@ std::optional<Pole> pole_bledu(const std::exception& e) {
 void Tfrm_rozuvoduz::zglos(const std::exception& e) {
     if (blad_pokazany_) return;
     blad_pokazany_ = true;
-    obsluga_.ObslugaWyjatku(this, komunikat_bledu(e));
+    obsluga_.ObslugaWyjatku(this, komunikat_bledu(e, wybrany_jezyk));
     wroc_do_pola(pole_bledu(e));
 }
 
@@ -266,7 +270,7 @@ void Tfrm_rozuvoduz::zglos_pozniej(const std::exception& e) {
     blad_pokazany_ = true;
     QMetaObject::invokeMethod(
         this,
-        [this, komunikat = komunikat_bledu(e), pole = pole_bledu(e)] {
+        [this, komunikat = komunikat_bledu(e, wybrany_jezyk), pole = pole_bledu(e)] {
             obsluga_.ObslugaWyjatku(this, komunikat);
             wroc_do_pola(pole);
         },
@@ -289,6 +293,7 @@ void Tfrm_rozuvoduz::polacz_zdarzenia() {
         connect(e, &QLineEdit::textChanged, this, [this] { akcja([this] { lbe_Change(); }); });
     for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
         connect(r, &QRadioButton::clicked, this, [this] { akcja([this] { lbe_Change(); }); });
+    img_Wykres_->installEventFilter(this);
     lbe_skN_->installEventFilter(this);
     lbe_skM_->installEventFilter(this);
 
@@ -366,6 +371,15 @@ void Tfrm_rozuvoduz::resizeEvent(QResizeEvent* e) {
 }
 
 bool Tfrm_rozuvoduz::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == img_Wykres_ && e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString t = podpowiedz_wykresu(h->pos());
+        if (t.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), t, img_Wykres_);
+        return true;
+    }
     if ((obiekt == lbe_skN_ || obiekt == lbe_skM_) && e->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(e)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) akcja([this] { lbe_skNM_KeyDown(); });
@@ -383,6 +397,7 @@ void Tfrm_rozuvoduz::ulozenie() {
     img_Wykres_->setGeometry(1, 1, pnl_Wykres_->width() - 2, pnl_Wykres_->height() - 2);
     lbl_Wersja_->adjustSize();
     lbl_Wersja_->move(8, h - (kWysokosc - 500));
+    lbl_Werdykt_->move(kObszarWerdyktu.x(), h - (kWysokosc - kObszarWerdyktu.y()));
 }
 
 // ---- handlers ----
@@ -413,6 +428,7 @@ void Tfrm_rozuvoduz::FormPaint() {
     if (stan_->obliczone) Rysowanie_Wykresu(wykres, *stan_, *this);
     if (stan_->pokaz_kropke) Rysowanie_Kropki(wykres, *stan_, *this);
     opisz_rysunki();
+    pokaz_werdykt();
 }
 
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
@@ -439,6 +455,7 @@ void Tfrm_rozuvoduz::lbe_Change() {
     img_Wykres_->bitmapa.fill(Qt::white);
     img_Wykres_->update();
     opisz_rysunki();
+    pokaz_werdykt();
 }
 
 void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
@@ -448,7 +465,12 @@ void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
 // Only a curve that belongs to the inputs can be saved; a failed calculation leaves the button as
 // it was (disabled after any change of the section, enabled after a bad NEd or MEd alone).
 void Tfrm_rozuvoduz::btn_Oblicz_Click() {
-    stan_->btn_Oblicz_Click();
+    try {
+        stan_->btn_Oblicz_Click();
+    } catch (...) {
+        pokaz_werdykt();  // what the area said of the design point is gone with the calculation
+        throw;
+    }
     btn_ZapiszMN_->setEnabled(true);
 }
 
@@ -598,6 +620,7 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     lbl_Wersja_->adjustSize();
     img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, L));
     ustaw_podpowiedzi_i_nazwy();
+    pokaz_werdykt();
 }
 
 }  // namespace roz

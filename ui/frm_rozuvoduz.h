@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 
+#include "kombinacje.h"
 #include "napisy.h"
 #include "obliczenia.h"
 #include "okno_danych.h"
+#include "werdykt.h"
 
 class QComboBox;
 class QFileDialog;
@@ -71,6 +73,20 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     using WyborPliku = std::function<bool(QFileDialog& dialog)>;
     static WyborPliku& wybor_pliku();
 
+    // The verdict area under the flags: the design point's η and verdict, the governing load
+    // combination, a warning on fck; empty while there is nothing to say.
+    QLabel* lbl_Werdykt_;
+    static constexpr QRect kObszarWerdyktu{5, 448, 117, 50};
+    // The load combinations: loaded from a file (a bad line leaves what was loaded before),
+    // judged against the current curve, their results saved (frm_rozuvoduz_werdykt.cpp).
+    void wczytaj_kombinacje(const QString& sciezka);
+    const std::vector<Kombinacja>& kombinacje() const { return kombinacje_; }
+    void Wczytaj_Kombinacje_Click();
+    void Usun_Kombinacje_Click();
+    void Zapisz_Wyniki_Kombinacji_Click();
+    // The hint at a point of the diagram: the design point's or a combination's, or nothing.
+    QString podpowiedz_wykresu(QPoint p);
+
     // Handlers.
     void FormCreate();
     void FormActivate();
@@ -90,6 +106,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
 
   protected:
     bool event(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -113,6 +131,13 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
 
     // Keyboard shortcuts, the buttons' hints that name them, and the names and descriptions a
     // screen reader speaks (frm_rozuvoduz_klawiatura.cpp).
+    void utworz_werdykt();
+    void pokaz_werdykt();
+    const KrzywaNM* krzywa();
+    std::optional<PunktNM> punkt_projektowy() const;
+    int wybrany_model() const;
+    QString plik_kombinacji_dialogiem(bool zapis);
+    void odswiez_kombinacje();
     void utworz_skroty();
     void ustaw_podpowiedzi_i_nazwy();
     void opisz_rysunki();
@@ -126,6 +151,11 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     bool ikona_ustawiona_ = false;
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
+    std::vector<Kombinacja> kombinacje_;
+    std::vector<Werdykt> werdykty_;      // of kombinacje_ on krzywa_, when made
+    std::unique_ptr<KrzywaNM> krzywa_;   // the polygon of the curve below
+    std::array<tab_dlu, 4> krzywa_z_{};  // M1, N1, M2, N2 it was made from
+    QString ostatni_katalog_kombinacji_;
 };
 
 template <class F>

@@ -76,6 +76,21 @@ Para teksty(Napis rola) {
         case Napis::OpisPrzekroju:
             return {QStringLiteral("Przekrój b = %1 m, h = %2 m, warstwy zbrojenia: %3."),
                     QStringLiteral("Section b = %1 m, h = %2 m, reinforcement layers: %3.")};
+        case Napis::WczytajKombinacje:
+            return {QStringLiteral("Wczytaj kombinacje obciążeń…"),
+                    QStringLiteral("Load load combinations…")};
+        case Napis::UsunKombinacje:
+            return {QStringLiteral("Usuń kombinacje"), QStringLiteral("Remove combinations")};
+        case Napis::ZapiszWynikiKombinacji:
+            return {QStringLiteral("Zapisz wyniki kombinacji…"), QStringLiteral("Save combination results…")};
+        case Napis::FiltrKombinacji:
+            return {QStringLiteral("Kombinacje obciążeń (*.csv *.txt)"),
+                    QStringLiteral("Load combinations (*.csv *.txt)")};
+        case Napis::FiltrWszystkie:
+            return {QStringLiteral("Wszystkie pliki (*)"), QStringLiteral("All files (*)")};
+        case Napis::PozaZakresemN:
+            return {QStringLiteral("NEd poza zakresem N krzywej"),
+                    QStringLiteral("NEd beyond the curve's range of N")};
         case Napis::LiczbaRol:
             break;
     }

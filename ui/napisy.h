@@ -9,32 +9,38 @@ namespace roz {
 
 // What each text of the table is for; every role has a Polish and an English text.
 enum class Napis {
-    TytulOkna,       // the window caption
-    Metoda,          // caption of the group box gpb_Metoda_
-    Oblicz,          // btn_Oblicz_
-    Kropka,          // btn_Kropa_
-    ZapiszMN,        // btn_ZapiszMN_
-    Przekroj,        // btn_Przekr_
-    Wydruk,          // btn_Wydruk_
-    Koniec,          // btn_Koniec_
-    SkokN,           // label of lbe_skN_
-    SkokM,           // label of lbe_skM_
-    Srednica,        // bar diameter, concrete cover and number of bars: in the table, on no control
-    Otulina,         //
-    LiczbaPretow,    //
-    Metoda1,         // rdb_Met1_
-    Metoda2,         // rdb_Met2_
-    Metoda3,         // rdb_Met3_ (the same text in both languages)
-    Wersja,          // lbl_Wersja_
-    OProgramie,      // the About message of img_LogoVorel_Click
-    PodpowiedzLogo,  // hint of img_LogoVorel_
-    SkrotKropki,     // hint of btn_Kropa_: its key
-    NazwaWykresu,    // what a screen reader calls img_Wykres_ and img_Przekroj_
-    NazwaPrzekroju,  //
-    OpisBezKrzywej,  // img_Wykres_ described with no current curve
-    OpisKrzywej,     // ... with one: %1 the method, %2 … %5 the N and M ranges
-    OpisPrzekroju,   // img_Przekroj_ described: %1 b, %2 h, %3 layers with an area
-    LiczbaRol        // not a role: how many there are
+    TytulOkna,               // the window caption
+    Metoda,                  // caption of the group box gpb_Metoda_
+    Oblicz,                  // btn_Oblicz_
+    Kropka,                  // btn_Kropa_
+    ZapiszMN,                // btn_ZapiszMN_
+    Przekroj,                // btn_Przekr_
+    Wydruk,                  // btn_Wydruk_
+    Koniec,                  // btn_Koniec_
+    SkokN,                   // label of lbe_skN_
+    SkokM,                   // label of lbe_skM_
+    Srednica,                // bar diameter, concrete cover and number of bars: in the table, on no control
+    Otulina,                 //
+    LiczbaPretow,            //
+    Metoda1,                 // rdb_Met1_
+    Metoda2,                 // rdb_Met2_
+    Metoda3,                 // rdb_Met3_ (the same text in both languages)
+    Wersja,                  // lbl_Wersja_
+    OProgramie,              // the About message of img_LogoVorel_Click
+    PodpowiedzLogo,          // hint of img_LogoVorel_
+    SkrotKropki,             // hint of btn_Kropa_: its key
+    NazwaWykresu,            // what a screen reader calls img_Wykres_ and img_Przekroj_
+    NazwaPrzekroju,          //
+    OpisBezKrzywej,          // img_Wykres_ described with no current curve
+    OpisKrzywej,             // ... with one: %1 the method, %2 … %5 the N and M ranges
+    OpisPrzekroju,           // img_Przekroj_ described: %1 b, %2 h, %3 layers with an area
+    WczytajKombinacje,       // the diagram's menu, and the titles of their dialogs
+    UsunKombinacje,          //
+    ZapiszWynikiKombinacji,  //
+    FiltrKombinacji,         // file types of the combinations' dialogs
+    FiltrWszystkie,          //
+    PozaZakresemN,           // the design point's hint when NEd lies beyond the curve's N
+    LiczbaRol                // not a role: how many there are
 };
 
 // The text of a role in a language.
