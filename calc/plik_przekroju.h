@@ -13,7 +13,8 @@
 // them, and a text with blanks at its ends is written between double quotes, which reading
 // removes (a text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional
 // and holds lines of the combinations file (kombinacje.h), numbered as lines of the whole file.
-// Lines starting with '#' are comments; LF or CR LF; a UTF-8 byte-order mark is dropped.
+// Lines starting with '#' are comments; LF or CR LF (a CR anywhere else in a line with content
+// is an error); a UTF-8 byte-order mark is dropped.
 #pragma once
 
 #include <array>

@@ -187,6 +187,8 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, line 27: “[przekroj]” – part repeated, first on line 2"},
         {zmieniony("b = 0,35", "b = 0,35 \xB3"), 8, "p.rnm, wiersz 8: tekst nie jest w UTF-8",
          "p.rnm, line 8: the text is not UTF-8"},
+        {zmieniony("a5 = 0,455", "a5 = 0,4\r55"), 14, "p.rnm, wiersz 14: znak CR wewnątrz wiersza",
+         "p.rnm, line 14: a CR character inside the line"},
         {"# nothing\n[kombinacje]\nK; 1; 2\n", 0, "p.rnm: brak części [przekroj]",
          "p.rnm: no [przekroj] part"},
     };
