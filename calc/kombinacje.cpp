@@ -46,6 +46,8 @@ bool naglowek(const std::vector<std::string_view>& p) {
 void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
     const std::string_view tresc = bez_odstepow(tekst);
     if (tresc.empty() || tresc.front() == '#') return;
+    if (tekst.find('\r') != std::string_view::npos)
+        throw blad_pliku(plik_, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
     const std::vector<std::string_view> p = pola(tekst);
     const bool pierwszy = przed_pierwszym_;
     przed_pierwszym_ = false;

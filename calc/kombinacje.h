@@ -5,7 +5,8 @@
 // (parsuj_liczbe, the process-wide decimal separator), blanks around fields ignored. A first
 // line with no number where the numbers stand is a header and is skipped; blank lines and lines
 // starting with `#` are skipped; a missing name becomes the line number. UTF-8 (a byte-order
-// mark is dropped), or Windows-1250 where the file is not valid UTF-8; LF or CR LF.
+// mark is dropped), or Windows-1250 where the file is not valid UTF-8; LF or CR LF (a CR
+// anywhere else in a line with content is an error).
 #pragma once
 
 #include <cstddef>

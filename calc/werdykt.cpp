@@ -40,10 +40,6 @@ double kwadrat_odleglosci(PunktNM p, PunktNM a, PunktNM b) {
     return iloczyn_skalarny(r, r);
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<PunktNM> wierzcholki_krzywej(const StanObliczen& s) {
     std::vector<PunktNM> w;
     w.reserve(2 * kPozycje);
@@ -93,6 +89,12 @@ KrzywaNM::KrzywaNM(const std::vector<PunktNM>& wierzcholki) {
 // How often the polygon winds around p (Sunday's crossing rule); a point on the polygon gets
 // either count. Only edges that straddle the horizontal through p count, so runs above or below
 // it are passed over.
+//
+// Inside is wound around at least once (the non-zero rule), not crossed an odd number of times
+// (even-odd). Where the curve of an odd section (layers outside it, negative areas) crosses
+// itself, the region it covers twice lies within the capacity of both parts of the curve; the
+// even-odd rule would cut it out as a hole, and could even put the origin of such a section
+// outside.
 int KrzywaNM::nawiniecie(PunktNM p) const {
     int licznik = 0;
     for (const Blok& blok : bloki_) {
@@ -114,9 +116,10 @@ int KrzywaNM::nawiniecie(PunktNM p) const {
 // lies on is computed once per vertex and shared by its two edges, so a ray through a vertex
 // cannot slip between them; where the line crosses an edge at a vertex, the vertex itself is the
 // crossing. With E scaled to a direction u of unit order, η = |u|² / (X·u) for the nearest
-// crossing X ahead of the origin, scaled back. A run of edges whose box lies strictly on one side
-// of the line has no vertex on it and no edge across it: the computed side is monotonic in each
-// coordinate of the vertex, so the box's corners bound it.
+// crossing X ahead of the origin, scaled back. On a curve that crosses itself the nearest
+// crossing may lie inside the wound region: η is the first capacity reached, on the safe side. A run of edges
+// whose box lies strictly on one side of the line has no vertex on it and no edge across it: the computed
+// side is monotonic in each coordinate of the vertex, so the box's corners bound it.
 std::optional<double> KrzywaNM::eta(double NEd, double MEd) const {
     const PunktNM e{MEd, NEd};
     if (e.M == 0 && e.N == 0) return 0.0;

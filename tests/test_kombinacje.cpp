@@ -122,6 +122,8 @@ TEST_F(Kombinacje, EachBadLineIsOneErrorNamingFileLineAndText) {
         {"K; 1; 2\n" + std::string(70, 'x') + "; 1; 2,5.", 2,
          "k.csv, wiersz 2: „" + std::string(60, 'x') + "…” – MEd nie jest liczbą",
          "k.csv, line 2: “" + std::string(60, 'x') + "…” – MEd is not a number"},
+        {"K; 1; 2\nK\r2; 1; 2\r\n", 2, "k.csv, wiersz 2: znak CR wewnątrz wiersza",
+         "k.csv, line 2: a CR character inside the line"},
         {"", 0, "k.csv: brak kombinacji", "k.csv: no combinations"},
         {"\xEF\xBB\xBFNazwa; NEd; MEd\r\n# none yet\r\n", 0, "k.csv: brak kombinacji",
          "k.csv: no combinations"},

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "liczby.h"
@@ -33,7 +34,7 @@ std::vector<PunktNM> przesuniety(std::vector<PunktNM> w, double dM, double dN) {
 std::vector<PunktNM> pentagram(double promien) {
     std::vector<PunktNM> w;
     for (int k = 0; k < 5; ++k) {
-        const double kat = M_PI / 2 + k * 4 * M_PI / 5;
+        const double kat = std::numbers::pi / 2 + k * 4 * std::numbers::pi / 5;
         w.push_back({promien * std::cos(kat), promien * std::sin(kat)});
     }
     return w;
@@ -100,7 +101,7 @@ TEST_F(Werdykty, EtaAgreesWithBisectionAlongTheRay) {
     for (int i = kPozycje - 1; i >= 0; --i)
         w.push_back({s->tmom2[i], s->tsil2[i]});
     for (int k = 0; k < 72; ++k) {
-        const double kat = k * M_PI / 36 + 0.01;
+        const double kat = k * std::numbers::pi / 36 + 0.01;
         const double M = 100 * std::cos(kat), N = 1000 * std::sin(kat);
         double wewn = 0, zewn = 0;
         for (double t = 0.01; t < 100; t += 0.01)
@@ -200,7 +201,8 @@ TEST_F(Werdykty, EveryVertexAndEdgeOfAManySidedPolygon) {
     const int n = 1000;
     std::vector<PunktNM> okrag;
     for (int k = 0; k < n; ++k)
-        okrag.push_back({300 * std::cos(2 * M_PI * k / n), 5000 * std::sin(2 * M_PI * k / n)});
+        okrag.push_back(
+            {300 * std::cos(2 * std::numbers::pi * k / n), 5000 * std::sin(2 * std::numbers::pi * k / n)});
     const KrzywaNM wokol(okrag), obok(przesuniety(okrag, 1000, 0));
     ASSERT_FALSE(obok.poczatek_wewnatrz());
     for (int k = 0; k < n; ++k) {
@@ -259,7 +261,7 @@ TEST_F(Werdykty, ACurveThatCrossesItselfEnclosesWhatItWindsAround) {
     EXPECT_FALSE(wewnatrz_parzystosc(pentagram(2), 0, 0));
     // The ray towards a point of the star first meets the inner pentagon, at cos 72° of the
     // radius (the inner pentagon's apothem): η is taken at the first capacity reached.
-    const double wewnetrzny = 2 * std::cos(2 * M_PI / 5);
+    const double wewnetrzny = 2 * std::cos(2 * std::numbers::pi / 5);
     EXPECT_NEAR(*gwiazda.eta(wewnetrzny, 0), 1, 1e-12);
     EXPECT_NEAR(*gwiazda.eta(2, 0), 2 / wewnetrzny, 1e-12);
 
