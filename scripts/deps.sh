@@ -15,6 +15,7 @@ paczki=(
   poppler-utils            # the print tests read the PDF they print
   dpkg-dev file            # the Debian package: its dependencies are read from the binary
   desktop-file-utils appstream  # validating the desktop entry and the metainfo
+  shared-mime-info         # building a MIME database from the section file's type, in the package check
 )
 
 brakujace=()

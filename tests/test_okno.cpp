@@ -21,7 +21,7 @@ namespace {
 
 TEST_F(Okno, StartState) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
+    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.1"));
     EXPECT_TRUE(w->rdb_Met1_->isChecked());
     EXPECT_FALSE(w->rdb_Met2_->isChecked());
     EXPECT_FALSE(w->btn_Kropa_->isEnabled());
@@ -259,7 +259,7 @@ TEST_F(Okno, LanguageSwitchAndBack) {
          "fck > 50MPa, rectangle"},
         {[&] { return w->rdb_Met3_->text(); }, "rdb_Met3_", "fck <= 50MPa, parabola",
          "fck <= 50MPa, parabola"},
-        {[&] { return w->lbl_Wersja_->text(); }, "lbl_Wersja_", "wersja 2.0", "version 2.0"},
+        {[&] { return w->lbl_Wersja_->text(); }, "lbl_Wersja_", "wersja 2.1", "version 2.1"},
         {[&] { return w->img_LogoVorel_->toolTip(); }, "img_LogoVorel_", "Vorel Quesna, kliknij po info",
          "Vorel Quesna, click for info"},
         // Texts that stay as they are in both languages.

@@ -1,5 +1,5 @@
 // The verdict in the real window: the area under the flags, load combinations from files, the
-// hints of the diagram's points, and sections that cannot exist.
+// hints of the diagram's points, sections that cannot exist, and the section file.
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -239,6 +239,151 @@ TEST_F(Werdykty, ImpossibleSectionsAreRefused) {
         klik(w->img_Polski_);
         wpisz(e, stary);
         wpisz(w->lbe_Wys_, stare_h);
+    }
+}
+
+// ---- the section file in the window ----
+
+class PlikPrzekrojuWOknie : public Werdykty {
+  protected:
+    // Every text and the model as the window holds them.
+    std::vector<QString> stan_okna() const {
+        std::vector<QString> t;
+        for (int p = 0; p < kLiczbaPol; ++p)
+            t.push_back(QString::fromStdString(w->tekst(static_cast<Pole>(p))));
+        t.push_back(QString::number(w->rdb_Met1_->isChecked()) + QString::number(w->rdb_Met2_->isChecked()) +
+                    QString::number(w->rdb_Met3_->isChecked()));
+        return t;
+    }
+    int dialogow = 0;
+    void wybierz(const QString& sciezka) {
+        Tfrm_rozuvoduz::wybor_pliku() = [this, sciezka](QFileDialog& d) {
+            ++dialogow;
+            d.selectFile(sciezka);
+            return true;
+        };
+    }
+    void klawisz(QKeyCombination k) {
+        QTest::keyClick(w->lbe_Fck_, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    }
+    void TearDown() override {
+        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+        Werdykty::TearDown();
+    }
+};
+
+TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
+    w->activateWindow();
+    w->lbe_Fck_->setFocus();
+    // Odd texts too: blanks inside and around, a non-number, letters beyond ASCII.
+    const char* teksty[kLiczbaPol] = {"45",   "435", "200",  "1,5",  " 0,40", "0,60 ", "0,05",
+                                      "0,15", "x y", "0,45", "0,55", "12,5",  "0",     "3",
+                                      "0",    "4,5", "1500", "żółw", "500",   "100"};
+    const std::pair<QLineEdit*, int> pola[] = {
+        {w->lbe_Fck_, 0},  {w->lbe_Fyd_, 1},  {w->lbe_Es_, 2},   {w->lbe_GammaC_, 3}, {w->lbe_Sze_, 4},
+        {w->lbe_Wys_, 5},  {w->lbe_Ha1_, 6},  {w->lbe_Ha2_, 7},  {w->lbe_Ha3_, 8},    {w->lbe_Ha4_, 9},
+        {w->lbe_Ha5_, 10}, {w->lbe_PA1_, 11}, {w->lbe_PA2_, 12}, {w->lbe_PA3_, 13},   {w->lbe_PA4_, 14},
+        {w->lbe_PA5_, 15}, {w->lbe_Sil_, 16}, {w->lbe_Mom_, 17}, {w->lbe_skN_, 18},   {w->lbe_skM_, 19},
+    };
+    for (const auto& [e, p] : pola)
+        e->setText(QString::fromUtf8(teksty[p]));
+    klik(w->rdb_Met3_);
+    const std::vector<QString> przed = stan_okna();
+
+    const QString sciezka = katalog.filePath(QStringLiteral("słup"));
+    wybierz(sciezka);
+    klawisz(Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
+    ASSERT_EQ(dialogow, 1);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    const std::string plik = test::plik(sciezka + QStringLiteral(".rnm"));
+    EXPECT_NE(plik.find("model = 3\n"), std::string::npos) << plik;
+    EXPECT_NE(plik.find("MEd = żółw\n"), std::string::npos);
+
+    // Ctrl+S again writes to the same file without asking; Ctrl+Shift+S asks.
+    w->lbe_Mom_->setText(QStringLiteral("120"));
+    klawisz(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(dialogow, 1);
+    EXPECT_NE(test::plik(sciezka + QStringLiteral(".rnm")).find("MEd = 120\n"), std::string::npos);
+    w->lbe_Mom_->setText(QStringLiteral("żółw"));
+    klawisz(Qt::CTRL | Qt::Key_S);
+    klawisz(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    EXPECT_EQ(dialogow, 2);
+
+    // A fresh window with the defaults opens it: the same texts and model, and it calculates (here
+    // the calculation reports the text that is not a number, as if typed).
+    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+    w->pokaz_logo = false;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_NE(stan_okna(), przed);
+    komunikaty.clear();
+    wybierz(sciezka + QStringLiteral(".rnm"));
+    klawisz(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(stan_okna(), przed);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'x y' is not a valid floating point value"));
+    EXPECT_EQ(QApplication::focusWidget(), w->lbe_Ha3_);
+}
+
+TEST_F(PlikPrzekrojuWOknie, OpeningCalculatesAndShowsThePointAndTheCombinations) {
+    const QString p =
+        plik("sciana.rnm",
+             "# Rozuvoduz N-M\n[przekroj]\nmodel = 1\nfck = 30\nfyd = 435\nEs = 200\ngamma_C = 1,4\n"
+             "b = 0,25\nh = 0,60\na1 = 0,05\na2 = 0,20\na3 = 0,30\na4 = 0,40\na5 = 0,55\n"
+             "A1 = 6\nA2 = 0\nA3 = 0\nA4 = 0\nA5 = 6\nNEd = 900\nMEd = 120\nskok_N = 500\n"
+             "skok_M = 100\n[kombinacje]\nK1; 1500; 150\nK2; 800; -120\n");
+    upusc(p);  // dropping a section file opens it
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_TRUE(w->btn_ZapiszMN_->isEnabled());
+    EXPECT_EQ(w->lbe_Sze_->text(), QStringLiteral("0,25"));
+    ASSERT_EQ(w->kombinacje().size(), 2u);
+    EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ η = "))) << obszar().toStdString();
+    EXPECT_TRUE(obszar().contains(QStringLiteral("(K"))) << obszar().toStdString();
+}
+
+// A file that is not a section file: one message naming the file and the line; the window is
+// exactly as it was.
+TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.csv", "K1; 1500; 150\n"));
+    const std::vector<QString> przed = stan_okna();
+    const std::string dobry =
+        "[przekroj]\nmodel = 1\nfck = 50\nfyd = 435\nEs = 200\ngamma_C = 1,4\nb = 0,35\nh = 0,50\n"
+        "a1 = 0,045\na2 = 0,185\na3 = 0,250\na4 = 0,315\na5 = 0,455\nA1 = 3,015\nA2 = 4,02\nA3 = 0,00\n"
+        "A4 = 4,02\nA5 = 6,04\nNEd = 0\nMEd = 0\nskok_N = 1000\nskok_M = 200\n";
+    auto zamien = [&](const std::string& co, const std::string& na) {
+        std::string t = dobry;
+        t.replace(t.find(co), co.size(), na);
+        return QByteArray::fromStdString(t);
+    };
+    const struct {
+        const char* opis;
+        QByteArray tresc;
+        const char* wiersz;  // what the message must name
+    } przypadki[] = {
+        {"missing key", zamien("b = 0,35\n", ""), "p.rnm"},
+        {"duplicate key", zamien("h = 0,50\n", "h = 0,50\nh = 0,60\n"), "wiersz 9"},
+        {"unknown key", zamien("h = 0,50\n", "h = 0,50\nc = 1\n"), "wiersz 9"},
+        {"model 4", zamien("model = 1", "model = 4"), "wiersz 2"},
+        {"bad combination", QByteArray::fromStdString(dobry + "[kombinacje]\nK1; 1.5; 2\n"), "wiersz 24"},
+        {"not UTF-8", zamien("fck = 50", "fck = \xB5"), "wiersz 3"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        komunikaty.clear();
+        upusc(plik("p.rnm", c.tresc));
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_TRUE(komunikaty[0].startsWith(kPrefiks + QStringLiteral("p.rnm")))
+            << komunikaty[0].toStdString();
+        EXPECT_TRUE(komunikaty[0].contains(QString::fromUtf8(c.wiersz))) << komunikaty[0].toStdString();
+        EXPECT_EQ(stan_okna(), przed);
+        EXPECT_TRUE(w->stan().obliczone);
+        EXPECT_EQ(w->kombinacje().size(), 1u);
     }
 }
 

@@ -95,6 +95,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     FormResize();
     FormCreate();
     utworz_skroty();
+    utworz_akcje_pliku();
     ustaw_podpowiedzi_i_nazwy();
     setAcceptDrops(true);
 }
@@ -620,6 +621,7 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     lbl_Wersja_->adjustSize();
     img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, L));
     ustaw_podpowiedzi_i_nazwy();
+    nazwij_akcje_pliku();
     pokaz_werdykt();
 }
 

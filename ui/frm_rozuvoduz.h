@@ -16,6 +16,7 @@
 #include "okno_danych.h"
 #include "werdykt.h"
 
+class QAction;
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
@@ -26,6 +27,9 @@ class QFrame;
 namespace roz {
 
 class TExcept;
+
+// The bytes of a file the user chose; an unreadable or absurdly large one is an error naming it.
+QByteArray czytaj_plik(const QString& sciezka);
 class TObrazek;
 
 // An edit box with its label just above it.
@@ -87,6 +91,15 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // The hint at a point of the diagram: the design point's or a combination's, or nothing.
     QString podpowiedz_wykresu(QPoint p);
 
+    // The section file (frm_rozuvoduz_plik.cpp): opening fills the fields as if typed and
+    // calculates; saving writes the texts, the model and the combinations, atomically.
+    void otworz_przekroj(const QString& sciezka);
+    void zapisz_przekroj(const QString& sciezka);
+    void Otworz_Przekroj_Click();
+    void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below
+    void Zapisz_Przekroj_Jako_Click();  // asks for the file
+    QAction *akc_Otworz_ = nullptr, *akc_Zapisz_ = nullptr, *akc_ZapiszJako_ = nullptr;
+
     // Handlers.
     void FormCreate();
     void FormActivate();
@@ -108,6 +121,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     bool event(QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -138,6 +152,9 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     int wybrany_model() const;
     QString plik_kombinacji_dialogiem(bool zapis);
     void odswiez_kombinacje();
+    void utworz_akcje_pliku();
+    void nazwij_akcje_pliku();
+    QString plik_przekroju_dialogiem(bool zapis);
     void utworz_skroty();
     void ustaw_podpowiedzi_i_nazwy();
     void opisz_rysunki();
@@ -156,6 +173,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     std::unique_ptr<KrzywaNM> krzywa_;   // the polygon of the curve below
     std::array<tab_dlu, 4> krzywa_z_{};  // M1, N1, M2, N2 it was made from
     QString ostatni_katalog_kombinacji_;
+    QString plik_przekroju_;  // the section file last opened or saved
 };
 
 template <class F>

@@ -39,9 +39,6 @@ QString znak(bool nosnosc) {
     return nosnosc ? QStringLiteral("✔") : QStringLiteral("✘");
 }
 
-// A combinations file may be large but not unbounded: 100,000 lines take a few MB.
-constexpr qint64 kNajwiekszyPlik = 64 * 1024 * 1024;
-
 }  // namespace
 
 void Tfrm_rozuvoduz::utworz_werdykt() {
@@ -161,11 +158,8 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 
 // Nothing changes unless the whole file reads: a bad line leaves what was loaded before.
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
-    QFile f(sciezka);
+    const QByteArray bajty = czytaj_plik(sciezka);
     const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
-    if (!f.open(QIODevice::ReadOnly)) throw Blad(nazwa + ": " + f.errorString().toStdString());
-    if (f.size() > kNajwiekszyPlik) throw blad_pliku(nazwa, 0, "plik za duży", "file too large");
-    const QByteArray bajty = f.readAll();
     kombinacje_ = roz::wczytaj_kombinacje(
         std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())), nazwa);
     werdykty_.clear();
@@ -204,7 +198,11 @@ void Tfrm_rozuvoduz::dropEvent(QDropEvent* e) {
     if (adresy.size() != 1 || !adresy.constFirst().isLocalFile()) return;
     const QString plik = adresy.constFirst().toLocalFile();
     e->acceptProposedAction();
-    akcja([this, plik] { wczytaj_kombinacje(plik); });
+    // A section file opens; any other file is read as load combinations.
+    if (QFileInfo(plik).suffix().compare(QStringLiteral("rnm"), Qt::CaseInsensitive) == 0)
+        akcja([this, plik] { otworz_przekroj(plik); });
+    else
+        akcja([this, plik] { wczytaj_kombinacje(plik); });
 }
 
 // ---- the hints of the diagram's points ----

@@ -91,6 +91,14 @@ Para teksty(Napis rola) {
         case Napis::PozaZakresemN:
             return {QStringLiteral("NEd poza zakresem N krzywej"),
                     QStringLiteral("NEd beyond the curve's range of N")};
+        case Napis::OtworzPrzekroj:
+            return {QStringLiteral("Otwórz przekrój…"), QStringLiteral("Open section…")};
+        case Napis::ZapiszPrzekroj:
+            return {QStringLiteral("Zapisz przekrój"), QStringLiteral("Save section")};
+        case Napis::ZapiszPrzekrojJako:
+            return {QStringLiteral("Zapisz przekrój jako…"), QStringLiteral("Save section as…")};
+        case Napis::FiltrPrzekrojow:
+            return {QStringLiteral("Przekroje (*.rnm)"), QStringLiteral("Sections (*.rnm)")};
         case Napis::LiczbaRol:
             break;
     }

@@ -40,13 +40,17 @@ enum class Napis {
     FiltrKombinacji,         // file types of the combinations' dialogs
     FiltrWszystkie,          //
     PozaZakresemN,           // the design point's hint when NEd lies beyond the curve's N
+    OtworzPrzekroj,          // the window's menu, and the titles of the section file's dialogs
+    ZapiszPrzekroj,          //
+    ZapiszPrzekrojJako,      //
+    FiltrPrzekrojow,         // file type of those dialogs
     LiczbaRol                // not a role: how many there are
 };
 
 // The text of a role in a language.
 const QString& napis(Napis rola, TOznacz_Jezyk jezyk);
 
-// The version shown in the version label, e.g. "2.0".
+// The version shown in the version label, e.g. "2.1".
 QString wersja_programu();
 
 }  // namespace roz
