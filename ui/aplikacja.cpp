@@ -1,19 +1,41 @@
 // Application object.
 #include "aplikacja.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
 #include "plotno_qt.h"
 #include "texcept.h"
 
 namespace roz {
 
+// fontconfig keeps one configuration per process and builds it once: when the toolkit asks for
+// it after the join, it finds it ready. Without a thread the toolkit reads it as before.
+WczytanieCzcionek::WczytanieCzcionek() {
+    try {
+        watek_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+WczytanieCzcionek::~WczytanieCzcionek() {
+    zaczekaj_na_czcionki();
+}
+
+void WczytanieCzcionek::zaczekaj_na_czcionki() {
+    if (watek_.joinable()) watek_.join();
+}
+
 TAplikacja::TAplikacja(int& argc, char** argv, TExcept& obsluga)
-    : QApplication(argc, argv), obsluga_(obsluga) {
+    : WczytanieCzcionek(), QApplication(argc, argv), obsluga_(obsluga) {
     // Only the name: a display name would be appended to every window's caption.
     setApplicationName(kTytulAplikacji);
     setApplicationVersion(QStringLiteral(ROZ_WERSJA));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(11);
     setFont(f);
+    zaczekaj_na_czcionki();
 }
 
 // The window routes its own handlers to the error handler itself; this catches whatever else
