@@ -22,6 +22,10 @@ class WczytanieCzcionek {
     std::thread watek_;
 };
 
+// The picture of a group box's frame that the toolkit's Fusion style draws; the application puts
+// it in the pixmap cache, decoded without the image-format plugins.
+extern const QString kRamkaGrupy;
+
 class TAplikacja : private WczytanieCzcionek, public QApplication {
   public:
     TAplikacja(int& argc, char** argv, TExcept& obsluga);
