@@ -1,5 +1,6 @@
-// Start-up: the window's first paint loads no image-format plugin, and the group box's frame that
-// the style draws is the picture the toolkit's own reader makes of its file.
+// Start-up: the window's first paint loads no image-format plugin, the group box's frame that the
+// style draws is the picture the toolkit's own reader makes of its file, and the first paint needs
+// no second pass for the pictures.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -28,6 +29,36 @@ TEST_F(Okno, FirstPaintLoadsNoImagePluginAndTheFrameIsTheToolkitsPicture) {
     ASSERT_FALSE(wzor.isNull());
     EXPECT_TRUE(wtyczki_obrazow_zaladowane());
     EXPECT_EQ(ze_stylu.toImage(), wzor);
+}
+
+// Counts the paint events a widget receives.
+class LicznikMalowan : public QObject {
+  public:
+    int ile = 0;
+
+  private:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++ile;
+        return false;
+    }
+};
+
+// At start the sketch is painted once, in the window's first pass; a later paint of the window
+// alone still brings the sketch it redrew to the screen.
+TEST_F(Okno, TheSketchIsPaintedOnceAtStartAndAfterAWindowPaint) {
+    Tfrm_rozuvoduz okno(*g_obsluga);
+    okno.pokaz_logo = false;
+    LicznikMalowan licznik;
+    okno.img_Przekroj_->installEventFilter(&licznik);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QTest::qWait(20);
+    EXPECT_EQ(licznik.ile, 1);
+
+    licznik.ile = 0;
+    okno.update(QRect(0, 0, 3, 3));  // the window's corner, outside every panel
+    QTest::qWait(20);
+    EXPECT_EQ(licznik.ile, 1);
 }
 
 }  // namespace

@@ -333,14 +333,18 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     } catch (const std::exception& blad) {
         zglos_pozniej(komunikat_bledu(blad));
     }
-    img_Przekroj_->update();
-    img_Wykres_->update();
+    // The boxes show the bitmaps just drawn. A paint of the window alone leaves its opaque
+    // children as they are, so the boxes are repainted after it; the first paint, though, covers
+    // the whole window, the boxes too, and a second pass would only paint them again.
+    if (pomalowane_) {
+        img_Przekroj_->update();
+        img_Wykres_->update();
+        return;
+    }
+    pomalowane_ = true;
     // The window icon (seven sizes, drawn and handed to the window manager) waits until the window
     // has painted once, so that it does not hold up the first picture.
-    if (!ikona_ustawiona_) {
-        ikona_ustawiona_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
-    }
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
 }
 
 // Dragging the window's edge is not an action that re-arms error reports: a drawing that fails

@@ -112,7 +112,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // An error has been shown since the last user action or text change: a drawing that fails
     // again on a later repaint is not reported a second time.
     bool blad_pokazany_ = false;
-    bool ikona_ustawiona_ = false;
+    bool pomalowane_ = false;  // the window has painted once
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
 };
