@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "obrazki.h"
 #include "okno_gui.h"
 
 namespace roz {
@@ -29,6 +30,11 @@ TEST_F(Okno, FirstPaintLoadsNoImagePluginAndTheFrameIsTheToolkitsPicture) {
     ASSERT_FALSE(wzor.isNull());
     EXPECT_TRUE(wtyczki_obrazow_zaladowane());
     EXPECT_EQ(ze_stylu.toImage(), wzor);
+}
+
+// The flag drawn in a thread of its own while the window is built is the one drawn here.
+TEST_F(Okno, TheFlagDrawnAtStartInAThreadIsTheFlag) {
+    EXPECT_EQ(w->img_English_->bitmapa, flaga_brytyjska());
 }
 
 // Counts the paint events a widget receives.

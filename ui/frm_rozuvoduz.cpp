@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <future>
+#include <system_error>
 
 #include "bledy.h"
 #include "druk.h"
@@ -82,8 +84,16 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     setFont(czcionka(11));
     setWindowTitle(napisy(0));
     tlo(this, kolor_przyciskow());
+    // The Union Flag takes a while to draw and needs nothing of the window: a thread draws it
+    // while the data panel is built.
+    std::future<QImage> flaga;
+    try {
+        flaga = std::async(std::launch::async, flaga_brytyjska);
+    } catch (const std::system_error&) {
+        flaga = std::async(std::launch::deferred, flaga_brytyjska);
+    }
     utworz_panel_danych();
-    utworz_obrazki();
+    utworz_obrazki(flaga.get());
     ustaw_kolejnosc_fokusu();
     polacz_zdarzenia();
     setMinimumSize(kSzerokosc, kWysokosc);
@@ -179,7 +189,7 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     btn_Koniec_ = przycisk("btn_Koniec_", 14, 168, 310, 153);
 }
 
-void Tfrm_rozuvoduz::utworz_obrazki() {
+void Tfrm_rozuvoduz::utworz_obrazki(QImage flaga_en) {
     auto panel = [this](const char* nazwa, int x, int y, int w, int h) {
         auto* p = new QFrame(this);
         p->setObjectName(QString::fromLatin1(nazwa));
@@ -220,7 +230,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     pnl_English_ = panel("pnl_English_", 62, 420, 56, 25);
     img_English_ =
         obrazek(pnl_English_, "img_English_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
-    img_English_->bitmapa = flaga_brytyjska();
+    img_English_->bitmapa = std::move(flaga_en);
     img_English_->setToolTip(QStringLiteral("english version"));
 
     lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);

@@ -2,6 +2,7 @@
 // drawings, the flags that decide what each repaint shows, and the language switch.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -93,7 +94,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
 
   private:
     void utworz_panel_danych();
-    void utworz_obrazki();
+    void utworz_obrazki(QImage flaga_en);
     void ustaw_kolejnosc_fokusu();
     void polacz_zdarzenia();
     void ulozenie();
