@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 #include "obrazki.h"
@@ -35,6 +36,12 @@ TEST_F(Okno, FirstPaintLoadsNoImagePluginAndTheFrameIsTheToolkitsPicture) {
 // The flag drawn in a thread of its own while the window is built is the one drawn here.
 TEST_F(Okno, TheFlagDrawnAtStartInAThreadIsTheFlag) {
     EXPECT_EQ(w->img_English_->bitmapa, flaga_brytyjska());
+}
+
+// The method captions start 2 pixels after the indicator, so that they fit their buttons.
+TEST_F(Okno, TheMethodCaptionsKeepANarrowGap) {
+    for (const QRadioButton* r : {w->rdb_Met1_, w->rdb_Met2_, w->rdb_Met3_})
+        EXPECT_EQ(r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r), 2);
 }
 
 // Counts the paint events a widget receives.

@@ -1,6 +1,7 @@
 // The main window: layout at 96 dpi, event wiring, repaint logic and the language switch.
 #include "frm_rozuvoduz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -56,6 +58,17 @@ void kolor_edycji(QLineEdit* e, const QColor& kolor) {
     p.setColor(QPalette::Base, kolor);
     e->setPalette(p);
 }
+
+// The method captions are as wide as their buttons; a narrow gap after the indicator keeps them
+// whole. Set as a metric of a proxy of the application's style rather than as a style sheet,
+// which would bring the style-sheet machinery into the start; what is drawn is the same.
+class StylMetody : public QProxyStyle {
+  public:
+    StylMetody() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_RadioButtonLabelSpacing ? 2 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 // Liberation Sans has the widths of the layout's 11-pixel sans-serif, so the captions fit the
 // controls as laid out.
@@ -116,8 +129,11 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     gpb_Metoda_ = new QGroupBox(napisy(2), pnl_Dane_);
     gpb_Metoda_->setObjectName(QStringLiteral("gpb_Metoda_"));
     gpb_Metoda_->setGeometry(8, 8, 153, 75);
-    auto radio = [this](const char* nazwa, int indeks, int y) {
+    auto* styl = new StylMetody;
+    styl->setParent(this);  // after the data panel, so destroyed after the buttons that use it
+    auto radio = [this, styl](const char* nazwa, int indeks, int y) {
         auto* r = new QRadioButton(napisy(indeks), gpb_Metoda_);
+        r->setStyle(styl);
         r->setObjectName(QString::fromLatin1(nazwa));
         r->setGeometry(7, y, 140, 17);
         return r;
@@ -126,8 +142,6 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     rdb_Met2_ = radio("rdb_Met2_", 28, 35);
     rdb_Met3_ = radio("rdb_Met3_", 30, 54);
     rdb_Met1_->setChecked(true);
-    // The captions are as wide as the buttons; a narrow gap after the indicator keeps them whole.
-    gpb_Metoda_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
 
     const QColor bialy = QPalette().color(QPalette::HighlightedText);
     struct Opis {
