@@ -7,6 +7,7 @@ paczki=(
   cmake g++ make
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
   libgtest-dev libbenchmark-dev
+  libfontconfig-dev        # the font configuration, read in a thread of its own at start
   clang-format
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets
   fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed

@@ -1,6 +1,7 @@
 // The main window: layout at 96 dpi, event wiring, repaint logic and the language switch.
 #include "frm_rozuvoduz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -11,11 +12,14 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTimer>
 #include <QToolTip>
+#include <future>
+#include <system_error>
 
 #include "bledy.h"
 #include "druk.h"
@@ -57,6 +61,17 @@ void kolor_edycji(QLineEdit* e, const QColor& kolor) {
     e->setPalette(p);
 }
 
+// The method captions are as wide as their buttons; a narrow gap after the indicator keeps them
+// whole. Set as a metric of a proxy of the application's style rather than as a style sheet,
+// which would bring the style-sheet machinery into the start; what is drawn is the same.
+class StylMetody : public QProxyStyle {
+  public:
+    StylMetody() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_RadioButtonLabelSpacing ? 2 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
 // Liberation Sans has the widths of the layout's 11-pixel sans-serif, so the captions fit the
 // controls as laid out.
 QFont czcionka(int piksele) {
@@ -84,8 +99,16 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     setFont(czcionka(11));
     setWindowTitle(napis(Napis::TytulOkna, pl));
     tlo(this, kolor_przyciskow());
+    // The Union Flag takes a while to draw and needs nothing of the window: a thread draws it
+    // while the data panel is built.
+    std::future<QImage> flaga;
+    try {
+        flaga = std::async(std::launch::async, flaga_brytyjska);
+    } catch (const std::system_error&) {
+        flaga = std::async(std::launch::deferred, flaga_brytyjska);
+    }
     utworz_panel_danych();
-    utworz_obrazki();
+    utworz_obrazki(flaga.get());
     ustaw_kolejnosc_fokusu();
     polacz_zdarzenia();
     setMinimumSize(kSzerokosc, kWysokosc);
@@ -112,8 +135,11 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     gpb_Metoda_ = new QGroupBox(napis(Napis::Metoda, pl), pnl_Dane_);
     gpb_Metoda_->setObjectName(QStringLiteral("gpb_Metoda_"));
     gpb_Metoda_->setGeometry(8, 8, 153, 75);
-    auto radio = [this](const char* nazwa, Napis rola, int y) {
+    auto* styl = new StylMetody;
+    styl->setParent(this);  // after the data panel, so destroyed after the buttons that use it
+    auto radio = [this, styl](const char* nazwa, Napis rola, int y) {
         auto* r = new QRadioButton(napis(rola, pl), gpb_Metoda_);
+        r->setStyle(styl);
         r->setObjectName(QString::fromLatin1(nazwa));
         r->setGeometry(7, y, 140, 17);
         return r;
@@ -122,8 +148,6 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     rdb_Met2_ = radio("rdb_Met2_", Napis::Metoda2, 35);
     rdb_Met3_ = radio("rdb_Met3_", Napis::Metoda3, 54);
     rdb_Met1_->setChecked(true);
-    // The captions are as wide as the buttons; a narrow gap after the indicator keeps them whole.
-    gpb_Metoda_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
 
     const QColor bialy = QPalette().color(QPalette::HighlightedText);
     struct Opis {
@@ -185,7 +209,7 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     btn_Koniec_ = przycisk("btn_Koniec_", Napis::Koniec, 168, 310, 153);
 }
 
-void Tfrm_rozuvoduz::utworz_obrazki() {
+void Tfrm_rozuvoduz::utworz_obrazki(QImage flaga_en) {
     auto panel = [this](const char* nazwa, int x, int y, int w, int h) {
         auto* p = new QFrame(this);
         p->setObjectName(QString::fromLatin1(nazwa));
@@ -226,7 +250,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     pnl_English_ = panel("pnl_English_", 62, 420, 56, 25);
     img_English_ =
         obrazek(pnl_English_, "img_English_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
-    img_English_->bitmapa = flaga_brytyjska();
+    img_English_->bitmapa = std::move(flaga_en);
     img_English_->setToolTip(QStringLiteral("english version"));
 
     lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);
@@ -353,14 +377,18 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     } catch (const std::exception& blad) {
         zglos_pozniej(blad);
     }
-    img_Przekroj_->update();
-    img_Wykres_->update();
+    // The boxes show the bitmaps just drawn. A paint of the window alone leaves its opaque
+    // children as they are, so the boxes are repainted after it; the first paint, though, covers
+    // the whole window, the boxes too, and a second pass would only paint them again.
+    if (pomalowane_) {
+        img_Przekroj_->update();
+        img_Wykres_->update();
+        return;
+    }
+    pomalowane_ = true;
     // The window icon (seven sizes, drawn and handed to the window manager) waits until the window
     // has painted once, so that it does not hold up the first picture.
-    if (!ikona_ustawiona_) {
-        ikona_ustawiona_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
-    }
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
 }
 
 // Dragging the window's edge is not an action that re-arms error reports: a drawing that fails

@@ -2,6 +2,7 @@
 // drawings, the flags that decide what each repaint shows, and the language switch.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -128,7 +129,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
 
   private:
     void utworz_panel_danych();
-    void utworz_obrazki();
+    void utworz_obrazki(QImage flaga_en);
     void ustaw_kolejnosc_fokusu();
     void polacz_zdarzenia();
     void ulozenie();
@@ -165,7 +166,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // An error has been shown since the last user action or text change: a drawing that fails
     // again on a later repaint is not reported a second time.
     bool blad_pokazany_ = false;
-    bool ikona_ustawiona_ = false;
+    bool pomalowane_ = false;  // the window has painted once
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
     std::vector<Kombinacja> kombinacje_;
