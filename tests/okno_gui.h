@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "aplikacja.h"
@@ -22,6 +25,7 @@
 #include "plotno_qt.h"
 #include "rysunki.h"
 #include "texcept.h"
+#include "watki.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -126,12 +130,36 @@ class Okno : public ::testing::Test {
 
 }  // namespace roz
 
-// The test program's main: the application object with its error handler, then the tests.
-#define ROZ_GLOWNA_TESTOW_GUI()                         \
-    int main(int argc, char** argv) {                   \
-        roz::TExcept obsluga;                           \
-        roz::g_obsluga = &obsluga;                      \
-        roz::TAplikacja aplikacja(argc, argv, obsluga); \
-        ::testing::InitGoogleTest(&argc, argv);         \
-        return RUN_ALL_TESTS();                         \
+namespace roz {
+
+// After the tests and the application object: every thread Qt started (the save dialog's
+// file-information thread, the drawing thread pool) must be gone before the exit, where the
+// sanitizer build's leak checker stops the threads and may crash on one that is ending. Qt's
+// own wait for a thread returns before the system has removed it, so this waits for the system;
+// a thread still there after ten seconds was never ended, and fails the run.
+inline int koniec_testow_gui(int wynik) {
+    const std::vector<std::string> pozostale = czekaj_na_jedyny_watek(std::chrono::seconds(10));
+    if (pozostale.empty()) return wynik;
+    std::fprintf(stderr, "Threads still running at exit:");
+    for (const std::string& w : pozostale)
+        std::fprintf(stderr, " %s", w.c_str());
+    std::fprintf(stderr, "\n");
+    return 1;
+}
+
+}  // namespace roz
+
+// The test program's main: the application object with its error handler, then the tests, then
+// the check that no other thread outlives them.
+#define ROZ_GLOWNA_TESTOW_GUI()                             \
+    int main(int argc, char** argv) {                       \
+        roz::TExcept obsluga;                               \
+        roz::g_obsluga = &obsluga;                          \
+        int wynik = 0;                                      \
+        {                                                   \
+            roz::TAplikacja aplikacja(argc, argv, obsluga); \
+            ::testing::InitGoogleTest(&argc, argv);         \
+            wynik = RUN_ALL_TESTS();                        \
+        }                                                   \
+        return roz::koniec_testow_gui(wynik);               \
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QScreen>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "aplikacja.h"
 #include "frm_rozuvoduz.h"
 #include "texcept.h"
+#include "watki.h"
 
 namespace {
 
@@ -60,7 +62,12 @@ int main(int argc, char** argv) {
                      "from a desktop session or under xvfb-run.\n");
         return 1;
     }
-    // Memory still allocated at exit is reported by the sanitizer build's leak checker.
+    // Memory still allocated at exit is reported by the sanitizer build's leak checker, which must
+    // not meet a thread on its way out: the exit waits for the threads Qt ends at the close (the
+    // save dialog's file-information thread, the drawing thread pool, the display connection's
+    // reader, the accessibility bridge's D-Bus thread). One that does not end in two seconds does
+    // not keep the program from closing.
+    roz::przy_wyjsciu_czekaj_na_jedyny_watek(std::chrono::seconds(2));
     roz::TExcept obsluga;
     roz::TAplikacja aplikacja(argc, argv, obsluga);
     roz::Tfrm_rozuvoduz okno(obsluga);
