@@ -13,6 +13,7 @@
 #include "aplikacja.h"
 #include "frm_rozuvoduz.h"
 #include "texcept.h"
+#include "wiersz_polecen.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ bool jest_ekran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The batch modes, the help and a wrong command line end here, before anything needs a display.
+    const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
+    if (wywolanie.status) return *wywolanie.status;
     if (!jest_ekran()) {
         std::fprintf(stderr,
                      "Rozuvoduz N-M: no graphical display (DISPLAY is not set or does not answer); start it "
@@ -68,5 +72,8 @@ int main(int argc, char** argv) {
         okno.move(ekran->availableGeometry().center() - okno.rect().center());
     okno.show();
     okno.activateWindow();
+    // The section file of the command line. Once the window has otworz_przekroj(const QString&),
+    // nullptr becomes [&okno](const QString& plik) { okno.otworz_przekroj(plik); }
+    roz::przekaz_przekroj(wywolanie, nullptr);
     return aplikacja.exec();
 }
