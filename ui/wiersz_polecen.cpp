@@ -290,17 +290,17 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (kombinacje.empty()) kombinacje.push_back({kPunktProjektowy, p->stan.sila, p->stan.moment, 0});
 
     const KrzywaNM krzywa(p->stan);
-    const std::vector<Werdykt> werdykty = ocen_kombinacje(kombinacje, krzywa);
     if (const auto o = ostrzezenie_modelu(p->plik.model, p->stan.fck, j)) zglos(*o);
     // Nothing has been written before this point, so an error leaves standard output empty. The
-    // lines go out in large blocks, not a system call each.
+    // lines go out in large blocks, not a system call each, each as soon as it is judged.
     static char bufor[1 << 16];
     std::setvbuf(stdout, bufor, _IOFBF, sizeof bufor);
     wypisz_wiersz(naglowek_wynikow(j), j);
     bool nosnosc = true;
-    for (std::size_t i = 0; i < kombinacje.size(); ++i) {
-        wypisz_wiersz(wiersz_wyniku(kombinacje[i], werdykty[i], j), j);
-        nosnosc = nosnosc && werdykty[i].nosnosc;
+    for (const Kombinacja& k : kombinacje) {
+        const Werdykt w = krzywa.ocen(k.NEd, k.MEd);
+        wypisz_wiersz(wiersz_wyniku(k, w, j), j);
+        nosnosc = nosnosc && w.nosnosc;
     }
     wypisz_koniec(stdout, j);
     return nosnosc ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
