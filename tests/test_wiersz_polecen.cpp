@@ -75,8 +75,9 @@ class WierszPolecen : public ::testing::Test {
     std::string plik(const QString& nazwa) const { return test::plik(katalog.filePath(nazwa)); }
 
     // Runs the program in the folder with no display, no platform and no locale but `zmienne`.
+    // `wyjscie_do`: a file that takes standard output in place of the pipe.
     Wynik uruchom(const QStringList& argumenty, const std::string& wejscie = {},
-                  const QStringList& zmienne = {}) const {
+                  const QStringList& zmienne = {}, const QString& wyjscie_do = {}) const {
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
         for (const char* z :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -86,6 +87,7 @@ class WierszPolecen : public ::testing::Test {
         QProcess p;
         p.setProcessEnvironment(srodowisko);
         p.setWorkingDirectory(katalog.path());
+        if (!wyjscie_do.isEmpty()) p.setStandardOutputFile(wyjscie_do);
         p.start(QStringLiteral(ROZ_PROGRAM), argumenty);
         if (!p.waitForStarted()) return {};
         p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
@@ -120,6 +122,7 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
     zapisz(QStringLiteral("nosne_i_nie.csv"), "Nazwa; NEd; MEd\nA; 100; 10\nB; 20000; 0\n");
     zapisz(QStringLiteral("puste.csv"), "# nothing yet\n");
     ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("katalog")));
+    const std::string z_wejscia = zapisz_plik_przekroju(domyslny());  // NEd = MEd = 0
 
     const struct {
         QStringList argumenty;
@@ -133,6 +136,8 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
         {{"--sprawdz", "punkt_nosny.rnm"}, "", 0, ""},
         {{"--sprawdz", "punkt_za_duzy.rnm"}, "", 1, ""},
         {{"--sprawdz", "--", "-minus.rnm"}, "", 0, ""},
+        {{"--sprawdz", "-"}, z_wejscia, 0, ""},
+        {{"--eksport", "z_wejscia.txt", "-"}, z_wejscia, 0, ""},
         {{"--eksport", "w.txt", "domyslny.rnm"}, "", 0, ""},
         {{"--eksport=w2.txt", "domyslny.rnm"}, "", 0, ""},
         {{"--help"}, "", 0, ""},
@@ -168,6 +173,11 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
          2,
          "rozuvoduz: standard input, line 2: “B; 1,5; x” – MEd is not a number\n"},
         {{"--sprawdz", "domyslny.rnm", "puste.csv"}, "", 2, "rozuvoduz: puste.csv: no combinations\n"},
+        {{"--sprawdz", "-"},
+         "fck = 50\n",
+         2,
+         "rozuvoduz: standard input, line 1: “fck = 50” – line outside the [przekroj] and [kombinacje] "
+         "parts\n"},
         // Errors of the calculation: a text on the line of its key, other faults the file alone.
         {{"--sprawdz", "zly_tekst.rnm"},
          "",
@@ -199,6 +209,17 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
         }
     }
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("w3.txt"))));
+    EXPECT_EQ(plik(QStringLiteral("z_wejscia.txt")), eksport_okna(domyslny()));
+}
+
+// Results that cannot be written (a full disk) are an error too, whatever was written before.
+TEST_F(WierszPolecen, AFullDiskIsAnError) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    for (const QStringList& argumenty : {QStringList{"--sprawdz", "domyslny.rnm"}, QStringList{"--help"}}) {
+        const Wynik w = uruchom(argumenty, {}, {}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.bledy, "rozuvoduz: standard output: No space left on device\n");
+    }
 }
 
 // The export is the window's "Zapisz M-N" of the same texts, byte for byte: the reference file for
