@@ -1,4 +1,7 @@
-// Start-up: the error handler first, then the application, its title, the window, the event loop.
+// Start-up: the command line first (its batch modes need no display), then the error handler, the
+// application, its title, the window, the event loop.
+#include "wiersz_polecen.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,7 +16,6 @@
 #include "aplikacja.h"
 #include "frm_rozuvoduz.h"
 #include "texcept.h"
-#include "wiersz_polecen.h"
 
 namespace {
 
