@@ -344,7 +344,7 @@ TEST_F(WierszPolecen, PolishOrEnglishByTheLocale) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zmienne.join(QLatin1Char(' ')).toStdString());
         const Wynik w = uruchom({"--sprawdz", "domyslny.rnm"}, {}, p.zmienne);
-        EXPECT_EQ(w.wyjscie.starts_with(p.polski ? "nazwa; NEd [kN]" : "name; NEd [kN]"), true) << w.wyjscie;
+        EXPECT_TRUE(w.wyjscie.starts_with(p.polski ? "nazwa; NEd [kN]" : "name; NEd [kN]")) << w.wyjscie;
         EXPECT_NE(w.wyjscie.find(p.polski ? "; nośność wystarczająca\n" : "; capacity sufficient\n"),
                   std::string::npos);
         EXPECT_TRUE(uruchom({"--help"}, {}, p.zmienne).wyjscie.starts_with(p.polski ? "Użycie:" : "Usage:"));
