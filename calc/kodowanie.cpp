@@ -1,6 +1,7 @@
 // UTF-8 validation, the Windows-1250 code page, and lines of text.
 #include "kodowanie.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace roz {
@@ -98,6 +99,8 @@ std::string_view bez_bom(std::string_view tekst) {
 
 std::vector<std::string_view> wiersze(std::string_view tekst) {
     std::vector<std::string_view> w;
+    // Counted first: a file of 100,000 lines is not copied over and over as the list grows.
+    w.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
     std::size_t poczatek = 0;
     while (poczatek < tekst.size()) {
         std::size_t koniec = tekst.find('\n', poczatek);

@@ -1,6 +1,8 @@
 // Reading the combinations file and writing the results of judging its combinations.
 #include "kombinacje.h"
 
+#include <algorithm>
+
 #include "bledy.h"
 #include "kodowanie.h"
 #include "liczby.h"
@@ -77,11 +79,14 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
 
 std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik) {
     const std::string_view bez = bez_bom(bajty);
-    const std::string tekst =
-        pierwszy_blad_utf8(bez) == std::string_view::npos ? std::string(bez) : z_cp1250(bez);
+    // UTF-8 is read where it lies; only Windows-1250 text is made anew.
+    const bool utf8 = pierwszy_blad_utf8(bez) == std::string_view::npos;
+    const std::string z_cp = utf8 ? std::string() : z_cp1250(bez);
+    const std::vector<std::string_view> linie = wiersze(utf8 ? bez : std::string_view(z_cp));
     CzytnikKombinacji czytnik(plik);
+    czytnik.kombinacje().reserve(std::min(linie.size(), kMaksKombinacji));
     int nr = 0;
-    for (std::string_view w : wiersze(tekst))
+    for (std::string_view w : linie)
         czytnik.wiersz(w, ++nr);
     if (czytnik.kombinacje().empty()) throw blad_pliku(plik, 0, "brak kombinacji", "no combinations");
     return std::move(czytnik.kombinacje());
@@ -114,12 +119,20 @@ const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
 }
 
 std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk jezyk) {
-    std::string t = k.nazwa;
-    t += "; " + format_ogolny(k.NEd);
-    t += "; " + format_ogolny(k.MEd);
-    t += "; " + (w.eta ? format_eta(*w.eta, 4) : std::string());
-    t += "; " + (w.mrd ? trzy_miejsca(w.mrd->plus) : std::string());
-    t += "; " + (w.mrd ? trzy_miejsca(w.mrd->minus) : std::string());
+    // Appended piece by piece into one buffer: 100,000 lines are written at the command line.
+    std::string t;
+    t.reserve(k.nazwa.size() + 128);
+    t += k.nazwa;
+    t += "; ";
+    t += format_ogolny(k.NEd);
+    t += "; ";
+    t += format_ogolny(k.MEd);
+    t += "; ";
+    if (w.eta) t += format_eta(*w.eta, 4);
+    t += "; ";
+    if (w.mrd) t += trzy_miejsca(w.mrd->plus);
+    t += "; ";
+    if (w.mrd) t += trzy_miejsca(w.mrd->minus);
     t += "; ";
     t += slowo_werdyktu(w, jezyk);
     t += "\r\n";

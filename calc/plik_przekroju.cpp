@@ -69,7 +69,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     enum class Czesc { Zadna, Przekroj, Kombinacje } czesc = Czesc::Zadna;
     int wiersz_przekroju = 0, wiersz_kombinacji = 0;  // where each part starts; 0 while not seen
     int wiersz_modelu = 0;
-    std::array<int, kLiczbaPol> wiersz_pola{};  // where each key stands; 0 while not seen
+    std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
     CzytnikKombinacji czytnik(plik);
 
     int nr = 0;

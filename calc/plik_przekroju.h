@@ -31,6 +31,9 @@ struct PlikPrzekroju {
     int model = 1;                               // the radio button: concrete model 1, 2 or 3
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
     std::vector<Kombinacja> kombinacje;
+    // The line of each field's key in the file read, from 1, so that an error in a text can be
+    // traced to its line; all 0 for a section not read from a file.
+    std::array<int, kLiczbaPol> wiersze{};
 };
 
 // The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...

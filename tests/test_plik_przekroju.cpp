@@ -2,6 +2,7 @@
 // way a file can fail to be one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ TEST_F(PlikPrzekrojuTest, TheDefaultSectionAsWrittenAndRead) {
     EXPECT_EQ(r.kombinacje[1].nazwa, "K2");
     EXPECT_EQ(r.kombinacje[1].MEd, -120);
     EXPECT_EQ(r.kombinacje[1].wiersz, 26);  // lines of the whole file
+    // Each key's line: "fck" is the first after "model", "skok_M" the last of the part.
+    EXPECT_EQ(r.wiersze[static_cast<int>(Pole::Fck)], 4);
+    EXPECT_EQ(r.wiersze[static_cast<int>(Pole::GammaC)], 7);
+    EXPECT_EQ(r.wiersze[static_cast<int>(Pole::SkM)], 23);
+    EXPECT_EQ(p.wiersze, (std::array<int, kLiczbaPol>{}));  // not read from a file
     EXPECT_EQ(klucz_pola(Pole::GammaC), "gamma_C");
     EXPECT_EQ(klucz_pola(Pole::SkM), "skok_M");
 }
@@ -86,6 +92,9 @@ TEST_F(PlikPrzekrojuTest, AFileWrittenByHand) {
     EXPECT_EQ(bez.model, 3);
     EXPECT_EQ(bez.teksty, domyslne.teksty);
     EXPECT_TRUE(bez.kombinacje.empty());
+    // The keys stand in reverse order from line 4, after the comment, a blank line and the part.
+    for (int i = 0; i < kLiczbaPol; ++i)
+        EXPECT_EQ(bez.wiersze[i], 4 + (kLiczbaPol - 1 - i)) << klucz_pola(static_cast<Pole>(i));
 
     plik += "[kombinacje]\r\nNazwa; NEd; MEd\r\n# ULS\r\n1500\t150\r\n";
     const PlikPrzekroju z = czytaj_plik_przekroju(plik, "p.rnm");

@@ -1,4 +1,7 @@
-// Start-up: the error handler first, then the application, its title, the window, the event loop.
+// Start-up: the command line first (its batch modes need no display), then the error handler, the
+// application, its title, the window, the event loop.
+#include "wiersz_polecen.h"
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -56,6 +59,9 @@ bool jest_ekran() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The batch modes, the help and a wrong command line end here, before anything needs a display.
+    const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
+    if (wywolanie.status) return *wywolanie.status;
     if (!jest_ekran()) {
         std::fprintf(stderr,
                      "Rozuvoduz N-M: no graphical display (DISPLAY is not set or does not answer); start it "
@@ -75,5 +81,8 @@ int main(int argc, char** argv) {
         okno.move(ekran->availableGeometry().center() - okno.rect().center());
     okno.show();
     okno.activateWindow();
+    // The section file of the command line. Once the window has otworz_przekroj(const QString&),
+    // nullptr becomes [&okno](const QString& plik) { okno.otworz_przekroj(plik); }
+    roz::przekaz_przekroj(wywolanie, nullptr);
     return aplikacja.exec();
 }

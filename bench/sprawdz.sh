@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Times `rozuvoduz --sprawdz` on the default section with 100,000 load combinations: the whole
+# process, from its launch to its exit, with hyperfine. Goal: a median of at most 0.5 s. Prints
+# hyperfine's summary and the median.
+# Usage: bench/sprawdz.sh [build dir] [runs]
+set -euo pipefail
+kat=${1:-build}
+n=${2:-31}
+program="$kat/ui/rozuvoduz"
+[ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
+command -v hyperfine >/dev/null || { echo "hyperfine is needed (apt-get install hyperfine)" >&2; exit 1; }
+
+dane=$(mktemp -d)
+trap 'rm -rf "$dane"' EXIT
+cat >"$dane/przekroj.rnm" <<'KONIEC'
+[przekroj]
+model = 1
+fck = 50
+fyd = 435
+Es = 200
+gamma_C = 1,4
+b = 0,35
+h = 0,50
+a1 = 0,045
+a2 = 0,185
+a3 = 0,250
+a4 = 0,315
+a5 = 0,455
+A1 = 3,015
+A2 = 4,02
+A3 = 0,00
+A4 = 4,02
+A5 = 6,04
+NEd = 0
+MEd = 0
+skok_N = 1000
+skok_M = 200
+KONIEC
+# Points all round the curve, inside and outside it, as in bench_werdykt.
+awk 'BEGIN {
+  print "Nazwa; NEd [kN]; MEd [kNm]"
+  for (i = 0; i < 100000; i++)
+    printf "K%d; %d,%d; %d\n", i + 1, i % 97 * 80 - 800, i % 10, i % 89 * 10 - 440
+}' >"$dane/kombinacje.csv"
+
+# Some combinations are not carried, so the program ends with status 1.
+hyperfine -N --ignore-failure --warmup 3 --runs "$n" --export-json "$dane/wynik.json" \
+  "$program --sprawdz $dane/przekroj.rnm $dane/kombinacje.csv"
+mediana=$(grep -o '"median": *[0-9.e+-]*' "$dane/wynik.json" | head -1 | sed 's/.*: *//')
+awk -v m="$mediana" 'BEGIN { printf "median %.3f s (goal 0.5 s)\n", m }'

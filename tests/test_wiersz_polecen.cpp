@@ -1,0 +1,397 @@
+// The command line run as the program itself, with no display of any kind: exit statuses, one-line
+// errors, the export's bytes against the window's, the results on standard output, standard input,
+// and the language of the locale.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "eksport.h"
+#include "kombinacje.h"
+#include "liczby.h"
+#include "obliczenia.h"
+#include "okno_testowe.h"
+#include "plik_przekroju.h"
+#include "plik_testowy.h"
+#include "werdykt.h"
+
+namespace roz {
+namespace {
+
+struct Wynik {
+    int status = -1;  // -1: the program did not end by itself
+    std::string wyjscie, bledy;
+};
+
+// The default section of the window, as a section file holds it.
+PlikPrzekroju domyslny() {
+    PlikPrzekroju p;
+    p.teksty = test::OknoTestowe().teksty;
+    return p;
+}
+
+std::string& tekst(PlikPrzekroju& p, Pole pole) {
+    return p.teksty[static_cast<std::size_t>(pole)];
+}
+
+// The window's own calculation of the same texts.
+std::string eksport_okna(const PlikPrzekroju& p) {
+    test::OknoTestowe okno;
+    okno.teksty = p.teksty;
+    okno.model = p.model;
+    auto s = std::make_unique<StanObliczen>(okno);
+    s->btn_Oblicz_Click();
+    return tekst_eksportu(*s);
+}
+
+bool jeden_wiersz(const std::string& t) {
+    return t.starts_with("rozuvoduz: ") && std::count(t.begin(), t.end(), '\n') == 1 && t.ends_with('\n');
+}
+
+class WierszPolecen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ustaw_separator_dziesietny(',');
+        ASSERT_TRUE(katalog.isValid());
+        PlikPrzekroju p = domyslny();
+        p.kombinacje = {{"K1", 1500, 150, 0}, {"K2", 800, -120, 0}};
+        zapisz("domyslny.rnm", zapisz_plik_przekroju(p));
+    }
+
+    void zapisz(const QString& nazwa, const std::string& bajty) {
+        QFile f(katalog.filePath(nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty.data(), static_cast<qint64>(bajty.size()));
+    }
+
+    std::string plik(const QString& nazwa) const { return test::plik(katalog.filePath(nazwa)); }
+
+    // Runs the program in the folder with no display, no platform and no locale but `zmienne`.
+    // `wyjscie_do`: a file that takes standard output in place of the pipe.
+    Wynik uruchom(const QStringList& argumenty, const std::string& wejscie = {},
+                  const QStringList& zmienne = {}, const QString& wyjscie_do = {}) const {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        for (const char* z :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
+            srodowisko.remove(QString::fromLatin1(z));
+        for (const QString& z : zmienne)
+            srodowisko.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
+        QProcess p;
+        p.setProcessEnvironment(srodowisko);
+        p.setWorkingDirectory(katalog.path());
+        if (!wyjscie_do.isEmpty()) p.setStandardOutputFile(wyjscie_do);
+        p.start(QStringLiteral(ROZ_PROGRAM), argumenty);
+        if (!p.waitForStarted()) return {};
+        p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
+        p.closeWriteChannel();
+        if (!p.waitForFinished(120000)) p.kill();
+        Wynik w;
+        w.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        w.wyjscie = p.readAllStandardOutput().toStdString();
+        w.bledy = p.readAllStandardError().toStdString();
+        return w;
+    }
+
+    QTemporaryDir katalog;
+};
+
+// Every way the program ends: 0 when every combination is carried, 1 when one is not, 2 on any
+// error, which is one line on standard error naming the file and its line, and nothing on
+// standard output.
+TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
+    auto przekroj = [this](const QString& nazwa, Pole pole, const char* t) {
+        PlikPrzekroju p = domyslny();
+        tekst(p, pole) = t;
+        zapisz(nazwa, zapisz_plik_przekroju(p));
+    };
+    przekroj(QStringLiteral("punkt_nosny.rnm"), Pole::Sil, "1500");
+    przekroj(QStringLiteral("punkt_za_duzy.rnm"), Pole::Sil, "9000");  // beyond N of the curve
+    przekroj(QStringLiteral("zly_tekst.rnm"), Pole::Fck, "5x0");
+    przekroj(QStringLiteral("ujemna_szerokosc.rnm"), Pole::Sze, "-0,35");
+    przekroj(QStringLiteral("gamma_zero.rnm"), Pole::GammaC, "0");
+    przekroj(QStringLiteral("-minus.rnm"), Pole::Mom, "10");
+    zapisz(QStringLiteral("zly_przekroj.rnm"), "[przekroj]\nmodel = 4\n");
+    zapisz(QStringLiteral("nosne_i_nie.csv"), "Nazwa; NEd; MEd\nA; 100; 10\nB; 20000; 0\n");
+    zapisz(QStringLiteral("puste.csv"), "# nothing yet\n");
+    ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("katalog")));
+    const std::string z_wejscia = zapisz_plik_przekroju(domyslny());  // NEd = MEd = 0
+
+    const struct {
+        QStringList argumenty;
+        std::string wejscie;
+        int status;
+        std::string bledy;  // the start of the one line, or nothing for no error
+    } przypadki[] = {
+        {{"--sprawdz", "domyslny.rnm"}, "", 0, ""},
+        {{"--sprawdz", "domyslny.rnm", "nosne_i_nie.csv"}, "", 1, ""},
+        {{"--sprawdz", "domyslny.rnm", "-"}, "C; 800; 400\n", 1, ""},
+        {{"--sprawdz", "punkt_nosny.rnm"}, "", 0, ""},
+        {{"--sprawdz", "punkt_za_duzy.rnm"}, "", 1, ""},
+        {{"--sprawdz", "--", "-minus.rnm"}, "", 0, ""},
+        {{"--sprawdz", "-"}, z_wejscia, 0, ""},
+        {{"--eksport", "z_wejscia.txt", "-"}, z_wejscia, 0, ""},
+        {{"--eksport", "w.txt", "domyslny.rnm"}, "", 0, ""},
+        {{"--eksport=w2.txt", "domyslny.rnm"}, "", 0, ""},
+        {{"--help"}, "", 0, ""},
+        {{"--version"}, "", 0, ""},
+        {{"--pomoc"}, "", 2, "rozuvoduz: unknown option “--pomoc” (rozuvoduz --help)\n"},
+        {{"-x", "domyslny.rnm"}, "", 2, "rozuvoduz: unknown option “-x” (rozuvoduz --help)\n"},
+        {{"--eksport"}, "", 2, "rozuvoduz: the option --eksport needs the name of the results file"},
+        {{"--eksport", "--sprawdz", "domyslny.rnm"}, "", 2, "rozuvoduz: the option --eksport needs the name"},
+        {{"--eksport", "w.txt"}, "", 2, "rozuvoduz: no section file (.rnm) given (rozuvoduz --help)\n"},
+        {{"--sprawdz"}, "", 2, "rozuvoduz: no section file (.rnm) given"},
+        {{"--sprawdz", "a.rnm", "b.csv", "c"},
+         "",
+         2,
+         "rozuvoduz: too many arguments: “c” (rozuvoduz --help)\n"},
+        {{"--eksport", "w.txt", "a.rnm", "b.csv"}, "", 2, "rozuvoduz: too many arguments: “b.csv”"},
+        {{"a.rnm", "b.rnm"}, "", 2, "rozuvoduz: too many arguments: “b.rnm”"},
+        {{"-"}, "", 2, "rozuvoduz: the window does not read standard input"},
+        {{"--sprawdz", "-", "-"}, "", 2, "rozuvoduz: standard input can be read only once"},
+        {{"--eksport", "w.txt", "--sprawdz", "domyslny.rnm"}, "", 2, "rozuvoduz: only one of the options"},
+        {{"--sprawdz", "--sprawdz", "domyslny.rnm"}, "", 2, "rozuvoduz: only one of the options"},
+        {{"--sprawdz", "brak.rnm"},
+         "",
+         2,
+         "rozuvoduz: brak.rnm: cannot read the file: No such file or directory\n"},
+        {{"--sprawdz", "katalog"}, "", 2, "rozuvoduz: katalog: cannot read the file: Is a directory\n"},
+        {{"--sprawdz", "domyslny.rnm", "brak.csv"}, "", 2, "rozuvoduz: brak.csv: cannot read the file"},
+        {{"--sprawdz", "zly_przekroj.rnm"},
+         "",
+         2,
+         "rozuvoduz: zly_przekroj.rnm, line 2: “model = 4” – the model must be 1, 2 or 3\n"},
+        {{"--sprawdz", "domyslny.rnm", "-"},
+         "A; 1; 2\nB; 1,5; x\n",
+         2,
+         "rozuvoduz: standard input, line 2: “B; 1,5; x” – MEd is not a number\n"},
+        {{"--sprawdz", "domyslny.rnm", "puste.csv"}, "", 2, "rozuvoduz: puste.csv: no combinations\n"},
+        {{"--sprawdz", "-"},
+         "fck = 50\n",
+         2,
+         "rozuvoduz: standard input, line 1: “fck = 50” – line outside the [przekroj] and [kombinacje] "
+         "parts\n"},
+        // Errors of the calculation: a text on the line of its key, other faults the file alone.
+        {{"--sprawdz", "zly_tekst.rnm"},
+         "",
+         2,
+         "rozuvoduz: zly_tekst.rnm, line 4: '5x0' is not a valid floating point value\n"},
+        {{"--eksport", "w3.txt", "ujemna_szerokosc.rnm"},
+         "",
+         2,
+         "rozuvoduz: ujemna_szerokosc.rnm, line 8: b = -0,35 m: negative section width, b < 0\n"},
+        {{"--sprawdz", "gamma_zero.rnm"},
+         "",
+         2,
+         "rozuvoduz: gamma_zero.rnm: Floating point division by zero\n"},
+        {{"--eksport", "brak/w.txt", "domyslny.rnm"}, "", 2, "rozuvoduz: brak/w.txt: "},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = uruchom(p.argumenty, p.wejscie);
+        EXPECT_EQ(w.status, p.status);
+        if (p.bledy.empty()) {
+            EXPECT_EQ(w.bledy, "");
+            const bool pisze = p.argumenty.constFirst() != QStringLiteral("--eksport") &&
+                               !p.argumenty.constFirst().startsWith(QStringLiteral("--eksport="));
+            EXPECT_EQ(w.wyjscie.empty(), !pisze);
+        } else {
+            EXPECT_TRUE(jeden_wiersz(w.bledy)) << w.bledy;
+            EXPECT_TRUE(w.bledy.starts_with(p.bledy)) << w.bledy;
+            EXPECT_EQ(w.wyjscie, "");
+        }
+    }
+    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("w3.txt"))));
+    EXPECT_EQ(plik(QStringLiteral("z_wejscia.txt")), eksport_okna(domyslny()));
+}
+
+// Results that cannot be written (a full disk) are an error too, whatever was written before.
+TEST_F(WierszPolecen, AFullDiskIsAnError) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    for (const QStringList& argumenty : {QStringList{"--sprawdz", "domyslny.rnm"}, QStringList{"--help"}}) {
+        const Wynik w = uruchom(argumenty, {}, {}, QStringLiteral("/dev/full"));
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.bledy, "rozuvoduz: standard output: No space left on device\n");
+    }
+}
+
+// The export is the window's "Zapisz M-N" of the same texts, byte for byte: the reference file for
+// the default section, and the window's calculation for sections of every model and for texts
+// with blanks that the number format allows.
+TEST_F(WierszPolecen, TheExportHasTheWindowsBytes) {
+    ASSERT_EQ(uruchom({"--eksport", "domyslny_M-N.txt", "domyslny.rnm"}).status, 0);
+    EXPECT_EQ(plik(QStringLiteral("domyslny_M-N.txt")),
+              test::plik(QStringLiteral(ROZ_DANE_TESTOWE "/wyniki_M-N_domyslne.txt")));
+
+    PlikPrzekroju wysoki = domyslny();  // high-strength concrete, model 2
+    wysoki.model = 2;
+    tekst(wysoki, Pole::Fck) = "70";
+    PlikPrzekroju parabola = domyslny();  // parabola-rectangle, a wall with two layers
+    parabola.model = 3;
+    tekst(parabola, Pole::Sze) = "1,0";
+    tekst(parabola, Pole::Wys) = "0,25";
+    tekst(parabola, Pole::Ha1) = "0,04";
+    tekst(parabola, Pole::Ha5) = "0,21";
+    for (int j = 2; j <= 4; ++j)
+        tekst(parabola, pole_A(j)) = "0";
+    PlikPrzekroju odstepy = domyslny();
+    tekst(odstepy, Pole::Sze) = "  0,40 ";
+    tekst(odstepy, Pole::PA5) = "1,2E1";
+    for (const PlikPrzekroju& p : {wysoki, parabola, odstepy}) {
+        SCOPED_TRACE(zapisz_plik_przekroju(p));
+        zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+        const Wynik w = uruchom({"--eksport", "p_M-N.txt", "p.rnm"});
+        EXPECT_EQ(w.status, 0) << w.bledy;
+        EXPECT_EQ(plik(QStringLiteral("p_M-N.txt")), eksport_okna(p));
+    }
+}
+
+// A calculation that fails writes nothing: the old file stays whole and no temporary file is left.
+TEST_F(WierszPolecen, AFailedCalculationLeavesTheOldExport) {
+    zapisz(QStringLiteral("stary.txt"), "the old curve\r\n");
+    PlikPrzekroju p = domyslny();
+    tekst(p, Pole::Ha1) = "0,6";  // layer 1 above the section
+    zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+    const Wynik w = uruchom({"--eksport", "stary.txt", "p.rnm"});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_TRUE(w.bledy.starts_with("rozuvoduz: p.rnm, line 10: a1 = 0,6 m: layer 1 above")) << w.bledy;
+    EXPECT_EQ(plik(QStringLiteral("stary.txt")), "the old curve\r\n");
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files).size(), 3);  // domyslny.rnm, p.rnm, stary.txt
+
+    ASSERT_EQ(uruchom({"--eksport", "stary.txt", "domyslny.rnm"}).status, 0);
+    EXPECT_EQ(plik(QStringLiteral("stary.txt")), eksport_okna(domyslny()));
+}
+
+// The results: a header, the section file's combinations, then those read from standard input,
+// each the results file's line with LF. A point of the curve has η = 1 exactly, twice that point
+// η = 2, the origin η = 0.
+TEST_F(WierszPolecen, ResultsOnStandardOutput) {
+    test::OknoTestowe okno;
+    auto s = std::make_unique<StanObliczen>(okno);
+    s->btn_Oblicz_Click();
+    // A vertex of branch 1, as a text reads it back.
+    const std::string N = format_ogolny(s->tsil1[250]), M = format_ogolny(s->tmom1[250]);
+    const std::string N2 = format_ogolny(2 * s->tsil1[250]), M2 = format_ogolny(2 * s->tmom1[250]);
+    const std::string wejscie = "Nazwa\tNEd\tMEd\r\nna krzywej\t" + N + "\t" + M + "\r\ndwa razy\t" + N2 +
+                                "\t" + M2 + "\r\n\t0\t0\r\n";
+    const Wynik w = uruchom({"--sprawdz", "domyslny.rnm", "-"}, wejscie);
+    EXPECT_EQ(w.status, 1);
+    EXPECT_EQ(w.bledy, "");
+
+    const std::vector<Kombinacja> kombinacje = {{"K1", 1500, 150, 0},
+                                                {"K2", 800, -120, 0},
+                                                {"na krzywej", parsuj_liczbe(N), parsuj_liczbe(M), 0},
+                                                {"dwa razy", parsuj_liczbe(N2), parsuj_liczbe(M2), 0},
+                                                {"4", 0, 0, 0}};  // an empty name is the line's number
+    const KrzywaNM krzywa(*s);
+    std::string oczekiwane = naglowek_wynikow(en);
+    for (const Kombinacja& k : kombinacje)
+        oczekiwane += wiersz_wyniku(k, krzywa.ocen(k.NEd, k.MEd), en);
+    oczekiwane.erase(std::remove(oczekiwane.begin(), oczekiwane.end(), '\r'), oczekiwane.end());
+    EXPECT_EQ(w.wyjscie, oczekiwane);
+
+    auto wiersz = [&w](const std::string& poczatek) {
+        const std::size_t od = w.wyjscie.find("\n" + poczatek);
+        return od == std::string::npos ? std::string()
+                                       : w.wyjscie.substr(od + 1, w.wyjscie.find('\n', od + 1) - od);
+    };
+    EXPECT_TRUE(wiersz("na krzywej; ").starts_with("na krzywej; " + N + "; " + M + "; 1,0000; "));
+    EXPECT_TRUE(wiersz("na krzywej; ").ends_with("; capacity sufficient\n"));
+    EXPECT_TRUE(wiersz("dwa razy; ").starts_with("dwa razy; " + N2 + "; " + M2 + "; 2,0000; "));
+    EXPECT_TRUE(wiersz("dwa razy; ").ends_with("; capacity exceeded\n"));
+    EXPECT_TRUE(wiersz("4; ").starts_with("4; 0; 0; 0,0000; "));
+}
+
+// With no combinations at all, the section's own design forces are the one line judged.
+TEST_F(WierszPolecen, WithNoCombinationsTheDesignPointIsJudged) {
+    for (const auto& [NEd, MEd, status] : {std::tuple{"1500", "150", 0}, std::tuple{"1500", "800", 1}}) {
+        PlikPrzekroju p = domyslny();
+        tekst(p, Pole::Sil) = NEd;
+        tekst(p, Pole::Mom) = MEd;
+        zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+        const Wynik w = uruchom({"--sprawdz", "p.rnm"});
+        EXPECT_EQ(w.status, status);
+        const std::size_t od = w.wyjscie.find('\n') + 1;
+        EXPECT_TRUE(w.wyjscie.substr(od).starts_with("(NEd, MEd); " + std::string(NEd) + "; " + MEd + "; "))
+            << w.wyjscie;
+        EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 2);
+    }
+}
+
+// The language is that of the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty:
+// Polish when it starts with "pl". The results, the help and the errors follow it.
+TEST_F(WierszPolecen, PolishOrEnglishByTheLocale) {
+    const struct {
+        QStringList zmienne;
+        bool polski;
+    } przypadki[] = {
+        {{}, false},
+        {{"LANG=pl_PL.UTF-8"}, true},
+        {{"LANG=en_GB.UTF-8"}, false},
+        {{"LC_ALL=C", "LANG=pl_PL.UTF-8"}, false},
+        {{"LC_ALL=pl_PL.UTF-8", "LC_MESSAGES=en_US", "LANG=en_US"}, true},
+        {{"LC_MESSAGES=pl_PL", "LANG=en_US.UTF-8"}, true},
+        {{"LC_ALL=", "LC_MESSAGES=en_US", "LANG=pl_PL"}, false},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=pl"}, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zmienne.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = uruchom({"--sprawdz", "domyslny.rnm"}, {}, p.zmienne);
+        EXPECT_TRUE(w.wyjscie.starts_with(p.polski ? "nazwa; NEd [kN]" : "name; NEd [kN]")) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(p.polski ? "; nośność wystarczająca\n" : "; capacity sufficient\n"),
+                  std::string::npos);
+        EXPECT_TRUE(uruchom({"--help"}, {}, p.zmienne).wyjscie.starts_with(p.polski ? "Użycie:" : "Usage:"));
+        const Wynik blad = uruchom({"--sprawdz", "brak.rnm"}, {}, p.zmienne);
+        EXPECT_EQ(blad.bledy, p.polski
+                                  ? "rozuvoduz: brak.rnm: nie można odczytać pliku: nie ma takiego pliku\n"
+                                  : "rozuvoduz: brak.rnm: cannot read the file: No such file or directory\n");
+    }
+    // A message of the file reader in the language, on its line.
+    zapisz(QStringLiteral("zly.csv"), "K; 1; 2\nK; 1,5; x\n");
+    EXPECT_EQ(uruchom({"--sprawdz", "domyslny.rnm", "zly.csv"}, {}, {"LANG=pl_PL.UTF-8"}).bledy,
+              "rozuvoduz: zly.csv, wiersz 2: „K; 1,5; x” – MEd nie jest liczbą\n");
+}
+
+// A concrete strength outside the model's range is said on standard error; the results stand.
+TEST_F(WierszPolecen, AWarningOfTheModelsRange) {
+    PlikPrzekroju p = domyslny();
+    p.model = 2;
+    tekst(p, Pole::Fck) = "30";
+    zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+    const Wynik w = uruchom({"--sprawdz", "p.rnm"});
+    EXPECT_EQ(w.status, 0);
+    EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ fck = 30 MPa: model for fck > 50 MPa\n");
+    EXPECT_TRUE(w.wyjscie.starts_with("name; ")) << w.wyjscie;
+}
+
+// The batch modes create no GUI application: a platform that does not exist and a display that
+// does not answer change nothing, where the window cannot even start.
+TEST_F(WierszPolecen, NoDisplayIsNeeded) {
+    const QStringList bez_ekranu = {"QT_QPA_PLATFORM=nie-ma-takiej", "DISPLAY=:4321"};
+    const Wynik sprawdzenie = uruchom({"--sprawdz", "domyslny.rnm"}, {}, bez_ekranu);
+    EXPECT_EQ(sprawdzenie.status, 0);
+    EXPECT_EQ(sprawdzenie.wyjscie, uruchom({"--sprawdz", "domyslny.rnm"}).wyjscie);
+    EXPECT_EQ(sprawdzenie.bledy, "");
+    const Wynik eksport = uruchom({"--eksport", "w.txt", "domyslny.rnm"}, {}, bez_ekranu);
+    EXPECT_EQ(eksport.status, 0);
+    EXPECT_EQ(eksport.bledy, "");
+    EXPECT_EQ(plik(QStringLiteral("w.txt")), eksport_okna(domyslny()));
+
+    EXPECT_NE(uruchom({}, {}, bez_ekranu).status, 0);
+}
+
+}  // namespace
+}  // namespace roz
+
+int main(int argc, char** argv) {
+    QCoreApplication aplikacja(argc, argv);  // for QProcess; the program under test has none
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

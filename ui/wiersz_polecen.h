@@ -1,0 +1,38 @@
+// The command line: the batch modes (--eksport, --sprawdz), which run with no display, the help,
+// the version, and the section file that the window opens.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace roz {
+
+// The exit statuses of the batch modes.
+constexpr int kNosnoscWystarczajaca = 0;  // every combination carried, the export written, the help shown
+constexpr int kNosnoscPrzekroczona = 1;   // some combination not carried
+constexpr int kBladWiersza = 2;           // any error: nothing on standard output, no file written
+
+// What main() does after reading its command line.
+struct Wywolanie {
+    // Set when the command line has been dealt with in full (a batch mode, the help, the version,
+    // an error in the line itself): the program ends with this status and creates no application.
+    std::optional<int> status;
+    // The section file the window opens once it exists; empty for the window as it starts.
+    QString przekroj;
+};
+
+// Reads the command line and does what it asks unless that is the window: writes to standard
+// output and one line a message to standard error, in the system's language (Polish when the
+// first of LC_ALL, LC_MESSAGES and LANG that is set starts with "pl"). Nothing here needs or
+// touches a display.
+Wywolanie wiersz_polecen(int argc, char** argv);
+
+// How the window opens a section file: it reads it, computes it and reports its errors itself.
+using OtwarciePrzekroju = std::function<void(const QString& sciezka)>;
+
+// Hands the command line's section file, if there is one, to the window. Without a way to open
+// it (`otworz` empty) one line on standard error says the file was not opened.
+void przekaz_przekroj(const Wywolanie& w, const OtwarciePrzekroju& otworz);
+
+}  // namespace roz
