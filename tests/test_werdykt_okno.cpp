@@ -346,6 +346,27 @@ TEST_F(PlikPrzekrojuWOknie, OpeningCalculatesAndShowsThePointAndTheCombinations)
     EXPECT_TRUE(obszar().contains(QStringLiteral("(K"))) << obszar().toStdString();
 }
 
+// The command line's file: opened once the window is up, as a user action (an error is a box).
+TEST_F(PlikPrzekrojuWOknie, AFileFromTheCommandLineOpensOnceTheWindowIsUp) {
+    const QString zly = plik("zly.rnm", "[przekroj]\nmodel = 7\n");
+    w->otworz_przekroj_po_starcie(zly);
+    EXPECT_TRUE(komunikaty.empty());  // not yet: the window first shows itself
+    QTest::qWait(20);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_TRUE(komunikaty[0].startsWith(kPrefiks + QStringLiteral("zly.rnm, wiersz 2")))
+        << komunikaty[0].toStdString();
+
+    wybierz(katalog.filePath(QStringLiteral("dobry.rnm")));
+    w->Zapisz_Przekroj_Jako_Click();
+    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+    w->pokaz_logo = false;
+    w->otworz_przekroj_po_starcie(katalog.filePath(QStringLiteral("dobry.rnm")));
+    w->show();
+    QTest::qWait(20);
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+}
+
 // A file that is not a section file: one message naming the file and the line; the window is
 // exactly as it was.
 TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {

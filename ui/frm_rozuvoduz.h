@@ -95,6 +95,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // The section file (frm_rozuvoduz_plik.cpp): opening fills the fields as if typed and
     // calculates; saving writes the texts, the model and the combinations, atomically.
     void otworz_przekroj(const QString& sciezka);
+    // The same as a user action once the window is up: an error is shown in a message box.
+    void otworz_przekroj_po_starcie(const QString& sciezka);
     void zapisz_przekroj(const QString& sciezka);
     void Otworz_Przekroj_Click();
     void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below

@@ -105,6 +105,12 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     btn_Kropa_Click();
 }
 
+void Tfrm_rozuvoduz::otworz_przekroj_po_starcie(const QString& sciezka) {
+    QMetaObject::invokeMethod(
+        this, [this, sciezka] { akcja([this, &sciezka] { otworz_przekroj(sciezka); }); },
+        Qt::QueuedConnection);
+}
+
 void Tfrm_rozuvoduz::Zapisz_Przekroj_Click() {
     if (plik_przekroju_.isEmpty()) return Zapisz_Przekroj_Jako_Click();
     zapisz_przekroj(plik_przekroju_);

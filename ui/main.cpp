@@ -79,10 +79,13 @@ int main(int argc, char** argv) {
     roz::Tfrm_rozuvoduz okno(obsluga);
     if (const QScreen* ekran = aplikacja.primaryScreen())
         okno.move(ekran->availableGeometry().center() - okno.rect().center());
+    // A section given on the command line is what the user came for: it is shown computed, with
+    // no About message over it.
+    if (!wywolanie.przekroj.isEmpty()) {
+        okno.pokaz_logo = false;
+        okno.otworz_przekroj_po_starcie(wywolanie.przekroj);
+    }
     okno.show();
     okno.activateWindow();
-    // The section file of the command line. Once the window has otworz_przekroj(const QString&),
-    // nullptr becomes [&okno](const QString& plik) { okno.otworz_przekroj(plik); }
-    roz::przekaz_przekroj(wywolanie, nullptr);
     return aplikacja.exec();
 }

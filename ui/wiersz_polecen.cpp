@@ -345,15 +345,4 @@ Wywolanie wiersz_polecen(int argc, char** argv) {
     return {kBladWiersza, {}};
 }
 
-void przekaz_przekroj(const Wywolanie& w, const OtwarciePrzekroju& otworz) {
-    if (w.przekroj.isEmpty()) return;
-    if (otworz) {
-        otworz(w.przekroj);
-        return;
-    }
-    const std::string plik = QFile::encodeName(w.przekroj).toStdString();
-    zglos(jezyk_systemu() == en ? plik + ": the window cannot open section files yet; it starts empty"
-                                : plik + ": okno nie otwiera jeszcze plików przekroju; startuje puste");
-}
-
 }  // namespace roz

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace roz {
@@ -27,12 +26,5 @@ struct Wywolanie {
 // first of LC_ALL, LC_MESSAGES and LANG that is set starts with "pl"). Nothing here needs or
 // touches a display.
 Wywolanie wiersz_polecen(int argc, char** argv);
-
-// How the window opens a section file: it reads it, computes it and reports its errors itself.
-using OtwarciePrzekroju = std::function<void(const QString& sciezka)>;
-
-// Hands the command line's section file, if there is one, to the window. Without a way to open
-// it (`otworz` empty) one line on standard error says the file was not opened.
-void przekaz_przekroj(const Wywolanie& w, const OtwarciePrzekroju& otworz);
 
 }  // namespace roz
