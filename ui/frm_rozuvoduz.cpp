@@ -21,7 +21,6 @@
 #include "liczby.h"
 #include "obrazek.h"
 #include "obrazki.h"
-#include "plotno_qt.h"
 #include "rysunki.h"
 #include "texcept.h"
 
@@ -392,34 +391,23 @@ void Tfrm_rozuvoduz::FormActivate() {
 }
 
 void Tfrm_rozuvoduz::FormPaint() {
-    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
-    Rysowanie_Przekroju(przekroj, *stan_, *this);
-    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
-    if (stan_->obliczone) Rysowanie_Wykresu(wykres, *stan_, *this);
-    if (stan_->pokaz_kropke) Rysowanie_Kropki(wykres, *stan_, *this);
+    img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
+    img_Wykres_->rysuj([this](Plotno& p) {
+        if (stan_->obliczone) Rysowanie_Wykresu(p, *stan_, *this);
+        if (stan_->pokaz_kropke) Rysowanie_Kropki(p, *stan_, *this);
+    });
 }
 
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
 // is white.
 void Tfrm_rozuvoduz::FormResize() {
-    for (TObrazek* o : {img_Wykres_, img_Przekroj_}) {
-        if (o->bitmapa.size() == o->size()) continue;
-        QImage nowa(o->size(), QImage::Format_RGB32);
-        nowa.fill(Qt::white);
-        if (!o->bitmapa.isNull()) {
-            for (int y = 0; y < std::min(nowa.height(), o->bitmapa.height()); ++y)
-                std::copy_n(reinterpret_cast<const QRgb*>(o->bitmapa.constScanLine(y)),
-                            std::min(nowa.width(), o->bitmapa.width()),
-                            reinterpret_cast<QRgb*>(nowa.scanLine(y)));
-        }
-        o->bitmapa = std::move(nowa);
-    }
+    img_Wykres_->dopasuj_bitmape();
+    img_Przekroj_->dopasuj_bitmape();
 }
 
 void Tfrm_rozuvoduz::lbe_Change() {
     stan_->obliczone = false;
-    img_Wykres_->bitmapa.fill(Qt::white);
-    img_Wykres_->update();
+    img_Wykres_->wyczysc();
 }
 
 void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
@@ -430,19 +418,14 @@ void Tfrm_rozuvoduz::btn_Oblicz_Click() {
     stan_->btn_Oblicz_Click();
 }
 
-// The box is marked for repainting first, so that a sketch that fails half-way still shows the
-// white picture it left.
+// A sketch that fails half-way still shows the white picture it left.
 void Tfrm_rozuvoduz::btn_Przekr_Click() {
-    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
-    img_Przekroj_->update();
-    Rysowanie_Przekroju(przekroj, *stan_, *this);
+    img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
 }
 
 void Tfrm_rozuvoduz::btn_Kropa_Click() {
     stan_->pokaz_kropke = true;
-    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
-    img_Wykres_->update();
-    Rysowanie_Kropki(wykres, *stan_, *this);
+    img_Wykres_->rysuj([this](Plotno& p) { Rysowanie_Kropki(p, *stan_, *this); });
     odswiez();
 }
 
