@@ -482,8 +482,9 @@ void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
         tlo(w, kolor);
 }
 
-// The window is narrowed to the page, whitened and stripped of five buttons, printed as the
-// image it paints, and restored (limits, colours, buttons) whatever happens; its size is not.
+// The window is narrowed to the page, whitened and stripped of five buttons, printed as it paints
+// itself (the pictures as vectors, the texts as text), and restored (limits, colours, buttons)
+// whatever happens; its size is not.
 void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setDocName(kTytulAplikacji);
@@ -516,10 +517,7 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     for (QPushButton* b : ukryte)
         b->hide();
 
-    QImage obraz(size(), QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    render(&obraz);
-    drukowanie_obrazu()(drukarka, obraz, P);
+    drukowanie_okna()(drukarka, *this, P);
 }
 
 void Tfrm_rozuvoduz::img_LogoVorel_Click() {
