@@ -6,6 +6,7 @@ set -euo pipefail
 paczki=(
   cmake g++ make
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
+  qt6-svg-dev              # the pictures saved and copied as SVG
   libgtest-dev libbenchmark-dev
   clang-format
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets

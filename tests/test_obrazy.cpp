@@ -1,12 +1,24 @@
-// The drawing boxes on screens of any density, on the real window. The tests named Gesto* run
-// under QT_SCALE_FACTOR 2 and 1.5, DwaEkrany* on two offscreen screens of ratios 1 and 2 (see
-// tests/CMakeLists.txt); the rest at ratio 1.
+// The drawing boxes on screens of any density and their context menus (copying and saving the
+// picture), on the real window. The tests named Gesto* run under QT_SCALE_FACTOR 2 and 1.5,
+// DwaEkrany* on two offscreen screens of ratios 1 and 2 (see tests/CMakeLists.txt); the rest at
+// ratio 1.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <functional>
 
+#include "menu_obrazka.h"
 #include "okno_gui.h"
+#include "plik_testowy.h"
 
 namespace roz {
 namespace {
@@ -84,6 +96,180 @@ TEST_F(Obrazy, AtRatioOneTheBoxesShowTheirBitmapsExactly) {
     QTest::qWait(10);
     EXPECT_EQ(ekran(w->img_Wykres_), wykres());
     EXPECT_EQ(ekran(w->img_Wykres_).size(), QSize(1000 - 346, 600 - 5));
+}
+
+// ---- the boxes' context menus ----
+
+QStringList teksty(TMenuObrazka* m) {
+    QStringList t;
+    for (QAction* a : m->menu().actions())
+        t << a->text();
+    return t;
+}
+
+// Both boxes offer copying and saving, in the interface's language; a right click opens the menu,
+// and entries added later take their place in it.
+TEST_F(Obrazy, BothBoxesOfferCopyAndSaveInTheInterfaceLanguage) {
+    const QStringList polskie = {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Zapisz rysunek…")};
+    const QStringList angielskie = {QStringLiteral("Copy picture"), QStringLiteral("Save picture…")};
+    EXPECT_EQ(teksty(w->pmn_Wykres_), polskie);
+    EXPECT_EQ(teksty(w->pmn_Przekroj_), polskie);
+    klik(w->img_English_);
+    EXPECT_EQ(teksty(w->pmn_Wykres_), angielskie);
+    EXPECT_EQ(teksty(w->pmn_Przekroj_), angielskie);
+
+    QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(100, 100),
+                            w->img_Wykres_->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(w->img_Wykres_, &prawy);
+    auto* otwarte = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(otwarte, nullptr);
+    EXPECT_EQ(otwarte, &w->pmn_Wykres_->menu());
+    otwarte->close();
+
+    int wywolan = 0;
+    w->pmn_Wykres_->dodaj_separator();
+    w->pmn_Wykres_->dodaj(QStringLiteral("Wczytaj…"), QStringLiteral("Load…"), [&] { ++wywolan; });
+    const QList<QAction*> pozycje = w->pmn_Wykres_->menu().actions();
+    ASSERT_EQ(pozycje.size(), 4);
+    EXPECT_TRUE(pozycje[2]->isSeparator());
+    EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load…"));
+    pozycje[3]->trigger();
+    EXPECT_EQ(wywolan, 1);
+    EXPECT_EQ(teksty(w->pmn_Przekroj_), angielskie);  // the sketch's menu is its own
+}
+
+// The clipboard gets the diagram as a PNG at twice its size, recorded at 192 dpi so that it keeps
+// its size on paper, and as an SVG whose labels are text.
+TEST_F(Obrazy, CopyPutsAPngAtTwiceTheSizeAndAnSvgOnTheClipboard) {
+    klik(w->btn_Oblicz_);
+    QApplication::clipboard()->clear();
+    w->pmn_Wykres_->menu().actions().at(0)->trigger();
+    const QMimeData* dane = QApplication::clipboard()->mimeData();
+    ASSERT_NE(dane, nullptr);
+    ASSERT_TRUE(dane->hasFormat(QStringLiteral("image/png")));
+    ASSERT_TRUE(dane->hasFormat(QStringLiteral("image/svg+xml")));
+    const QImage png = QImage::fromData(dane->data(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(png.size(), QSize(1092, 1036));
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 192, 0.5);
+    linia_na_ekranie(png.convertToFormat(QImage::Format_RGB32), 390, 2);
+    const QByteArray svg = dane->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains(">1000kN</text>")) << svg.left(2000).toStdString();
+    EXPECT_TRUE(svg.contains(">0kNm</text>"));
+    EXPECT_TRUE(komunikaty.empty());
+
+    w->pmn_Przekroj_->menu().actions().at(0)->trigger();  // the sketch: "b", "h", "M", "N" as text
+    EXPECT_EQ(
+        QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("image/png"))).size(),
+        QSize(416, 346));
+    EXPECT_TRUE(
+        QApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml")).contains(">ai</text>"));
+}
+
+class ZapisRysunku : public Obrazy {
+  protected:
+    QTemporaryDir katalog;
+
+    // "Zapisz rysunek…" of `menu`, with `akcja` driving the dialog in place of the user.
+    void zapisz_rysunek(TMenuObrazka* menu, const std::function<void(QFileDialog*)>& akcja) {
+        Tfrm_rozuvoduz::wybor_pliku() = [&akcja](QFileDialog& d) {
+            d.setResult(QDialog::Rejected);
+            d.show();
+            akcja(&d);
+            d.hide();
+            return d.result() == QDialog::Accepted;
+        };
+        menu->menu().actions().at(1)->trigger();
+        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    }
+    // Chooses the dialog's k-th kind as a user does in its list, types `nazwa` and presses Save.
+    void zapisz(TMenuObrazka* menu, int k, const QString& nazwa) {
+        zapisz_rysunek(menu, [&](QFileDialog* d) {
+            auto* typy = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(typy, nullptr);
+            typy->setCurrentIndex(k);
+            emit typy->activated(k);  // as QComboBox does when the user picks an item
+            emit typy->textActivated(typy->itemText(k));
+            nazwa_pliku(d)->setText(katalog.filePath(nazwa));
+            zatwierdz(d);
+        });
+    }
+    static QString wyjscie(const QString& program, const QStringList& argumenty) {
+        QProcess p;
+        p.start(program, argumenty);
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+// Each kind the dialog offers, typed without an extension: the file gets the kind's extension and
+// holds the picture in that form.
+TEST_F(ZapisRysunku, EveryKindTheDialogOffers) {
+    klik(w->btn_Oblicz_);
+    QStringList filtry;
+    QString tytul, oferowana;
+    bool wlasny = false;
+    zapisz_rysunek(w->pmn_Wykres_, [&](QFileDialog* d) {
+        tytul = d->windowTitle();
+        filtry = d->nameFilters();
+        oferowana = nazwa_pliku(d)->text();
+        wlasny = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->reject();
+    });
+    EXPECT_EQ(tytul, QStringLiteral("Zapisz rysunek"));
+    EXPECT_EQ(filtry,
+              (QStringList{QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("Obraz PNG, 2× (*.png)"),
+                           QStringLiteral("Obraz PNG, 4× (*.png)"), QStringLiteral("Rysunek SVG (*.svg)"),
+                           QStringLiteral("Dokument PDF (*.pdf)")}));
+    EXPECT_EQ(oferowana, QStringLiteral("wykres_N-M"));
+    EXPECT_TRUE(wlasny);
+
+    zapisz(w->pmn_Wykres_, 0, QStringLiteral("w1"));
+    EXPECT_EQ(QImage(katalog.filePath(QStringLiteral("w1.png"))).convertToFormat(QImage::Format_RGB32),
+              wykres());
+    zapisz(w->pmn_Wykres_, 1, QStringLiteral("w2"));
+    EXPECT_EQ(QImage(katalog.filePath(QStringLiteral("w2.png"))).size(), QSize(1092, 1036));
+    zapisz(w->pmn_Wykres_, 2, QStringLiteral("w4"));
+    const QImage w4(katalog.filePath(QStringLiteral("w4.png")));
+    EXPECT_EQ(w4.size(), QSize(2184, 2072));
+    linia_na_ekranie(w4.convertToFormat(QImage::Format_RGB32), 390, 4);
+    zapisz(w->pmn_Wykres_, 3, QStringLiteral("w"));
+    const std::string svg = test::plik(katalog.filePath(QStringLiteral("w.svg")));
+    EXPECT_NE(svg.find(">7000kN</text>"), std::string::npos);
+    EXPECT_NE(svg.find("<title>Krzywa interakcji N-M</title>"), std::string::npos);
+    zapisz(w->pmn_Wykres_, 4, QStringLiteral("w"));
+    const QString pdf = katalog.filePath(QStringLiteral("w.pdf"));
+    EXPECT_TRUE(
+        wyjscie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("1000kN")));
+    const QString info = wyjscie(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
+    // 546 × 518 at 96 dpi are 409.5 × 388.5 points; Qt gives a page whole points.
+    EXPECT_TRUE(info.contains(QStringLiteral("410 x 389 pts"))) << info.toStdString();
+    EXPECT_TRUE(komunikaty.empty());
+
+    // The next save opens with the kind chosen last, and the name the user types decides when its
+    // extension names a kind.
+    zapisz_rysunek(w->pmn_Przekroj_, [&](QFileDialog* d) {
+        EXPECT_EQ(d->selectedNameFilter(), QStringLiteral("Dokument PDF (*.pdf)"));
+        EXPECT_EQ(nazwa_pliku(d)->text(), QStringLiteral("przekroj"));
+        d->reject();
+    });
+    zapisz(w->pmn_Przekroj_, 0, QStringLiteral("przekroj.SVG"));
+    EXPECT_EQ(test::plik(katalog.filePath(QStringLiteral("przekroj.SVG"))).rfind("<?xml", 0), 0u);
+}
+
+// A file that cannot be replaced keeps what it had, and the error is shown once.
+TEST_F(ZapisRysunku, AFileThatCannotBeWrittenKeepsItsContents) {
+    const QString cel = katalog.filePath(QStringLiteral("stary.png"));
+    {
+        QFile f(cel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the engineer's earlier picture");
+    }
+    QFile::setPermissions(cel, QFile::ReadOwner | QFile::ReadGroup);
+    zapisz(w->pmn_Wykres_, 0, QStringLiteral("stary.png"));
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
+    EXPECT_EQ(test::plik(cel), "the engineer's earlier picture");
 }
 
 // ---- ratio 2 and 1.5 ----

@@ -19,6 +19,7 @@
 #include "druk.h"
 #include "eksport.h"
 #include "liczby.h"
+#include "menu_obrazka.h"
 #include "obrazek.h"
 #include "obrazki.h"
 #include "rysunki.h"
@@ -85,6 +86,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     utworz_obrazki();
     ustaw_kolejnosc_fokusu();
     polacz_zdarzenia();
+    utworz_menu_obrazkow();
     setMinimumSize(kSzerokosc, kWysokosc);
     setMaximumHeight(kMaksWysokosc);
     resize(kSzerokosc, kWysokosc);
@@ -552,6 +554,25 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     lbl_Wersja_->setText(napisy(32 + L));
     lbl_Wersja_->adjustSize();
     img_LogoVorel_->setToolTip(napisy(36 + L));
+}
+
+// ---- the drawing boxes' context menus ----
+
+void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
+    auto menu = [this](TObrazek* o, const OpisRysunku& opis) {
+        auto* m = new TMenuObrazka(o, [this] { return wybrany_jezyk; });
+        m->dodaj(QStringLiteral("Kopiuj rysunek"), QStringLiteral("Copy picture"),
+                 [this, o, opis] { akcja([&] { kopiuj_rysunek(*o, opis.tytul[wybrany_jezyk]); }); });
+        m->dodaj(QStringLiteral("Zapisz rysunek…"), QStringLiteral("Save picture…"), [this, o, opis] {
+            akcja([&] { zapis_rysunku_.zapisz(*o, opis, wybrany_jezyk, wybor_pliku()); });
+        });
+        return m;
+    };
+    pmn_Wykres_ = menu(img_Wykres_,
+                       {{QStringLiteral("wykres_N-M"), QStringLiteral("N-M_diagram")},
+                        {QStringLiteral("Krzywa interakcji N-M"), QStringLiteral("N-M interaction curve")}});
+    pmn_Przekroj_ = menu(img_Przekroj_, {{QStringLiteral("przekroj"), QStringLiteral("section")},
+                                         {QStringLiteral("Przekrój"), QStringLiteral("Cross-section")}});
 }
 
 }  // namespace roz

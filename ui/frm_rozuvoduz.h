@@ -12,6 +12,7 @@
 #include "napisy.h"
 #include "obliczenia.h"
 #include "okno_danych.h"
+#include "zapis_rysunku.h"
 
 class QComboBox;
 class QFileDialog;
@@ -23,6 +24,7 @@ class QFrame;
 namespace roz {
 
 class TExcept;
+class TMenuObrazka;
 class TObrazek;
 
 // An edit box with its label just above it.
@@ -67,6 +69,9 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // the modal loop and drive the same dialog.
     using WyborPliku = std::function<bool(QFileDialog& dialog)>;
     static WyborPliku& wybor_pliku();
+    // The context menus of the drawing boxes: copy and save the picture; more entries are added
+    // with dodaj().
+    TMenuObrazka *pmn_Wykres_ = nullptr, *pmn_Przekroj_ = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -96,6 +101,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void utworz_obrazki();
     void ustaw_kolejnosc_fokusu();
     void polacz_zdarzenia();
+    void utworz_menu_obrazkow();
     void ulozenie();
     void Ustaw_Jezyk();
     void ustaw_tla(const QColor& kolor);
@@ -115,6 +121,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     bool ikona_ustawiona_ = false;
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
+    TZapisRysunku zapis_rysunku_{this};
 };
 
 }  // namespace roz
