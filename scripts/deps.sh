@@ -7,6 +7,7 @@ paczki=(
   cmake g++ make
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
   qt6-svg-dev              # the pictures saved and copied as SVG
+  qt6-translations-l10n    # Qt's own dialogs (file, print) in the interface's language
   libgtest-dev libbenchmark-dev
   clang-format
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets

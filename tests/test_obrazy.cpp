@@ -1,13 +1,16 @@
-// The drawing boxes on screens of any density and their context menus (copying and saving the
-// picture), on the real window. The tests named Gesto* run under QT_SCALE_FACTOR 2 and 1.5,
-// DwaEkrany* on two offscreen screens of ratios 1 and 2 (see tests/CMakeLists.txt); the rest at
-// ratio 1.
+// The drawing boxes on screens of any density, their context menus (copying and saving the
+// picture), and Qt's own dialogs in the interface's language, on the real window. The tests named
+// Gesto* run under QT_SCALE_FACTOR 2 and 1.5, DwaEkrany* on two offscreen screens of ratios 1 and
+// 2 (see tests/CMakeLists.txt); the rest at ratio 1.
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,9 +19,11 @@
 #include <cmath>
 #include <functional>
 
+#include "druk.h"
 #include "menu_obrazka.h"
 #include "okno_gui.h"
 #include "plik_testowy.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 namespace {
@@ -270,6 +275,90 @@ TEST_F(ZapisRysunku, AFileThatCannotBeWrittenKeepsItsContents) {
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
     EXPECT_EQ(test::plik(cel), "the engineer's earlier picture");
+}
+
+// ---- Qt's own dialogs in the interface's language ----
+
+// The buttons' texts of a dialog, for comparing its language.
+QStringList przyciski(QWidget* d) {
+    QStringList t;
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (!b->text().isEmpty()) t << b->text().remove('&');
+    return t;
+}
+
+// The export dialog speaks the interface's language in Qt's own texts and keeps the program's
+// own texts (title, filters, encodings) in both; so does the print dialog; the flags switch them.
+TEST_F(Obrazy, QtsDialogsFollowTheInterfaceLanguage) {
+    QStringList po_polsku, po_angielsku;
+    QString tytul;
+    QStringList filtry, kodowania;
+    auto zajrzyj = [&](QStringList& teksty) {
+        zapisz_dialogiem([&](QFileDialog* d) {
+            teksty = przyciski(d);
+            tytul = d->windowTitle();
+            filtry = d->nameFilters();
+            auto* k = d->findChild<QComboBox*>(QStringLiteral("kodowanie"));
+            kodowania.clear();
+            for (int i = 0; k && i < k->count(); ++i)
+                kodowania << k->itemText(i);
+            d->reject();
+        });
+        EXPECT_EQ(tytul, QStringLiteral("Zapisywanie danych"));
+        EXPECT_EQ(filtry, (QStringList{QStringLiteral("Pliki tekstowe (*.txt) (*.txt)"),
+                                       QStringLiteral("Wszystkie pliki (*)")}));
+        EXPECT_EQ(kodowania, (QStringList{QStringLiteral("ANSI"), QStringLiteral("ASCII"),
+                                          QStringLiteral("Unicode"), QStringLiteral("UTF-8")}));
+    };
+    zajrzyj(po_polsku);
+    EXPECT_TRUE(po_polsku.contains(QStringLiteral("Zachowaj"))) << po_polsku.join('|').toStdString();
+    EXPECT_TRUE(po_polsku.contains(QStringLiteral("Anuluj"))) << po_polsku.join('|').toStdString();
+    klik(w->img_English_);
+    zajrzyj(po_angielsku);
+    EXPECT_TRUE(po_angielsku.contains(QStringLiteral("Save"))) << po_angielsku.join('|').toStdString();
+    EXPECT_TRUE(po_angielsku.contains(QStringLiteral("Cancel")));
+
+    QStringList tytuly;
+    dialog_druku() = [&](QPrinter& d, QWidget* rodzic) {
+        QPrintDialog prd_Druk_(&d, rodzic);
+        tytuly << prd_Druk_.windowTitle();
+        return false;
+    };
+    klik(w->btn_Wydruk_);
+    klik(w->img_Polski_);
+    klik(w->btn_Wydruk_);
+    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+    EXPECT_EQ(tytuly, (QStringList{QStringLiteral("Print"), QStringLiteral("Drukowanie")}));
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+// Nothing is loaded for Qt's dialogs while the window starts; Qt's texts are Polish only while a
+// dialog needs them, and putting them into another language does not repaint the window.
+TEST_F(Obrazy, QtsTextsArePolishOnlyForTheDialogsAndRepaintNothing) {
+    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+    w->pokaz_logo = false;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    auto druk = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
+    EXPECT_EQ(druk(), QStringLiteral("Print"));
+
+    struct LicznikMalowania : QObject {
+        int ile = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            ile += e->type() == QEvent::Paint;
+            return false;
+        }
+    } licznik;
+    w->installEventFilter(&licznik);
+    {
+        const TJezykDialogowQt polskie(pl);
+        QTest::qWait(20);
+        EXPECT_EQ(druk(), QStringLiteral("Drukowanie"));
+    }
+    QTest::qWait(20);
+    w->removeEventFilter(&licznik);
+    EXPECT_EQ(licznik.ile, 0);
+    EXPECT_EQ(druk(), QStringLiteral("Print"));
 }
 
 // ---- ratio 2 and 1.5 ----

@@ -24,6 +24,7 @@
 #include "obrazki.h"
 #include "rysunki.h"
 #include "texcept.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 
@@ -321,6 +322,9 @@ void Tfrm_rozuvoduz::odswiez() {
 // ---- window events ----
 
 bool Tfrm_rozuvoduz::event(QEvent* e) {
+    // Qt's translation changes the texts of its dialogs; the window's texts are its own and a
+    // language change must not repaint the drawings.
+    if (e->type() == QEvent::LanguageChange) return true;
     if (e->type() == QEvent::WindowActivate && pokaz_logo)
         QMetaObject::invokeMethod(
             this, [this] { akcja([this] { FormActivate(); }); }, Qt::QueuedConnection);
@@ -473,7 +477,8 @@ void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     QFileDialog* d = sfd_ZapiszMN();
     d->selectNameFilter(d->nameFilters().constFirst());
     d->selectFile(ostatnia_sciezka_.isEmpty() ? QStringLiteral("wyniki_M-N") : ostatnia_sciezka_);
-    if (!wybor_pliku()(*d) || d->selectedFiles().isEmpty()) return;
+    if (!dialog_w_jezyku(wybrany_jezyk, [d] { return wybor_pliku()(*d); }) || d->selectedFiles().isEmpty())
+        return;
     ostatnia_sciezka_ = d->selectedFiles().constFirst();
     QSaveFile plik(ostatnia_sciezka_);
     zapisz_atomowo(plik, tekst_eksportu(*stan_));
@@ -490,7 +495,7 @@ void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
 void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setDocName(kTytulAplikacji);
-    if (!dialog_druku()(drukarka, this)) return;
+    if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
 
     const QRect arkusz = drukarka.pageLayout().fullRectPixels(drukarka.resolution());
     const int P = logicalDpiX();

@@ -10,6 +10,7 @@
 #include "eksport.h"
 #include "obraz.h"
 #include "obrazek.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 
@@ -74,7 +75,7 @@ void TZapisRysunku::zapisz(const TObrazek& obrazek, const OpisRysunku& opis, TOz
                            const std::function<bool(QFileDialog&)>& wybor) {
     QFileDialog& d = dialog(jezyk);
     d.selectFile(opis.nazwa[jezyk]);
-    if (!wybor(d) || d.selectedFiles().isEmpty()) return;
+    if (!dialog_w_jezyku(jezyk, [&] { return wybor(d); }) || d.selectedFiles().isEmpty()) return;
     const QString sciezka = d.selectedFiles().constFirst();
     const qsizetype k = std::max<qsizetype>(0, d.nameFilters().indexOf(d.selectedNameFilter()));
     const RodzajZapisu rodzaj = rodzaj_pliku(sciezka, kRodzajeZapisu[k]);
