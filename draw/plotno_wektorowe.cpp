@@ -193,8 +193,10 @@ void PlotnoWektorowe::sciezka() {
         w_drodze = true;
     }
     if (droga.isEmpty()) return;
+    // Round joins reach no further past a corner than half the pen, as the bitmap's separate
+    // strokes do; mitres would lengthen the arrowheads' tips by up to two pixels.
     p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.strokePath(droga, QPen(pioro_, cienka ? 1.0 : grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p_.strokePath(droga, QPen(pioro_, cienka ? 1.0 : grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
 }
 
 // The rim is one pixel wide whatever the pen's width, as on the bitmap: the box in the pen's colour,
@@ -227,7 +229,7 @@ void PlotnoWektorowe::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk
     if (luk_poza_zasiegiem(x1, y1, x2, y2)) return;
     const KatyLuku k = katy_luku(x1, y1, x2, y2, xs, ys, xk, yk);
     p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.setPen(QPen(pioro_, grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p_.setPen(QPen(pioro_, grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p_.setBrush(Qt::NoBrush);
     p_.drawArc(QRectF(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
                       static_cast<double>(y2 - y1)),

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "obliczenia.h"
 #include "okno_testowe.h"
@@ -379,6 +381,84 @@ TEST_F(PlotnoWektoroweTest, RecordedDrawingsStayCutToWhatWasKept) {
     EXPECT_EQ(obraz.size(), QSize(120, 80));
     EXPECT_EQ(obraz.devicePixelRatio(), 2);
     EXPECT_EQ(malowane(), QRect(0, 0, 60, 40));
+}
+
+// The vector picture has ink only within a pixel of the bitmap's ink, and ink in the device pixels
+// of every inked pixel of the bitmap (at 1.5, where device pixels do not line up with pixels, a
+// pixel more either way): the same elements in the same places, for ordinary drawings and extreme
+// ones alike.
+TEST(WektoroweJakBitmapa, InkWhereTheBitmapHasItAndNowhereElse) {
+    const struct {
+        const char* opis;
+        std::vector<std::pair<Pole, const char*>> teksty;
+        std::vector<double> skale;
+    } stany[] = {
+        {"default", {}, {2, 1.5, 4}},
+        {"a step finer than a pixel", {{Pole::SkN, "1E-9"}}, {2}},
+        {"a negative step", {{Pole::SkM, "-200"}}, {2}},
+        {"a design point far off", {{Pole::Mom, "1E15"}, {Pole::Sil, "-1E15"}}, {2}},
+        {"a wide section with a layer below it",
+         {{Pole::Sze, "0,50"}, {Pole::Wys, "0,35"}, {Pole::Ha1, "-0,1"}},
+         {2}},
+    };
+    for (const auto& stan : stany) {
+        test::OknoTestowe okno;
+        auto s = std::make_unique<StanObliczen>(okno);
+        s->btn_Oblicz_Click();
+        okno[Pole::Mom] = "150";
+        okno[Pole::Sil] = "2000";
+        for (const auto& [pole, tekst] : stan.teksty)
+            okno[pole] = tekst;
+        const std::pair<QSize, std::function<void(Plotno&)>> rysunki[] = {
+            {QSize(546, 518),
+             [&](Plotno& p) {
+                 Rysowanie_Wykresu(p, *s, okno);
+                 Rysowanie_Kropki(p, *s, okno);
+             }},
+            {QSize(208, 173), [&](Plotno& p) { Rysowanie_Przekroju(p, *s, okno); }},
+        };
+        for (const auto& [rozmiar, rysuj] : rysunki) {
+            PlotnoPrzebiegu zapis(rozmiar.width(), rozmiar.height());
+            rysuj(zapis);
+            Rysunek r;
+            r.dodaj(zapis.przebieg);
+            QImage bitmapa(rozmiar, QImage::Format_RGB32);
+            PlotnoQt plotno(bitmapa, czcionka_rysunkow());
+            for (const Operacja& op : zapis.przebieg.operacje)
+                wykonaj(op, plotno);
+            for (const double skala : stan.skale) {
+                SCOPED_TRACE(std::string(stan.opis) + ", " + std::to_string(rozmiar.width()) +
+                             " wide, ratio " + std::to_string(skala));
+                const QImage obraz = obraz_wektorowy(r, rozmiar, skala, czcionka_rysunkow());
+                const int tolerancja = skala == std::floor(skala) ? 1 : 2;
+                // Any ink of `img` in the rectangle [x1, x2) × [y1, y2).
+                auto tusz = [](const QImage& img, int x1, int y1, int x2, int y2) {
+                    for (int y = std::max(y1, 0); y < std::min(y2, img.height()); ++y)
+                        for (int x = std::max(x1, 0); x < std::min(x2, img.width()); ++x)
+                            if (img.pixel(x, y) != kB) return true;
+                    return false;
+                };
+                int obce = 0, brakujace = 0;
+                for (int y = 0; y < obraz.height(); ++y)
+                    for (int x = 0; x < obraz.width(); ++x) {
+                        if (qGray(obraz.pixel(x, y)) > 200) continue;
+                        const int lx = static_cast<int>(x / skala), ly = static_cast<int>(y / skala);
+                        obce += !tusz(bitmapa, lx - tolerancja, ly - tolerancja, lx + tolerancja + 1,
+                                      ly + tolerancja + 1);
+                    }
+                for (int ly = 0; ly < bitmapa.height(); ++ly)
+                    for (int lx = 0; lx < bitmapa.width(); ++lx) {
+                        if (bitmapa.pixel(lx, ly) == kB) continue;
+                        brakujace += !tusz(obraz, static_cast<int>((lx - tolerancja + 1) * skala),
+                                           static_cast<int>((ly - tolerancja + 1) * skala),
+                                           static_cast<int>(std::ceil((lx + tolerancja) * skala)),
+                                           static_cast<int>(std::ceil((ly + tolerancja) * skala)));
+                    }
+                EXPECT_EQ(obce, 0) << "ink where the bitmap has none";
+                EXPECT_EQ(brakujace, 0) << "bitmap ink with nothing drawn near it";
+            }
+        }
+    }
 }
 
 }  // namespace
