@@ -15,6 +15,7 @@ bool zakrywa_wszystko(const Operacja& op, Wsp w, Wsp h) {
 }  // namespace
 
 bool Rysunek::dodaj(Przebieg p) {
+    if (p.operacje.empty()) return false;
     const bool czysci = std::any_of(p.operacje.begin(), p.operacje.end(), [&](const Operacja& op) {
         return zakrywa_wszystko(op, p.szerokosc, p.wysokosc);
     });
@@ -24,7 +25,6 @@ bool Rysunek::dodaj(Przebieg p) {
     } else if (!przebiegi_.empty() && przebiegi_.back() == p) {
         return false;
     }
-    if (p.operacje.empty()) return false;
     przebiegi_.push_back(std::move(p));
     return true;
 }

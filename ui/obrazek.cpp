@@ -52,11 +52,6 @@ void TObrazek::dopasuj_bitmape() {
     if (rysunek_.przytnij(width(), height())) zmieniony();
 }
 
-QImage TObrazek::obraz(double skala) const {
-    if (skala == 1) return bitmapa;
-    return obraz_wektorowy(rysunek_, bitmapa.size(), skala, czcionka_rysunkow());
-}
-
 void TObrazek::zmieniony() {
     podglad_ = QImage();
 }

@@ -33,8 +33,6 @@ class TObrazek : public QWidget {
     // white, and what fell outside stays cut off if the box grows again.
     void dopasuj_bitmape();
     const Rysunek& rysunek() const { return rysunek_; }
-    // The picture at `skala` device pixels per pixel: the bitmap itself at 1, drawn anew otherwise.
-    QImage obraz(double skala) const;
 
   signals:
     void klikniety();

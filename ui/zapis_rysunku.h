@@ -35,10 +35,10 @@ class TZapisRysunku {
     void zapisz(const TObrazek& obrazek, const OpisRysunku& opis, TOznacz_Jezyk jezyk,
                 const std::function<bool(QFileDialog&)>& wybor);
 
+  private:
     // The dialog with its texts in `jezyk` (made at the first call).
     QFileDialog& dialog(TOznacz_Jezyk jezyk);
 
-  private:
     QWidget* okno_;
     QFileDialog* dialog_ = nullptr;  // the window's child
 };
