@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Times launches of the program up to its first painted window under Xvfb: from just before the
-# launch to the first paint, as the program reads the same clock then. Prints the median of the
-# runs, the median of whole runs (with the exit that follows the paint), and the last run's figures.
+# Times launches of the program up to its first painted window under Xvfb, side by side with a
+# bare Qt Widgets window of the same size (pomiar_golego_okna), alternating the two on one
+# display: from just before the launch to the first paint, as each program reads the same clock
+# then. Prints both medians and their ratio (absolute times move by tens of percent between runs
+# on a shared machine; the ratio is the figure), the program's median whole run (with the exit
+# that follows the paint), and the last run's figures.
 # Usage: bench/start.sh [build dir] [runs]
 set -euo pipefail
 kat=${1:-build}
 n=${2:-21}
 program="$kat/bench/pomiar_startu"
-[ -x "$program" ] || { echo "build $program first" >&2; exit 1; }
+gole="$kat/bench/pomiar_golego_okna"
+for p in "$program" "$gole"; do
+  [ -x "$p" ] || { echo "build $p first" >&2; exit 1; }
+done
 
 export DISPLAY=:$((200 + $$ % 500))
 Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
@@ -15,17 +21,30 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
 
+# One launch of $1; sets wynik (its line) and ms (launch to first paint).
+uruchom() {
+  wynik=$(ROZ_START_NS=$(date +%s%N) "$1" 2>/dev/null)
+  ms=$(sed -n 's/^launch to first paint \([0-9.]*\) ms.*/\1/p' <<<"$wynik")
+  [ -n "$ms" ] || { echo "no timing from $1: $wynik" >&2; exit 1; }
+}
+
 do_malowania=()
+gole_okno=()
 calosc=()
 for ((k = 0; k < n; k++)); do
+  uruchom "$gole"
+  gole_okno+=("$ms")
   t0=$(date +%s%N)
-  wynik=$(ROZ_START_NS=$(date +%s%N) "$program" 2>/dev/null)
+  uruchom "$program"
   t1=$(date +%s%N)
-  do_malowania+=("$(sed -n 's/^launch to first paint \([0-9.]*\) ms.*/\1/p' <<<"$wynik")")
+  do_malowania+=("$ms")
   calosc+=($(((t1 - t0) / 1000)))
 done
 mediana() { sort -n | sed -n "$(((n + 1) / 2))p"; }
-echo "launch to first paint: median $(printf '%s\n' "${do_malowania[@]}" | mediana) ms over $n runs"
+mp=$(printf '%s\n' "${do_malowania[@]}" | mediana)
+mg=$(printf '%s\n' "${gole_okno[@]}" | mediana)
+echo "launch to first paint: program median $mp ms, bare Qt window median $mg ms over $n runs each"
+echo "ratio program / bare window: $(awk -v a="$mp" -v b="$mg" 'BEGIN { printf "%.2f", a / b }')"
 m=$(printf '%s\n' "${calosc[@]}" | mediana)
-echo "whole run, exit included: median $((m / 1000)).$(((m % 1000) / 100)) ms"
+echo "program's whole run, exit included: median $((m / 1000)).$(((m % 1000) / 100)) ms"
 echo "last run: $wynik"

@@ -1,5 +1,7 @@
-// Messages of the calculation errors.
+// Messages of the calculation errors and of the file errors.
 #include "bledy.h"
+
+#include "kodowanie.h"
 
 namespace roz {
 
@@ -19,5 +21,26 @@ static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
 }
 
 BladZmiennoprzecinkowy::BladZmiennoprzecinkowy(Rodzaj r) : Blad(tekst_bledu(r)), rodzaj_(r) {}
+
+namespace {
+
+std::string miejsce(const std::string& plik, int wiersz, const char* slowo) {
+    return wiersz > 0 ? plik + ", " + slowo + " " + std::to_string(wiersz) : plik;
+}
+
+}  // namespace
+
+BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tekst, std::string_view co_pl,
+                       std::string_view co_en) {
+    const std::string cytat = skrot(tekst, 60);
+    return BladPliku(plik, wiersz,
+                     miejsce(plik, wiersz, "wiersz") + ": „" + cytat + "” – " + std::string(co_pl),
+                     miejsce(plik, wiersz, "line") + ": “" + cytat + "” – " + std::string(co_en));
+}
+
+BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en) {
+    return BladPliku(plik, wiersz, miejsce(plik, wiersz, "wiersz") + ": " + std::string(co_pl),
+                     miejsce(plik, wiersz, "line") + ": " + std::string(co_en));
+}
 
 }  // namespace roz

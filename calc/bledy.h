@@ -1,10 +1,14 @@
-// Errors of the calculation and of the number texts; each carries the exact text the user sees.
+// Errors of the calculation, the number texts and the files; each carries the exact text the user sees.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "jezyk.h"
+#include "okno_danych.h"
 
 namespace roz {
 
@@ -14,9 +18,16 @@ class Blad : public std::runtime_error {
     explicit Blad(std::string komunikat) : std::runtime_error(komunikat), komunikat_(std::move(komunikat)) {}
     // The whole message; what() ends at the first NUL, which a quoted text may contain.
     const std::string& komunikat() const noexcept { return komunikat_; }
+    // The message in the interface language. The messages of the number texts and of the
+    // floating-point faults are one text in both languages, so by default it is komunikat().
+    virtual std::string komunikat(TOznacz_Jezyk) const { return komunikat_; }
+    // The edit field the error is about, where there is one.
+    std::optional<Pole> pole() const noexcept { return pole_; }
+    void przypisz_pole(Pole p) noexcept { pole_ = p; }
 
   private:
     std::string komunikat_;
+    std::optional<Pole> pole_;
 };
 
 // A text that is not a number in the program's format.
@@ -35,5 +46,51 @@ class BladZmiennoprzecinkowy : public Blad {
   private:
     Rodzaj rodzaj_;
 };
+
+// An error whose message has a Polish and an English text; komunikat() is the Polish one, as
+// the window's prefix is Polish in both languages.
+class BladDwujezyczny : public Blad {
+  public:
+    BladDwujezyczny(std::string polski, std::string angielski)
+        : Blad(std::move(polski)), angielski_(std::move(angielski)) {}
+    using Blad::komunikat;
+    std::string komunikat(TOznacz_Jezyk jezyk) const override {
+        return jezyk == en ? angielski_ : komunikat();
+    }
+
+  private:
+    std::string angielski_;
+};
+
+// A section that cannot exist (a negative size or strength, a layer beyond the edge that gives
+// a negative effective depth), found after the inputs are read and before anything is computed.
+class BladPrzekroju : public BladDwujezyczny {
+  public:
+    BladPrzekroju(Pole pole, std::string polski, std::string angielski)
+        : BladDwujezyczny(std::move(polski), std::move(angielski)) {
+        przypisz_pole(pole);
+    }
+};
+
+// A file that cannot be read as what it should be: the message names the file, the line (when
+// there is one) and what is wrong.
+class BladPliku : public BladDwujezyczny {
+  public:
+    BladPliku(std::string plik, int wiersz, std::string polski, std::string angielski)
+        : BladDwujezyczny(std::move(polski), std::move(angielski)), plik_(std::move(plik)), wiersz_(wiersz) {}
+    const std::string& plik() const noexcept { return plik_; }
+    int wiersz() const noexcept { return wiersz_; }  // 1 upwards; 0 when the fault is the whole file
+
+  private:
+    std::string plik_;
+    int wiersz_;
+};
+
+// "plik, wiersz 7: „K1; 1.5; 2” – co" / "file, line 7: “K1; 1.5; 2” – what": the line's text
+// quoted, cut to 60 characters.
+BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tekst, std::string_view co_pl,
+                       std::string_view co_en);
+// "plik, wiersz 7: co", or "plik: co" for the whole file (wiersz 0).
+BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en);
 
 }  // namespace roz

@@ -2,7 +2,9 @@
 #include "obliczenia.h"
 
 #include <cmath>
+#include <string>
 
+#include "bledy.h"
 #include "liczby.h"
 #include "wspolczynniki.h"
 #include "zmiennoprzecinkowe.h"
@@ -11,12 +13,49 @@ namespace roz {
 
 namespace {
 
-double wczytaj(const OknoDanych& okno, Pole pole) {
-    return parsuj_liczbe(okno.tekst(pole));
-}
-
 bool galaz_istnieje(int nr) {
     return nr == 1 || nr == 2;
+}
+
+// Refuses a section that cannot exist, naming the first offending field in the reading order.
+// The rules are strict: a zero value (γC, Es, b, h, a1 = h, a5) either computes or already ends
+// the calculation with its floating-point fault, and keeps doing so. Layers 2 to 4 may lie
+// anywhere, layer 1 below the section and layer 5 above it: d stays positive. Values are as
+// entered: fck and fyd in MPa, Es in GPa, lengths in m.
+void sprawdz_przekroj(double fck, double fyd, double es, double gammaC, double b, double h, double a1,
+                      double a5) {
+    const std::string przy_h = " (h = " + format_ogolny(h) + " m)";
+    const struct {
+        Pole pole;
+        const char* nazwa;
+        double wartosc;
+        const char* jednostka;
+        bool zla;
+        std::string polski, angielski;
+    } reguly[] = {
+        {Pole::Fck, "fck", fck, " MPa", fck < 0, "ujemna wytrzymałość betonu, fck < 0",
+         "negative concrete strength, fck < 0"},
+        {Pole::Fyd, "fyd", fyd, " MPa", fyd < 0, "ujemna granica plastyczności stali, fyd < 0",
+         "negative steel yield strength, fyd < 0"},
+        {Pole::Es, "Es", es, " GPa", es < 0, "ujemny moduł sprężystości stali, Es < 0",
+         "negative steel modulus, Es < 0"},
+        {Pole::GammaC, "gamma_C", gammaC, "", gammaC < 0, "ujemny współczynnik częściowy betonu, gamma_C < 0",
+         "negative partial factor for concrete, gamma_C < 0"},
+        {Pole::Sze, "b", b, " m", b < 0, "ujemna szerokość przekroju, b < 0",
+         "negative section width, b < 0"},
+        {Pole::Wys, "h", h, " m", h < 0, "ujemna wysokość przekroju, h < 0",
+         "negative section height, h < 0"},
+        {Pole::Ha1, "a1", a1, " m", a1 > h,
+         "warstwa 1 ponad górną krawędzią" + przy_h + ", wysokość użyteczna d < 0",
+         "layer 1 above the upper edge" + przy_h + ", effective depth d < 0"},
+        {Pole::Ha5, "a5", a5, " m", a5 < 0, "warstwa 5 pod dolną krawędzią, wysokość użyteczna d < 0",
+         "layer 5 below the lower edge, effective depth d < 0"},
+    };
+    for (const auto& r : reguly) {
+        if (!r.zla) continue;
+        const std::string pole = std::string(r.nazwa) + " = " + format_ogolny(r.wartosc) + r.jednostka + ": ";
+        throw BladPrzekroju(r.pole, pole + r.polski, pole + r.angielski);
+    }
 }
 
 }  // namespace
@@ -29,18 +68,21 @@ StanObliczen::Galaz StanObliczen::galaz(int nr) {
 
 void StanObliczen::btn_Oblicz_Click() {
     // Each value is stored as soon as it is read, so a bad text leaves the ones before it new.
-    fck = wczytaj(okno_, Pole::Fck);
-    fyd = skonczona(wczytaj(okno_, Pole::Fyd) * 1000);
-    es = skonczona(wczytaj(okno_, Pole::Es) * 1000);
-    gammaC = wczytaj(okno_, Pole::GammaC);
-    szerokosc = wczytaj(okno_, Pole::Sze);
-    wysokosc = wczytaj(okno_, Pole::Wys);
+    fck = liczba_pola(okno_, Pole::Fck);
+    const double fyd_mpa = liczba_pola(okno_, Pole::Fyd);
+    fyd = skonczona(fyd_mpa * 1000);
+    const double es_gpa = liczba_pola(okno_, Pole::Es);
+    es = skonczona(es_gpa * 1000);
+    gammaC = liczba_pola(okno_, Pole::GammaC);
+    szerokosc = liczba_pola(okno_, Pole::Sze);
+    wysokosc = liczba_pola(okno_, Pole::Wys);
     for (int j = 1; j <= kWarstwy; ++j)
-        th1[j] = wczytaj(okno_, pole_a(j));
+        th1[j] = liczba_pola(okno_, pole_a(j));
     for (int j = 1; j <= kWarstwy; ++j)
-        ta1[j] = wczytaj(okno_, pole_A(j)) / 10000;
-    sila = wczytaj(okno_, Pole::Sil);
-    moment = wczytaj(okno_, Pole::Mom);
+        ta1[j] = liczba_pola(okno_, pole_A(j)) / 10000;
+    sila = liczba_pola(okno_, Pole::Sil);
+    moment = liczba_pola(okno_, Pole::Mom);
+    sprawdz_przekroj(fck, fyd_mpa, es_gpa, gammaC, szerokosc, wysokosc, th1[1], th1[kWarstwy]);
 
     // Three separate tests, as the radio buttons are read; exactly one is checked in the window.
     for (int model = 1; model <= 3; ++model)

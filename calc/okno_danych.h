@@ -52,4 +52,8 @@ class OknoDanych {
     virtual void odswiez() = 0;
 };
 
+// The number in an edit field. A text that is not a number throws BladKonwersji, which names the
+// field, so that the window can take the user back to it.
+double liczba_pola(const OknoDanych& okno, Pole pole);
+
 }  // namespace roz

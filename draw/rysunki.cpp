@@ -35,32 +35,20 @@ Wsp mnoz(Wsp a, Wsp b) {
     return w;
 }
 
-double wczytaj(const OknoDanych& okno, Pole pole) {
-    return parsuj_liczbe(okno.tekst(pole));
-}
-
 // A grid step is kept in single precision; a value beyond its range overflows.
 float krok(const OknoDanych& okno, Pole pole) {
-    const double v = wczytaj(okno, pole);
-    if (!(std::fabs(v) <= FLT_MAX)) nadmiar();
+    const double v = liczba_pola(okno, pole);
+    if (!(std::fabs(v) <= FLT_MAX)) {
+        BladZmiennoprzecinkowy e(BladZmiennoprzecinkowy::Rodzaj::Nadmiar);
+        e.przypisz_pole(pole);
+        throw e;
+    }
     return static_cast<float>(v);
 }
 
 // Labels that stand on one spot (cells of zero pixels) only show the last ones drawn; beyond this
 // many, the earlier ones are not drawn at all, so that an absurdly fine step stays instant.
 constexpr Wsp kNajwiecejEtykietWJednymMiejscu = 1000;
-
-struct Skala {
-    float sN, sM;
-    Wsp nT, nB, mR, mL, R, C, ch, cw;
-
-    Wsp x(double M) const {
-        return nearest(dziel(skonczona(skonczona(M - skonczona(static_cast<double>(mL) * sM)) * cw), sM));
-    }
-    Wsp y(double N) const {
-        return nearest(dziel(skonczona(skonczona(skonczona(static_cast<double>(nT) * sN) - N) * ch), sN));
-    }
-};
 
 Wsp sufit(double v) {
     return nearest(std::ceil(v));
@@ -69,8 +57,10 @@ Wsp podloga(double v) {
     return nearest(std::floor(v));
 }
 
-Skala skala(const Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
-    Skala k{};
+}  // namespace
+
+SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, const OknoDanych& okno) {
+    SkalaWykresu k{};
     k.sN = krok(okno, Pole::SkN);
     k.sM = krok(okno, Pole::SkM);
     const tab_dlu* sily[] = {&s.tsil1, &s.tsil2};
@@ -91,9 +81,23 @@ Skala skala(const Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
     if (k.R < 2) k.R = 1;
     k.C = odejmij(k.mR, k.mL);
     if (k.C < 2) k.C = 1;
-    k.ch = nearest(static_cast<double>(p.wysokosc()) / static_cast<double>(k.R));
-    k.cw = nearest(static_cast<double>(p.szerokosc()) / static_cast<double>(k.C));
+    k.ch = nearest(static_cast<double>(H) / static_cast<double>(k.R));
+    k.cw = nearest(static_cast<double>(W) / static_cast<double>(k.C));
     return k;
+}
+
+Wsp SkalaWykresu::x(double M) const {
+    return nearest(dziel(skonczona(skonczona(M - skonczona(static_cast<double>(mL) * sM)) * cw), sM));
+}
+
+Wsp SkalaWykresu::y(double N) const {
+    return nearest(dziel(skonczona(skonczona(skonczona(static_cast<double>(nT) * sN) - N) * ch), sN));
+}
+
+namespace {
+
+SkalaWykresu skala(const Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
+    return skala_wykresu(p.szerokosc(), p.wysokosc(), s, okno);
 }
 
 // The k of the grid lines 0 ... n to draw: all of them, or, where the cells are zero pixels and
@@ -107,7 +111,7 @@ Wsp pierwsza_etykieta(Wsp n, Wsp komorka) {
 
 using Punkty = std::array<std::pair<Wsp, Wsp>, kPozycje>;
 
-void mapuj(const Skala& k, const tab_dlu& M, const tab_dlu& N, Punkty& punkty) {
+void mapuj(const SkalaWykresu& k, const tab_dlu& M, const tab_dlu& N, Punkty& punkty) {
     for (int i = 0; i < kPozycje; ++i)
         punkty[i] = {k.x(M[i]), k.y(N[i])};
 }
@@ -124,7 +128,7 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno)
     p.kolor_pedzla(kBialy);
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
     // Every coordinate is worked out before the first line: a fault leaves the picture white.
-    const Skala k = skala(p, s, okno);
+    const SkalaWykresu k = skala(p, s, okno);
     const Wsp szer = mnoz(k.C, k.cw), wys = mnoz(k.R, k.ch);
     const Wsp y0 = dodaj(mnoz(k.nT, k.ch), 1), x0 = dodaj(mnoz(odejmij(0, k.mL), k.cw), 1);
     Punkty galaz1, galaz2;
@@ -165,12 +169,12 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno)
 }
 
 void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
-    const Skala k = skala(p, s, okno);
+    const SkalaWykresu k = skala(p, s, okno);
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
     p.kolor_pedzla(kZielony);
-    const Wsp x = k.x(wczytaj(okno, Pole::Mom));
-    const Wsp y = k.y(wczytaj(okno, Pole::Sil));
+    const Wsp x = k.x(liczba_pola(okno, Pole::Mom));
+    const Wsp y = k.y(liczba_pola(okno, Pole::Sil));
     p.elipsa(odejmij(x, 4), odejmij(y, 4), dodaj(x, 4), dodaj(y, 4));
 }
 
@@ -179,13 +183,13 @@ void Rysowanie_Przekroju(Plotno& p, StanObliczen& s, const OknoDanych& okno) {
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
 
     // All twelve texts are read before anything is drawn.
-    s.szerokosc = wczytaj(okno, Pole::Sze);
-    s.wysokosc = wczytaj(okno, Pole::Wys);
+    s.szerokosc = liczba_pola(okno, Pole::Sze);
+    s.wysokosc = liczba_pola(okno, Pole::Wys);
     double a[kWarstwy + 1], A[kWarstwy + 1];
     for (int j = 1; j <= kWarstwy; ++j)
-        a[j] = wczytaj(okno, pole_a(j));
+        a[j] = liczba_pola(okno, pole_a(j));
     for (int j = 1; j <= kWarstwy; ++j)
-        A[j] = wczytaj(okno, pole_A(j)) / 10000;
+        A[j] = liczba_pola(okno, pole_A(j)) / 10000;
     const double b = s.szerokosc, h = s.wysokosc;
 
     // Fit b × h into the area left of the symbols and above the b dimension, keeping its

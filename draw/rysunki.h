@@ -10,6 +10,20 @@
 
 namespace roz {
 
+// The diagram's scale on a picture W × H px: grid steps sN and sM [kN, kNm] kept in single
+// precision, grid indices (top nT, bottom nB, right mR, left mL), R rows and C columns of ch × cw
+// px. It is worked out afresh from the curve arrays and the grid-step texts at every drawing.
+struct SkalaWykresu {
+    float sN, sM;
+    Wsp nT, nB, mR, mL, R, C, ch, cw;
+
+    // The pixel of a moment [kNm] and of an axial force [kN]; a value too far off for a
+    // coordinate is a floating-point fault.
+    Wsp x(double M) const;
+    Wsp y(double N) const;
+};
+SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, const OknoDanych& okno);
+
 // Clears the picture and draws the grid, the axes, the labels and both curve branches.
 void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno);
 

@@ -1,12 +1,13 @@
 // Fuzz target: any texts in the twenty fields and any model, through the calculation and the
 // three drawings on canvases of a few sizes. Each run must complete or end with one of the four
-// errors; a completed calculation has finite N and M everywhere.
+// errors or with a refused section; a completed calculation has finite N and M everywhere.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bledy.h"
@@ -22,12 +23,29 @@ namespace {
     std::abort();
 }
 
+// A refused section names its field and value alike in both languages: "b = -0,35 m: ...".
+bool komunikat_przekroju(const roz::BladPrzekroju& e) {
+    using roz::Pole;
+    const std::pair<Pole, const char*> nazwy[] = {
+        {Pole::Fck, "fck"}, {Pole::Fyd, "fyd"}, {Pole::Es, "Es"},  {Pole::GammaC, "gamma_C"},
+        {Pole::Sze, "b"},   {Pole::Wys, "h"},   {Pole::Ha1, "a1"}, {Pole::Ha5, "a5"}};
+    const std::string pl = e.komunikat(roz::pl), en = e.komunikat(roz::en);
+    const std::size_t dwukropek = pl.find(": ");
+    if (pl != e.komunikat() || dwukropek == std::string::npos || en.size() <= dwukropek + 2 ||
+        en.compare(0, dwukropek + 2, pl, 0, dwukropek + 2) != 0)
+        return false;
+    for (const auto& [pole, nazwa] : nazwy)
+        if (pole == e.pole()) return pl.rfind(std::string(nazwa) + " = ", 0) == 0;
+    return false;
+}
+
 void sprawdz_komunikat(const roz::Blad& e) {
     const std::string& m = e.komunikat();
     const std::string konc = "' is not a valid floating point value";
     if (m == "Floating point division by zero" || m == "Invalid floating point operation" ||
         m == "Floating point overflow")
         return;
+    if (const auto* p = dynamic_cast<const roz::BladPrzekroju*>(&e); p && komunikat_przekroju(*p)) return;
     if (dynamic_cast<const roz::BladKonwersji*>(&e) && m.size() >= konc.size() + 1 && m[0] == '\'' &&
         m.compare(m.size() - konc.size(), konc.size(), konc) == 0)
         return;
@@ -79,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     } catch (const roz::Blad& e) {
         sprawdz_komunikat(e);
         if (s->obliczone) blad("a failed calculation marked the curve", e.komunikat());
+        // A refused section is refused before the model's parameters and the stages.
+        if (dynamic_cast<const roz::BladPrzekroju*>(&e) && (s->fcd != 0 || s->d != 0 || s->tksi1[0] != 0))
+            blad("a refused section was computed", e.komunikat());
     }
 
     // A drawing that fails has cleared its picture and drawn nothing else; a point that fails

@@ -9,6 +9,7 @@ paczki=(
   qt6-svg-dev              # the pictures saved and copied as SVG
   qt6-translations-l10n    # Qt's own dialogs (file, print) in the interface's language
   libgtest-dev libbenchmark-dev
+  libfontconfig-dev        # the font configuration, read in a thread of its own at start
   clang-format
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets
   fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed
@@ -17,6 +18,7 @@ paczki=(
   poppler-utils            # the print tests read the PDF they print
   dpkg-dev file            # the Debian package: its dependencies are read from the binary
   desktop-file-utils appstream  # validating the desktop entry and the metainfo
+  shared-mime-info         # building a MIME database from the section file's type, in the package check
 )
 
 brakujace=()

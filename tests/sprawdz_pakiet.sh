@@ -9,7 +9,7 @@ echo "package: $deb"
 
 pole() { dpkg-deb -f "$deb" "$1"; }
 [ "$(pole Package)" = rozuvoduz ] || { echo "wrong package name"; exit 1; }
-[ "$(pole Version)" = 2.0 ] || { echo "wrong version: $(pole Version)"; exit 1; }
+[ "$(pole Version)" = 2.1 ] || { echo "wrong version: $(pole Version)"; exit 1; }
 [ "$(pole Section)" = science ] || { echo "wrong section"; exit 1; }
 [ -n "$(pole Maintainer)" ] || { echo "no maintainer"; exit 1; }
 case "$(pole Depends)" in
@@ -33,9 +33,9 @@ while read -r sciezka; do
     ./ | ./usr/ | ./usr/bin/ | ./usr/share/ | ./usr/share/applications/ | ./usr/share/metainfo/ | \
     ./usr/share/icons/ | ./usr/share/icons/hicolor/ | ./usr/share/icons/hicolor/*/ | \
     ./usr/share/icons/hicolor/*/apps/ | ./usr/share/man/ | ./usr/share/man/man1/ | \
-    ./usr/share/doc/ | ./usr/share/doc/rozuvoduz/) ;;
+    ./usr/share/doc/ | ./usr/share/doc/rozuvoduz/ | ./usr/share/mime/ | ./usr/share/mime/packages/) ;;
     ./usr/bin/rozuvoduz | ./usr/share/applications/$id.desktop | ./usr/share/metainfo/$id.metainfo.xml | \
-    ./usr/share/man/man1/rozuvoduz.1.gz | ./usr/share/doc/rozuvoduz/copyright) ;;
+    ./usr/share/man/man1/rozuvoduz.1.gz | ./usr/share/doc/rozuvoduz/copyright | ./usr/share/mime/packages/$id.xml) ;;
     ./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/$id.png) ;;
     *) echo "unexpected path: $sciezka"; zle=1 ;;
   esac
@@ -45,7 +45,7 @@ for rozmiar in 16 32 48 64 128 256; do
     { echo "no ${rozmiar}x${rozmiar} icon"; zle=1; }
 done
 for f in ./usr/bin/rozuvoduz ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-         ./usr/share/man/man1/rozuvoduz.1.gz; do
+         ./usr/share/man/man1/rozuvoduz.1.gz ./usr/share/mime/packages/$id.xml; do
   grep -qx "$f" /tmp/rozuvoduz-pakiet-$$.txt || { echo "missing: $f"; zle=1; }
 done
 rm -f /tmp/rozuvoduz-pakiet-$$.txt
@@ -55,6 +55,16 @@ rozpakowany=$(mktemp -d)
 trap 'rm -rf "$rozpakowany"' EXIT
 dpkg-deb -x "$deb" "$rozpakowany"
 desktop-file-validate "$rozpakowany/usr/share/applications/$id.desktop"
+grep -qx 'Exec=rozuvoduz %f' "$rozpakowany/usr/share/applications/$id.desktop" || { echo "the desktop entry takes no file"; exit 1; }
+# The section file's type: shared-mime-info builds its database from the package's file, and a
+# .rnm file (by name) and a file that starts like one (by content) get the type.
+mime=$(grep -o 'type="application/[^"]*"' "$rozpakowany/usr/share/mime/packages/$id.xml" | head -1 | cut -d'"' -f2)
+grep -qx "MimeType=$mime;" "$rozpakowany/usr/share/applications/$id.desktop" || { echo "the desktop entry lacks $mime"; exit 1; }
+mkdir -p "$rozpakowany/baza/packages"
+cp "$rozpakowany/usr/share/mime/packages/$id.xml" "$rozpakowany/baza/packages/"
+update-mime-database "$rozpakowany/baza"
+grep -q "^$mime:\*\.rnm$" "$rozpakowany/baza/globs" || { echo "*.rnm is not $mime"; exit 1; }
+grep -q "^$mime\$" "$rozpakowany/baza/types" || { echo "$mime is not in the database"; exit 1; }
 appstreamcli validate --no-net "$rozpakowany/usr/share/metainfo/$id.metainfo.xml"
 file "$rozpakowany/usr/bin/rozuvoduz" | grep -q "not stripped" && { echo "the binary is not stripped"; exit 1; }
 zcat "$rozpakowany/usr/share/man/man1/rozuvoduz.1.gz" | grep -q '^\.SH OPTIONS' || { echo "man page has no OPTIONS"; exit 1; }

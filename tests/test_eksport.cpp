@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "bledy.h"
 #include "eksport.h"
@@ -27,7 +30,19 @@ class Eksport : public ::testing::Test {
 
 TEST_F(Eksport, DefaultSectionMatchesTheReferenceFile) {
     s->btn_Oblicz_Click();
-    // The reference was formatted by a separate tool from the same doubles.
+    // The reference was formatted by a separate tool (dane/formatuj_eksport.py) from the doubles
+    // in dane/krzywa_domyslna.txt, which must be exactly what the calculation gives.
+    std::istringstream krzywa(plik(QStringLiteral(ROZ_DANE_TESTOWE "/krzywa_domyslna.txt")));
+    int i = 0;
+    for (std::string m1, n1, m2, n2; krzywa >> m1 >> n1 >> m2 >> n2; ++i) {
+        ASSERT_LT(i, kPozycje);
+        const double wzor[] = {std::strtod(m1.c_str(), nullptr), std::strtod(n1.c_str(), nullptr),
+                               std::strtod(m2.c_str(), nullptr), std::strtod(n2.c_str(), nullptr)};
+        const double wynik[] = {s->tmom1[i], s->tsil1[i], s->tmom2[i], s->tsil2[i]};
+        for (int k = 0; k < 4; ++k)
+            ASSERT_EQ(wynik[k], wzor[k]) << "position " << i << ", column " << k + 1;
+    }
+    EXPECT_EQ(i, kPozycje);
     const std::string wzorzec = plik(QStringLiteral(ROZ_DANE_TESTOWE "/wyniki_M-N_domyslne.txt"));
     ASSERT_EQ(wzorzec.size(), 20120u);
     EXPECT_EQ(tekst_eksportu(*s), wzorzec);

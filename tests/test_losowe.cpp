@@ -79,6 +79,11 @@ class Losowe : public Okno {
             nazwa_pliku(d)->setText(sciezka);
             zatwierdz(d);
         });
+        // Only a current curve can be saved.
+        if (!w->stan().obliczone) {
+            ASSERT_FALSE(QFile::exists(sciezka));
+            return;
+        }
         // Every saved file is the whole curve in the export format.
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << sciezka.toStdString();
@@ -116,7 +121,7 @@ class Losowe : public Okno {
         const int k = liczba(0, 99);
         rodzaj = k;
         if (k < 30) {
-            const int p = liczba(0, 19);
+            const int p = liczba(0, static_cast<int>(std::size(pola)) - 1);
             TLabeledEdit* e = pola[p];
             const QString t = tekst_losowy(p);
             bool ascii = true;
@@ -171,8 +176,8 @@ class Losowe : public Okno {
             return "repaint";
         }
         if (k < 97) {
-            for (int p = 0; p < 20; ++p)
-                pola[p]->setText(domyslne[static_cast<std::size_t>(p)]);
+            for (std::size_t p = 0; p < std::size(pola); ++p)
+                pola[p]->setText(domyslne[p]);
             return "all defaults";
         }
         if (k < 99) {
@@ -196,6 +201,7 @@ class Losowe : public Okno {
                         swiezy->tmom2 == s.tmom2)
                 << co << ": the marked curve is not the curve of the current inputs";
         }
+        ASSERT_EQ(w->btn_ZapiszMN_->isEnabled(), s.obliczone) << co;
         if (!s.obliczone && !s.pokaz_kropke) {
             ASSERT_TRUE(biale(w->img_Wykres_->bitmapa)) << co;
         }

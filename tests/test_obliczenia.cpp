@@ -269,12 +269,16 @@ TEST_F(Obliczenia, ComparisonsAtEquality) {
         }
     }
 
-    // Model 2 at ξ = ξh with λ > 1 (fck = −50, absurd but accepted): the axis counts as within
-    // the section, although ξh/λ < ξ would take the whole-section block beyond it.
-    okno[Pole::Fck] = "-50";
-    oblicz(2);
-    ASSERT_GT(s->lambda, 1);
+    // Model 2 at ξ = ξh with λ > 1: the axis counts as within the section, although ξh/λ < ξ
+    // would take the whole-section block beyond it. λ > 1 needs fck < −30, which the driver
+    // refuses, so branch 1's block is recomputed by hand with the parameters of fck = −50.
+    okno.model = 2;
     const double ksih1 = 1 + 0.02 / d;
+    s->ksih = ksih1;
+    s->eta = 1 - (-50.0 - 50) / 200;
+    s->lambda = 0.8 - (-50.0 - 50) / 400;
+    s->Oblicz_Beton(1);
+    ASSERT_GT(s->lambda, 1);
     ASSERT_EQ(s->tksi1[125], ksih1);
     EXPECT_EQ(s->tome1[125], s->tksi1[125] * s->eta * s->lambda);
     EXPECT_NE(s->tome1[125], ksih1 * s->eta);
@@ -503,6 +507,93 @@ TEST_F(Bledy, ABadTextStopsWhereItIsRead) {
     okno[Pole::PA3] = "";
     EXPECT_EQ(blad_obliczen(), "'' is not a valid floating point value");
     EXPECT_DOUBLE_EQ(s->ta1[2], 4.02e-4);
+}
+
+// A section that cannot exist is refused after every text has been read and before anything is
+// computed, naming the field, its value as entered and the rule, in both languages.
+TEST_F(Bledy, ASectionThatCannotExistIsRefusedBeforeAnyStage) {
+    const struct {
+        Pole pole;
+        const char* tekst;
+        const char* polski;
+        const char* angielski;
+    } przypadki[] = {
+        {Pole::Fck, "-30", "fck = -30 MPa: ujemna wytrzymałość betonu, fck < 0",
+         "fck = -30 MPa: negative concrete strength, fck < 0"},
+        {Pole::Fyd, "-435", "fyd = -435 MPa: ujemna granica plastyczności stali, fyd < 0",
+         "fyd = -435 MPa: negative steel yield strength, fyd < 0"},
+        {Pole::Es, "-2E-7", "Es = -2E-7 GPa: ujemny moduł sprężystości stali, Es < 0",
+         "Es = -2E-7 GPa: negative steel modulus, Es < 0"},
+        {Pole::GammaC, "-1,4", "gamma_C = -1,4: ujemny współczynnik częściowy betonu, gamma_C < 0",
+         "gamma_C = -1,4: negative partial factor for concrete, gamma_C < 0"},
+        {Pole::Sze, "-0,35", "b = -0,35 m: ujemna szerokość przekroju, b < 0",
+         "b = -0,35 m: negative section width, b < 0"},
+        {Pole::Ha1, "0,5000001",
+         "a1 = 0,5000001 m: warstwa 1 ponad górną krawędzią (h = 0,5 m), wysokość użyteczna d < 0",
+         "a1 = 0,5000001 m: layer 1 above the upper edge (h = 0,5 m), effective depth d < 0"},
+        {Pole::Ha5, "-0,001", "a5 = -0,001 m: warstwa 5 pod dolną krawędzią, wysokość użyteczna d < 0",
+         "a5 = -0,001 m: layer 5 below the lower edge, effective depth d < 0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        OknoTestowe zle;
+        zle[p.pole] = p.tekst;
+        zle[Pole::Mom] = "77";
+        okno.teksty = zle.teksty;
+        try {
+            s->btn_Oblicz_Click();
+            ADD_FAILURE() << "no error";
+        } catch (const BladPrzekroju& e) {
+            EXPECT_EQ(e.pole(), p.pole);
+            EXPECT_EQ(e.komunikat(), p.polski);
+            EXPECT_EQ(e.komunikat(pl), p.polski);
+            EXPECT_EQ(e.komunikat(en), p.angielski);
+            EXPECT_STREQ(e.what(), p.polski);
+        }
+        EXPECT_EQ(s->moment, 77);  // all 18 texts were read and stored
+        EXPECT_EQ(s->fcd, przed->fcd);
+        EXPECT_EQ(s->d, przed->d);
+        EXPECT_EQ(s->tksi1, przed->tksi1);
+        EXPECT_EQ(s->tsil1, przed->tsil1);
+        nic_nie_oznaczono();
+    }
+
+    // h < 0 comes before a1 > h, which it implies with the default a1.
+    okno[Pole::Wys] = "-0,5";
+    EXPECT_EQ(blad_obliczen(), "h = -0,5 m: ujemna wysokość przekroju, h < 0");
+    // Several faults: the first in the reading order is reported; a bad text still comes first.
+    okno[Pole::Wys] = "0,5";
+    okno[Pole::Es] = "-200";
+    okno[Pole::Ha5] = "-1";
+    EXPECT_EQ(blad_obliczen(), "Es = -200 GPa: ujemny moduł sprężystości stali, Es < 0");
+    okno[Pole::Mom] = "x";
+    EXPECT_EQ(blad_obliczen(), "'x' is not a valid floating point value");
+    nic_nie_oznaczono();
+}
+
+// The limits are strict, and what the rules leave alone still computes or fails as before.
+TEST_F(Bledy, WhatTheSectionRulesLeaveAlone) {
+    const std::vector<std::pair<Pole, const char*>> przyjete[] = {
+        {{Pole::Sze, "-0"}, {Pole::Fck, "-0"}},                     // negative zero is zero
+        {{Pole::Ha1, "-0,02"}, {Pole::Ha5, "0,52"}},                // layers 1 and 5 outside, d > 0
+        {{Pole::Ha2, "-1"}, {Pole::Ha3, "2"}, {Pole::Ha4, "0,7"}},  // layers 2 to 4 anywhere
+        {{Pole::PA1, "-3"}, {Pole::PA5, "-1E3"}},                   // negative areas
+        {{Pole::Fck, "0"}, {Pole::Sze, "0"}, {Pole::Fyd, "0"}},     // zero strength, width, yield
+        {{Pole::Fck, "1E5"}},                                       // any fck
+    };
+    for (const auto& zmiany : przyjete) {
+        OknoTestowe inne;
+        for (const auto& [pole, tekst] : zmiany)
+            inne[pole] = tekst;
+        SCOPED_TRACE(zmiany.front().second);
+        okno.teksty = inne.teksty;
+        EXPECT_EQ(blad_obliczen(), "no error");
+        EXPECT_TRUE(s->obliczone);
+    }
+    okno.teksty = OknoTestowe().teksty;
+    okno[Pole::Wys] = "0";  // a1 > h, now refused before d = -0.045 reaches the stages
+    EXPECT_EQ(blad_obliczen(),
+              "a1 = 0,045 m: warstwa 1 ponad górną krawędzią (h = 0 m), wysokość użyteczna d < 0");
 }
 
 TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {

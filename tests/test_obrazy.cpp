@@ -290,6 +290,7 @@ QStringList przyciski(QWidget* d) {
 // The export dialog speaks the interface's language in Qt's own texts and keeps the program's
 // own texts (title, filters, encodings) in both; so does the print dialog; the flags switch them.
 TEST_F(Obrazy, QtsDialogsFollowTheInterfaceLanguage) {
+    klik(w->btn_Oblicz_);  // only a current curve is saved
     QStringList po_polsku, po_angielsku;
     QString tytul;
     QStringList filtry, kodowania;

@@ -1,14 +1,19 @@
 // The real window, offscreen, driven by clicks and keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
+#include "druk.h"
 #include "okno_gui.h"
 
 namespace roz {
@@ -16,7 +21,7 @@ namespace {
 
 TEST_F(Okno, StartState) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
+    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.1"));
     EXPECT_TRUE(w->rdb_Met1_->isChecked());
     EXPECT_FALSE(w->rdb_Met2_->isChecked());
     EXPECT_FALSE(w->btn_Kropa_->isEnabled());
@@ -80,12 +85,11 @@ TEST_F(Okno, FocusStartsOnTheMethodAndTabsInTheLayoutsOrder) {
     w->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), w->rdb_Met1_);
     const QWidget* kolejnosc[] = {
-        w->lbe_Fck_,    w->lbe_Fyd_,    w->lbe_Es_,     w->lbe_Sze_,      w->lbe_Wys_,
-        w->lbe_Ha1_,    w->lbe_PA1_,    w->lbe_Ha2_,    w->lbe_PA2_,      w->lbe_Ha3_,
-        w->lbe_PA3_,    w->lbe_Ha4_,    w->lbe_PA4_,    w->lbe_Ha5_,      w->lbe_PA5_,
-        w->lbe_Sil_,    w->lbe_Mom_,    w->lbe_skN_,    w->lbe_skM_,      w->btn_Oblicz_,
-        w->btn_Przekr_, w->btn_Wydruk_, w->btn_Koniec_, w->btn_ZapiszMN_, w->lbe_GammaC_};
-    // btn_Kropa_ (22nd) is disabled at start, so Tab passes it.
+        w->lbe_Fck_, w->lbe_Fyd_,    w->lbe_Es_,     w->lbe_Sze_,    w->lbe_Wys_,    w->lbe_Ha1_,
+        w->lbe_PA1_, w->lbe_Ha2_,    w->lbe_PA2_,    w->lbe_Ha3_,    w->lbe_PA3_,    w->lbe_Ha4_,
+        w->lbe_PA4_, w->lbe_Ha5_,    w->lbe_PA5_,    w->lbe_Sil_,    w->lbe_Mom_,    w->lbe_skN_,
+        w->lbe_skM_, w->btn_Oblicz_, w->btn_Przekr_, w->btn_Wydruk_, w->btn_Koniec_, w->lbe_GammaC_};
+    // btn_Kropa_ (22nd) and btn_ZapiszMN_ (25th) are disabled at start, so Tab passes them.
     for (const QWidget* nastepny : kolejnosc) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), nastepny) << nastepny->objectName().toStdString();
@@ -98,7 +102,7 @@ TEST_F(Okno, CalculatePointChangeAndDesignForces) {
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->btn_Kropa_->isEnabled());
     EXPECT_EQ(wykres(), wykres_wzorcowy(false));
-    // The default curve: N from −743.6 to 6923.8 kN, so nT = 7, R = 8, ch = nearest(518 / 8) = 65,
+    // The default curve: N from −743.2 to 6874.0 kN, so nT = 7, R = 8, ch = nearest(518 / 8) = 65,
     // and the N = 0 axis is 2 pixels on rows 455 and 456.
     EXPECT_EQ(wykres().pixel(100, 455), 0xff000000u);
     EXPECT_EQ(wykres().pixel(100, 456), 0xff000000u);
@@ -168,6 +172,11 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         klik(w->btn_Oblicz_);
         ASSERT_EQ(komunikaty.size(), 1u);
         EXPECT_EQ(komunikaty[0], kPrefiks + QString::fromUtf8(c.komunikat));
+        if (c.komunikat[0] == '\'') {  // a text that is not a number: back to its field, selected
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->selectedText(), e->text());
+            EXPECT_TRUE(e->hasSelectedText() || e->text().isEmpty());
+        }
         EXPECT_FALSE(w->stan().obliczone);
         EXPECT_TRUE(w->stan().pokaz_kropke);  // as the failed calculation found it
         EXPECT_TRUE(w->btn_Kropa_->isEnabled());
@@ -210,6 +219,8 @@ TEST_F(Okno, AMalformedGridStepIsReportedOnceNotAtEveryRepaint) {
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'1O00' is not a valid floating point value"));
     EXPECT_TRUE(biale(wykres()));
+    EXPECT_EQ(QApplication::focusWidget(), w->lbe_skN_);
+    EXPECT_EQ(w->lbe_skN_->selectedText(), QStringLiteral("1O00"));
 
     // Acting again reports it again, once.
     QTest::keyClick(w->lbe_skN_, Qt::Key_Return);
@@ -224,6 +235,46 @@ TEST_F(Okno, AMalformedGridStepIsReportedOnceNotAtEveryRepaint) {
 }
 
 TEST_F(Okno, LanguageSwitchAndBack) {
+    // Every text that follows the language: {what shows it, Polish, English}.
+    const struct {
+        std::function<QString()> tekst;
+        const char* opis;
+        const char* polski;
+        const char* angielski;
+    } teksty[] = {
+        {[&] { return w->windowTitle(); }, "caption", "Krzywa interakcji N-M, przekrój prostokątny",
+         "N-M interaction curve, rectangular section"},
+        {[&] { return w->gpb_Metoda_->title(); }, "gpb_Metoda_", "Metoda obliczeń", "Method of calculation"},
+        {[&] { return w->btn_Oblicz_->text(); }, "btn_Oblicz_", "Obliczenia", "Calculate"},
+        {[&] { return w->btn_Kropa_->text(); }, "btn_Kropa_", "Pokaż (NEd, MEd)", "Draw (NEd, MEd)"},
+        {[&] { return w->btn_ZapiszMN_->text(); }, "btn_ZapiszMN_", "Zapisz M-N", "Save M-N"},
+        {[&] { return w->btn_Przekr_->text(); }, "btn_Przekr_", "Pokaż przekrój", "Draw section"},
+        {[&] { return w->btn_Wydruk_->text(); }, "btn_Wydruk_", "Drukowanie", "Print"},
+        {[&] { return w->btn_Koniec_->text(); }, "btn_Koniec_", "Koniec", "Exit"},
+        {[&] { return w->lbe_skN_->EditLabel->text(); }, "lbe_skN_", "Skok N [kN]", "Grid N [kN]"},
+        {[&] { return w->lbe_skM_->EditLabel->text(); }, "lbe_skM_", "Skok M [kNm]", "Grid M [kNm]"},
+        {[&] { return w->rdb_Met1_->text(); }, "rdb_Met1_", "fck <= 50MPa, prostokąt",
+         "fck <= 50MPa, rectangle"},
+        {[&] { return w->rdb_Met2_->text(); }, "rdb_Met2_", "fck > 50MPa, prostokąt",
+         "fck > 50MPa, rectangle"},
+        {[&] { return w->rdb_Met3_->text(); }, "rdb_Met3_", "fck <= 50MPa, parabola",
+         "fck <= 50MPa, parabola"},
+        {[&] { return w->lbl_Wersja_->text(); }, "lbl_Wersja_", "wersja 2.1", "version 2.1"},
+        {[&] { return w->img_LogoVorel_->toolTip(); }, "img_LogoVorel_", "Vorel Quesna, kliknij po info",
+         "Vorel Quesna, click for info"},
+        // Texts that stay as they are in both languages.
+        {[&] { return w->lbe_Fck_->EditLabel->text(); }, "lbe_Fck_", "fck [MPa]", "fck [MPa]"},
+        {[&] { return w->lbe_PA5_->EditLabel->text(); }, "lbe_PA5_", "A5 [cm2]", "A5 [cm2]"},
+        {[&] { return w->lbe_Mom_->EditLabel->text(); }, "lbe_Mom_", "MEd [kNm]", "MEd [kNm]"},
+        {[&] { return w->img_Polski_->toolTip(); }, "img_Polski_", "wersja polska", "wersja polska"},
+        {[&] { return w->img_English_->toolTip(); }, "img_English_", "english version", "english version"},
+    };
+    auto sprawdz = [&](TOznacz_Jezyk jezyk) {
+        for (const auto& t : teksty)
+            EXPECT_EQ(t.tekst(), QString::fromUtf8(jezyk == pl ? t.polski : t.angielski)) << t.opis;
+    };
+    sprawdz(pl);  // the layout's own texts are the Polish ones
+
     klik(w->btn_Oblicz_);
     klik(w->btn_Kropa_);
     const QImage przed = wykres();
@@ -241,27 +292,7 @@ TEST_F(Okno, LanguageSwitchAndBack) {
     w->removeEventFilter(&licznik);
     EXPECT_EQ(licznik.ile, 0);
     EXPECT_EQ(w->wybrany_jezyk, en);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("N-M interaction curve, rectangular section"));
-    EXPECT_EQ(w->gpb_Metoda_->title(), QStringLiteral("Method of calculation"));
-    EXPECT_EQ(w->btn_Oblicz_->text(), QStringLiteral("Calculate"));
-    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Draw (NEd, MEd)"));
-    EXPECT_EQ(w->btn_ZapiszMN_->text(), QStringLiteral("Save M-N"));
-    EXPECT_EQ(w->btn_Przekr_->text(), QStringLiteral("Draw section"));
-    EXPECT_EQ(w->btn_Wydruk_->text(), QStringLiteral("Print"));
-    EXPECT_EQ(w->btn_Koniec_->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(w->lbe_skN_->EditLabel->text(), QStringLiteral("Grid N [kN]"));
-    EXPECT_EQ(w->lbe_skM_->EditLabel->text(), QStringLiteral("Grid M [kNm]"));
-    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, rectangle"));
-    EXPECT_EQ(w->rdb_Met2_->text(), QStringLiteral("fck > 50MPa, rectangle"));
-    EXPECT_EQ(w->rdb_Met3_->text(), QStringLiteral("fck <= 50MPa, parabola"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("version 2.0"));
-    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, click for info"));
-    // What must not change.
-    EXPECT_EQ(w->lbe_Fck_->EditLabel->text(), QStringLiteral("fck [MPa]"));
-    EXPECT_EQ(w->lbe_PA5_->EditLabel->text(), QStringLiteral("A5 [cm2]"));
-    EXPECT_EQ(w->lbe_Mom_->EditLabel->text(), QStringLiteral("MEd [kNm]"));
-    EXPECT_EQ(w->img_Polski_->toolTip(), QStringLiteral("wersja polska"));
-    EXPECT_EQ(w->img_English_->toolTip(), QStringLiteral("english version"));
+    sprawdz(en);
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->stan().pokaz_kropke);
     EXPECT_EQ(wykres(), przed);
@@ -272,11 +303,8 @@ TEST_F(Okno, LanguageSwitchAndBack) {
 
     klik(w->img_Polski_);
     klik(w->img_Polski_);  // the same language again changes nothing
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny"));
-    EXPECT_EQ(w->btn_Kropa_->text(), QStringLiteral("Pokaż (NEd, MEd)"));
-    EXPECT_EQ(w->rdb_Met1_->text(), QStringLiteral("fck <= 50MPa, prostokąt"));
-    EXPECT_EQ(w->lbl_Wersja_->text(), QStringLiteral("wersja 2.0"));
-    EXPECT_EQ(w->img_LogoVorel_->toolTip(), QStringLiteral("Vorel Quesna, kliknij po info"));
+    EXPECT_EQ(w->wybrany_jezyk, pl);
+    sprawdz(pl);
 }
 
 TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {
@@ -300,6 +328,96 @@ TEST_F(Okno, AboutAppearsOnceAtTheFirstActivation) {
         komunikaty[0].startsWith(QStringLiteral("Program został wykonany w \r\nVorel\r\nQuesna.\r\n")));
     EXPECT_EQ(komunikaty[0].count(QStringLiteral("\r\n")), 4);
     EXPECT_FALSE(w->pokaz_logo);
+}
+
+// Every action of a button can be reached from the keyboard, wherever the focus is in the window.
+TEST_F(Okno, KeyboardShortcuts) {
+    w->activateWindow();
+    int zapisow = 0, wydrukow = 0;
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog&) {
+        ++zapisow;
+        return false;
+    };
+    dialog_druku() = [&](QPrinter&, QWidget*) {
+        ++wydrukow;
+        return false;
+    };
+    auto klawisz = [&](QWidget* gdzie, QKeyCombination k) {
+        gdzie->setFocus();
+        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    };
+
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_E);  // nothing computed: nothing to save
+    EXPECT_EQ(zapisow, 0);
+    klawisz(w->lbe_Mom_, Qt::Key_Return);  // no curve: no design point
+    EXPECT_FALSE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Fck_, Qt::Key_F9);
+    EXPECT_TRUE(w->stan().obliczone);
+    klawisz(w->lbe_Mom_, Qt::Key_Return);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Sze_, Qt::CTRL | Qt::Key_E);  // the edits' own use of Ctrl+E does not take it
+    EXPECT_EQ(zapisow, 1);
+    klawisz(w->btn_Przekr_, Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(wydrukow, 1);
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_FALSE(w->stan().obliczone);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_Return);
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_FALSE(w->stan().pokaz_kropke);
+    klawisz(w->lbe_Sil_, Qt::Key_Enter);  // the keypad's Enter too
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_TRUE(komunikaty.empty());
+
+    // The hints name the keys; the captions stay.
+    EXPECT_TRUE(w->btn_Oblicz_->toolTip().contains(QStringLiteral("F9")));
+    EXPECT_EQ(w->btn_ZapiszMN_->toolTip(), QStringLiteral("Ctrl+E"));
+    EXPECT_EQ(w->btn_Oblicz_->text(), QStringLiteral("Obliczenia"));
+
+    klawisz(w->lbe_GammaC_, Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(w->isVisible());
+    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+}
+
+// What a screen reader reads through Qt's accessibility interface.
+TEST_F(Okno, NamesAndDescriptionsForScreenReaders) {
+    auto nazwa = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    auto opis = [](QObject* o) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+        return i ? i->text(QAccessible::Description) : QStringLiteral("<none>");
+    };
+    const std::pair<QLineEdit*, const char*> pola[] = {
+        {w->lbe_Fck_, "fck [MPa]"},   {w->lbe_Sze_, "b [m]"},        {w->lbe_GammaC_, "gamma_C"},
+        {w->lbe_Wys_, "h [m]"},       {w->lbe_Fyd_, "fyd [MPa]"},    {w->lbe_Es_, "Es [GPa]"},
+        {w->lbe_Ha1_, "a1 [m]"},      {w->lbe_Ha5_, "a5 [m]"},       {w->lbe_PA1_, "A1 [cm2]"},
+        {w->lbe_PA5_, "A5 [cm2]"},    {w->lbe_Sil_, "NEd [kN]"},     {w->lbe_Mom_, "MEd [kNm]"},
+        {w->lbe_skN_, "Skok N [kN]"}, {w->lbe_skM_, "Skok M [kNm]"},
+    };
+    for (const auto& [e, t] : pola)
+        EXPECT_EQ(nazwa(e), QString::fromUtf8(t)) << e->objectName().toStdString();
+    EXPECT_EQ(nazwa(w->img_Polski_), QStringLiteral("wersja polska"));
+    EXPECT_EQ(nazwa(w->img_English_), QStringLiteral("english version"));
+    EXPECT_EQ(nazwa(w->img_LogoVorel_), QStringLiteral("Vorel Quesna, kliknij po info"));
+    EXPECT_EQ(nazwa(w->img_Wykres_), QStringLiteral("Wykres interakcji N-M"));
+    EXPECT_EQ(opis(w->img_Wykres_), QStringLiteral("Brak krzywej aktualnych danych."));
+    EXPECT_EQ(opis(w->img_Przekroj_),
+              QStringLiteral("Przekrój b = 0,35 m, h = 0,50 m, warstwy zbrojenia: 4."));
+
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(opis(w->img_Wykres_),
+              QStringLiteral("Metoda fck <= 50MPa, prostokąt. N od -743,2 do 6874,0 kN, M "
+                             "od -475,4 do 475,7 kNm."));
+    klik(w->img_English_);
+    EXPECT_EQ(nazwa(w->lbe_skN_), QStringLiteral("Grid N [kN]"));
+    EXPECT_EQ(nazwa(w->img_LogoVorel_), QStringLiteral("Vorel Quesna, click for info"));
+    EXPECT_TRUE(
+        opis(w->img_Wykres_).startsWith(QStringLiteral("Method fck <= 50MPa, rectangle. N from -743,2")));
+    wpisz(w->lbe_PA3_, "2");
+    EXPECT_EQ(opis(w->img_Wykres_), QStringLiteral("No curve of the current data."));
 }
 
 TEST_F(Okno, ExitClosesTheWindow) {

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -79,14 +80,56 @@ TEST_F(Wyjscie, SaveDialogAndTheFileItWrites) {
               katalog.filePath(QStringLiteral("wynik.txt")));
     EXPECT_EQ(plik(katalog.filePath(QStringLiteral("unicode.txt"))), wzorzec);  // the choice changes nothing
     EXPECT_TRUE(komunikaty.empty());
+}
 
-    // Saving after a change of input, without calculating, writes the last curve.
-    wpisz(w->lbe_Fck_, "30");
-    zapisz(katalog.filePath(QStringLiteral("nieaktualny.txt")));
-    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("nieaktualny.txt"))), wzorzec);
+// Only the curve of the current inputs can be saved: never zeros before a calculation, never the
+// last section's curve after a change.
+TEST_F(Wyjscie, OnlyTheCurveOfTheCurrentInputsCanBeSaved) {
+    int dialogow = 0;
+    auto sprobuj = [&] {
+        przy_dialogu([&](QFileDialog* d) {
+            ++dialogow;
+            d->reject();
+        });
+    };
+    const struct {
+        std::function<void()> krok;
+        const char* opis;
+        bool mozna;
+    } kroki[] = {
+        {[] {}, "at start", false},
+        {[&] { klik(w->btn_Oblicz_); }, "calculated", true},
+        {[&] { wpisz(w->lbe_Sze_, "0,60"); }, "b changed", false},
+        {[&] { wpisz(w->lbe_Sze_, "x"); }, "b not a number", false},
+        {[&] { klik(w->btn_Oblicz_); }, "the calculation failed", false},
+        {[&] { wpisz(w->lbe_Sze_, "0,60"); }, "b corrected", false},
+        {[&] { klik(w->btn_Oblicz_); }, "calculated again", true},
+        {[&] { wpisz(w->lbe_Mom_, "1e"); }, "MEd not a number", true},
+        {[&] { klik(w->btn_Oblicz_); }, "failed on MEd, the curve still current", true},
+        {[&] { klik(w->rdb_Met3_); }, "another method", false},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.opis);
+        k.krok();
+        EXPECT_EQ(w->btn_ZapiszMN_->isEnabled(), k.mozna);
+        EXPECT_EQ(w->stan().obliczone, k.mozna);
+        const int przed = dialogow;
+        sprobuj();
+        EXPECT_EQ(dialogow - przed, k.mozna ? 1 : 0);
+    }
+    // What a save after the failure on MEd wrote is the current section's curve.
+    klik(w->rdb_Met1_);
+    wpisz(w->lbe_Mom_, "0");
+    klik(w->btn_Oblicz_);
+    const std::string wzorzec = tekst_eksportu(w->stan());
+    wpisz(w->lbe_Mom_, "1e");
+    klik(w->btn_Oblicz_);
+    zapisz(katalog.filePath(QStringLiteral("po_bledzie.txt")));
+    EXPECT_EQ(plik(katalog.filePath(QStringLiteral("po_bledzie.txt"))), wzorzec);
 }
 
 TEST_F(Wyjscie, AFolderThatCannotTakeTheFileShowsTheError) {
+    klik(w->btn_Oblicz_);
     zapisz(QStringLiteral("/proc/wyniki_M-N.txt"));
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("No such file or directory"));

@@ -2,12 +2,31 @@
 #pragma once
 
 #include <QApplication>
+#include <thread>
 
 namespace roz {
 
 class TExcept;
 
-class TAplikacja : public QApplication {
+// Reads the font configuration and the list of installed fonts (fontconfig) in a thread of its
+// own, started before the application object and joined once it stands: the toolkit would
+// otherwise do it on the main thread at the first text measured, after it has connected to
+// the display. Built first, as the application's first base.
+class WczytanieCzcionek {
+  protected:
+    WczytanieCzcionek();
+    ~WczytanieCzcionek();
+    void zaczekaj_na_czcionki();
+
+  private:
+    std::thread watek_;
+};
+
+// The picture of a group box's frame that the toolkit's Fusion style draws; the application puts
+// it in the pixmap cache, decoded without the image-format plugins.
+extern const QString kRamkaGrupy;
+
+class TAplikacja : private WczytanieCzcionek, public QApplication {
   public:
     TAplikacja(int& argc, char** argv, TExcept& obsluga);
     bool notify(QObject* odbiorca, QEvent* zdarzenie) override;

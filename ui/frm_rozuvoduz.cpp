@@ -1,19 +1,25 @@
 // The main window: layout at 96 dpi, event wiring, repaint logic and the language switch.
 #include "frm_rozuvoduz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTimer>
+#include <QToolTip>
+#include <future>
+#include <system_error>
 
 #include "bledy.h"
 #include "druk.h"
@@ -56,6 +62,17 @@ void kolor_edycji(QLineEdit* e, const QColor& kolor) {
     e->setPalette(p);
 }
 
+// The method captions are as wide as their buttons; a narrow gap after the indicator keeps them
+// whole. Set as a metric of a proxy of the application's style rather than as a style sheet,
+// which would bring the style-sheet machinery into the start; what is drawn is the same.
+class StylMetody : public QProxyStyle {
+  public:
+    StylMetody() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        return m == PM_RadioButtonLabelSpacing ? 2 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
 // Liberation Sans has the widths of the layout's 11-pixel sans-serif, so the captions fit the
 // controls as laid out.
 QFont czcionka(int piksele) {
@@ -81,10 +98,18 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     : QWidget(rodzic), obsluga_(obsluga), stan_(std::make_unique<StanObliczen>(*this)) {
     setObjectName(QStringLiteral("frm_rozuvoduz"));
     setFont(czcionka(11));
-    setWindowTitle(napisy(0));
+    setWindowTitle(napis(Napis::TytulOkna, pl));
     tlo(this, kolor_przyciskow());
+    // The Union Flag takes a while to draw and needs nothing of the window: a thread draws it
+    // while the data panel is built.
+    std::future<QImage> flaga;
+    try {
+        flaga = std::async(std::launch::async, flaga_brytyjska);
+    } catch (const std::system_error&) {
+        flaga = std::async(std::launch::deferred, flaga_brytyjska);
+    }
     utworz_panel_danych();
-    utworz_obrazki();
+    utworz_obrazki(flaga.get());
     ustaw_kolejnosc_fokusu();
     polacz_zdarzenia();
     utworz_menu_obrazkow();
@@ -94,6 +119,10 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     ulozenie();
     FormResize();
     FormCreate();
+    utworz_skroty();
+    utworz_akcje_pliku();
+    ustaw_podpowiedzi_i_nazwy();
+    setAcceptDrops(true);
 }
 
 Tfrm_rozuvoduz::~Tfrm_rozuvoduz() = default;
@@ -105,21 +134,22 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
     pnl_Dane_->setGeometry(5, 2, 330, 340);
     tlo(pnl_Dane_, kolor_przyciskow());
 
-    gpb_Metoda_ = new QGroupBox(napisy(2), pnl_Dane_);
+    gpb_Metoda_ = new QGroupBox(napis(Napis::Metoda, pl), pnl_Dane_);
     gpb_Metoda_->setObjectName(QStringLiteral("gpb_Metoda_"));
     gpb_Metoda_->setGeometry(8, 8, 153, 75);
-    auto radio = [this](const char* nazwa, int indeks, int y) {
-        auto* r = new QRadioButton(napisy(indeks), gpb_Metoda_);
+    auto* styl = new StylMetody;
+    styl->setParent(this);  // after the data panel, so destroyed after the buttons that use it
+    auto radio = [this, styl](const char* nazwa, Napis rola, int y) {
+        auto* r = new QRadioButton(napis(rola, pl), gpb_Metoda_);
+        r->setStyle(styl);
         r->setObjectName(QString::fromLatin1(nazwa));
         r->setGeometry(7, y, 140, 17);
         return r;
     };
-    rdb_Met1_ = radio("rdb_Met1_", 26, 16);
-    rdb_Met2_ = radio("rdb_Met2_", 28, 35);
-    rdb_Met3_ = radio("rdb_Met3_", 30, 54);
+    rdb_Met1_ = radio("rdb_Met1_", Napis::Metoda1, 16);
+    rdb_Met2_ = radio("rdb_Met2_", Napis::Metoda2, 35);
+    rdb_Met3_ = radio("rdb_Met3_", Napis::Metoda3, 54);
     rdb_Met1_->setChecked(true);
-    // The captions are as wide as the buttons; a narrow gap after the indicator keeps them whole.
-    gpb_Metoda_->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
 
     const QColor bialy = QPalette().color(QPalette::HighlightedText);
     struct Opis {
@@ -164,24 +194,24 @@ void Tfrm_rozuvoduz::utworz_panel_danych() {
         *o.pole = e;
         pola_[static_cast<std::size_t>(o.rola)] = e;
     }
-    lbe_skN_->EditLabel->setText(napisy(16));
-    lbe_skM_->EditLabel->setText(napisy(18));
+    lbe_skN_->EditLabel->setText(napis(Napis::SkokN, pl));
+    lbe_skM_->EditLabel->setText(napis(Napis::SkokM, pl));
 
-    auto przycisk = [this](const char* nazwa, int indeks, int x, int y, int w) {
-        auto* b = new QPushButton(napisy(indeks), pnl_Dane_);
+    auto przycisk = [this](const char* nazwa, Napis rola, int x, int y, int w) {
+        auto* b = new QPushButton(napis(rola, pl), pnl_Dane_);
         b->setObjectName(QString::fromLatin1(nazwa));
         b->setGeometry(x, y, w, 25);
         return b;
     };
-    btn_Oblicz_ = przycisk("btn_Oblicz_", 4, 8, 250, 155);
-    btn_Przekr_ = przycisk("btn_Przekr_", 10, 168, 250, 153);
-    btn_Kropa_ = przycisk("btn_Kropa_", 6, 8, 280, 153);
-    btn_ZapiszMN_ = przycisk("btn_ZapiszMN_", 8, 168, 280, 153);
-    btn_Wydruk_ = przycisk("btn_Wydruk_", 12, 8, 310, 153);
-    btn_Koniec_ = przycisk("btn_Koniec_", 14, 168, 310, 153);
+    btn_Oblicz_ = przycisk("btn_Oblicz_", Napis::Oblicz, 8, 250, 155);
+    btn_Przekr_ = przycisk("btn_Przekr_", Napis::Przekroj, 168, 250, 153);
+    btn_Kropa_ = przycisk("btn_Kropa_", Napis::Kropka, 8, 280, 153);
+    btn_ZapiszMN_ = przycisk("btn_ZapiszMN_", Napis::ZapiszMN, 168, 280, 153);
+    btn_Wydruk_ = przycisk("btn_Wydruk_", Napis::Wydruk, 8, 310, 153);
+    btn_Koniec_ = przycisk("btn_Koniec_", Napis::Koniec, 168, 310, 153);
 }
 
-void Tfrm_rozuvoduz::utworz_obrazki() {
+void Tfrm_rozuvoduz::utworz_obrazki(QImage flaga_en) {
     auto panel = [this](const char* nazwa, int x, int y, int w, int h) {
         auto* p = new QFrame(this);
         p->setObjectName(QString::fromLatin1(nazwa));
@@ -212,7 +242,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     img_LogoVorel_ = obrazek(pnl_LogoVorel_, "img_LogoVorel_", TObrazek::Dopasowanie::Proporcjonalnie,
                              QRect(3, 3, 110, 50));
     img_LogoVorel_->bitmapa = logo();
-    img_LogoVorel_->setToolTip(napisy(36));
+    img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, pl));
 
     pnl_Polski_ = panel("pnl_Polski_", 3, 420, 56, 26);
     img_Polski_ = obrazek(pnl_Polski_, "img_Polski_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
@@ -222,7 +252,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     pnl_English_ = panel("pnl_English_", 62, 420, 56, 25);
     img_English_ =
         obrazek(pnl_English_, "img_English_", TObrazek::Dopasowanie::Rozciagnij, QRect(3, 3, 50, 20));
-    img_English_->bitmapa = flaga_brytyjska();
+    img_English_->bitmapa = std::move(flaga_en);
     img_English_->setToolTip(QStringLiteral("english version"));
 
     lbl_Wersja_ = new QLabel(QStringLiteral("wersja"), this);
@@ -231,6 +261,7 @@ void Tfrm_rozuvoduz::utworz_obrazki() {
     // Opaque in the window's colour: a see-through label would repaint the window behind it,
     // and with it the drawings, whenever its text changes.
     tlo(lbl_Wersja_, kolor_przyciskow());
+    utworz_werdykt();
 }
 
 void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
@@ -244,28 +275,40 @@ void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
     setFocusProxy(rdb_Met1_);
 }
 
-template <class F>
-void Tfrm_rozuvoduz::akcja(F&& f) {
-    blad_pokazany_ = false;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        zglos(komunikat_bledu(e));
-    }
+namespace {
+
+std::optional<Pole> pole_bledu(const std::exception& e) {
+    const auto* blad = dynamic_cast<const Blad*>(&e);
+    return blad ? blad->pole() : std::nullopt;
 }
 
-void Tfrm_rozuvoduz::zglos(const QString& komunikat) {
+}  // namespace
+
+void Tfrm_rozuvoduz::zglos(const std::exception& e) {
     if (blad_pokazany_) return;
     blad_pokazany_ = true;
-    obsluga_.ObslugaWyjatku(this, komunikat);
+    obsluga_.ObslugaWyjatku(this, komunikat_bledu(e, wybrany_jezyk));
+    wroc_do_pola(pole_bledu(e));
 }
 
 // From inside a paint event a modal box must not open; it opens as soon as painting is done.
-void Tfrm_rozuvoduz::zglos_pozniej(const QString& komunikat) {
+void Tfrm_rozuvoduz::zglos_pozniej(const std::exception& e) {
     if (blad_pokazany_) return;
     blad_pokazany_ = true;
     QMetaObject::invokeMethod(
-        this, [this, komunikat] { obsluga_.ObslugaWyjatku(this, komunikat); }, Qt::QueuedConnection);
+        this,
+        [this, komunikat = komunikat_bledu(e, wybrany_jezyk), pole = pole_bledu(e)] {
+            obsluga_.ObslugaWyjatku(this, komunikat);
+            wroc_do_pola(pole);
+        },
+        Qt::QueuedConnection);
+}
+
+void Tfrm_rozuvoduz::wroc_do_pola(std::optional<Pole> pole) {
+    if (!pole) return;
+    TLabeledEdit* e = pola_[static_cast<std::size_t>(*pole)];
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
 }
 
 void Tfrm_rozuvoduz::polacz_zdarzenia() {
@@ -277,6 +320,7 @@ void Tfrm_rozuvoduz::polacz_zdarzenia() {
         connect(e, &QLineEdit::textChanged, this, [this] { akcja([this] { lbe_Change(); }); });
     for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
         connect(r, &QRadioButton::clicked, this, [this] { akcja([this] { lbe_Change(); }); });
+    img_Wykres_->installEventFilter(this);
     lbe_skN_->installEventFilter(this);
     lbe_skM_->installEventFilter(this);
 
@@ -336,16 +380,20 @@ void Tfrm_rozuvoduz::paintEvent(QPaintEvent* e) {
     try {
         FormPaint();
     } catch (const std::exception& blad) {
-        zglos_pozniej(komunikat_bledu(blad));
+        zglos_pozniej(blad);
     }
-    img_Przekroj_->update();
-    img_Wykres_->update();
+    // The boxes show the bitmaps just drawn. A paint of the window alone leaves its opaque
+    // children as they are, so the boxes are repainted after it; the first paint, though, covers
+    // the whole window, the boxes too, and a second pass would only paint them again.
+    if (pomalowane_) {
+        img_Przekroj_->update();
+        img_Wykres_->update();
+        return;
+    }
+    pomalowane_ = true;
     // The window icon (seven sizes, drawn and handed to the window manager) waits until the window
     // has painted once, so that it does not hold up the first picture.
-    if (!ikona_ustawiona_) {
-        ikona_ustawiona_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
-    }
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ikona_programu()); });
 }
 
 // Dragging the window's edge is not an action that re-arms error reports: a drawing that fails
@@ -357,6 +405,15 @@ void Tfrm_rozuvoduz::resizeEvent(QResizeEvent* e) {
 }
 
 bool Tfrm_rozuvoduz::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == img_Wykres_ && e->type() == QEvent::ToolTip) {
+        const auto* h = static_cast<QHelpEvent*>(e);
+        const QString t = podpowiedz_wykresu(h->pos());
+        if (t.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), t, img_Wykres_);
+        return true;
+    }
     if ((obiekt == lbe_skN_ || obiekt == lbe_skM_) && e->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(e)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) akcja([this] { lbe_skNM_KeyDown(); });
@@ -374,17 +431,19 @@ void Tfrm_rozuvoduz::ulozenie() {
     img_Wykres_->setGeometry(1, 1, pnl_Wykres_->width() - 2, pnl_Wykres_->height() - 2);
     lbl_Wersja_->adjustSize();
     lbl_Wersja_->move(8, h - (kWysokosc - 500));
+    lbl_Werdykt_->move(kObszarWerdyktu.x(), h - (kWysokosc - kObszarWerdyktu.y()));
 }
 
 // ---- handlers ----
 
 void Tfrm_rozuvoduz::FormCreate() {
-    lbl_Wersja_->setText(napisy(32));
+    lbl_Wersja_->setText(napis(Napis::Wersja, pl));
     lbl_Wersja_->adjustSize();
     ustaw_separator_dziesietny(',');
     stan_->obliczone = false;
     stan_->pokaz_kropke = false;
     btn_Kropa_->setEnabled(false);
+    btn_ZapiszMN_->setEnabled(false);  // nothing is computed yet
     wybrany_jezyk = pl;
     pokaz_logo = true;
 }
@@ -402,6 +461,8 @@ void Tfrm_rozuvoduz::FormPaint() {
         if (stan_->obliczone) Rysowanie_Wykresu(p, *stan_, *this);
         if (stan_->pokaz_kropke) Rysowanie_Kropki(p, *stan_, *this);
     });
+    opisz_rysunki();
+    pokaz_werdykt();
 }
 
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
@@ -411,26 +472,41 @@ void Tfrm_rozuvoduz::FormResize() {
     img_Przekroj_->dopasuj_bitmape();
 }
 
+// The curve no longer belongs to the inputs: it is neither shown nor saved.
 void Tfrm_rozuvoduz::lbe_Change() {
     stan_->obliczone = false;
+    btn_ZapiszMN_->setEnabled(false);
     img_Wykres_->wyczysc();
+    opisz_rysunki();
+    pokaz_werdykt();
 }
 
 void Tfrm_rozuvoduz::lbe_skNM_KeyDown() {
     odswiez();
 }
 
+// Only a curve that belongs to the inputs can be saved; a failed calculation leaves the button as
+// it was (disabled after any change of the section, enabled after a bad NEd or MEd alone).
 void Tfrm_rozuvoduz::btn_Oblicz_Click() {
-    stan_->btn_Oblicz_Click();
+    try {
+        stan_->btn_Oblicz_Click();
+    } catch (...) {
+        pokaz_werdykt();  // what the area said of the design point is gone with the calculation
+        throw;
+    }
+    btn_ZapiszMN_->setEnabled(true);
 }
 
-// A sketch that fails half-way still shows the white picture it left.
+// The box is marked for repainting first, so that a sketch that fails half-way still shows the
+// white picture it left.
 void Tfrm_rozuvoduz::btn_Przekr_Click() {
+    img_Przekroj_->update();
     img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
 }
 
 void Tfrm_rozuvoduz::btn_Kropa_Click() {
     stan_->pokaz_kropke = true;
+    img_Wykres_->update();
     img_Wykres_->rysuj([this](Plotno& p) { Rysowanie_Kropki(p, *stan_, *this); });
     odswiez();
 }
@@ -484,6 +560,10 @@ void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     zapisz_atomowo(plik, tekst_eksportu(*stan_));
 }
 
+std::array<QPushButton*, 5> Tfrm_rozuvoduz::przyciski_ukryte_na_wydruku() const {
+    return {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_};
+}
+
 void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
     for (QWidget* w : {pnl_Dane_, pnl_Wykres_, pnl_Przekroj_, static_cast<QWidget*>(this)})
         tlo(w, kolor);
@@ -502,17 +582,17 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     const StronaEkranu s = strona_w_pikselach_ekranu(arkusz.width(), arkusz.height(), drukarka.physicalDpiX(),
                                                      drukarka.physicalDpiY(), P);
 
-    QPushButton* const ukryte[] = {btn_Oblicz_, btn_Kropa_, btn_Wydruk_, btn_Koniec_, btn_Przekr_};
+    const auto ukryte = przyciski_ukryte_na_wydruku();
     struct Przywrocenie {
         Tfrm_rozuvoduz* w;
         int min_wys, min_szer;
-        QPushButton* const* przyciski;
+        decltype(ukryte) przyciski;
         ~Przywrocenie() {
             w->setMinimumHeight(min_wys);
             w->setMinimumWidth(min_szer);
             w->ustaw_tla(kolor_przyciskow());
-            for (int k = 0; k < 5; ++k)
-                przyciski[k]->show();
+            for (QPushButton* b : przyciski)
+                b->show();
         }
     } przywrocenie{this, minimumHeight(), minimumWidth(), ukryte};
 
@@ -528,7 +608,7 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
 }
 
 void Tfrm_rozuvoduz::img_LogoVorel_Click() {
-    pokaz_komunikat(this, napisy(34 + wybrany_jezyk));
+    pokaz_komunikat(this, napis(Napis::OProgramie, wybrany_jezyk));
 }
 
 void Tfrm_rozuvoduz::img_Polski_Click() {
@@ -542,23 +622,26 @@ void Tfrm_rozuvoduz::img_English_Click() {
 }
 
 void Tfrm_rozuvoduz::Ustaw_Jezyk() {
-    const int L = wybrany_jezyk;
-    setWindowTitle(napisy(0 + L));
-    gpb_Metoda_->setTitle(napisy(2 + L));
-    btn_Oblicz_->setText(napisy(4 + L));
-    btn_Kropa_->setText(napisy(6 + L));
-    btn_ZapiszMN_->setText(napisy(8 + L));
-    btn_Przekr_->setText(napisy(10 + L));
-    btn_Wydruk_->setText(napisy(12 + L));
-    btn_Koniec_->setText(napisy(14 + L));
-    lbe_skN_->EditLabel->setText(napisy(16 + L));
-    lbe_skM_->EditLabel->setText(napisy(18 + L));
-    rdb_Met1_->setText(napisy(26 + L));
-    rdb_Met2_->setText(napisy(28 + L));
-    rdb_Met3_->setText(napisy(30 + L));
-    lbl_Wersja_->setText(napisy(32 + L));
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    setWindowTitle(napis(Napis::TytulOkna, L));
+    gpb_Metoda_->setTitle(napis(Napis::Metoda, L));
+    btn_Oblicz_->setText(napis(Napis::Oblicz, L));
+    btn_Kropa_->setText(napis(Napis::Kropka, L));
+    btn_ZapiszMN_->setText(napis(Napis::ZapiszMN, L));
+    btn_Przekr_->setText(napis(Napis::Przekroj, L));
+    btn_Wydruk_->setText(napis(Napis::Wydruk, L));
+    btn_Koniec_->setText(napis(Napis::Koniec, L));
+    lbe_skN_->EditLabel->setText(napis(Napis::SkokN, L));
+    lbe_skM_->EditLabel->setText(napis(Napis::SkokM, L));
+    rdb_Met1_->setText(napis(Napis::Metoda1, L));
+    rdb_Met2_->setText(napis(Napis::Metoda2, L));
+    rdb_Met3_->setText(napis(Napis::Metoda3, L));
+    lbl_Wersja_->setText(napis(Napis::Wersja, L));
     lbl_Wersja_->adjustSize();
-    img_LogoVorel_->setToolTip(napisy(36 + L));
+    img_LogoVorel_->setToolTip(napis(Napis::PodpowiedzLogo, L));
+    ustaw_podpowiedzi_i_nazwy();
+    nazwij_akcje_pliku();
+    pokaz_werdykt();
 }
 
 // ---- the drawing boxes' context menus ----

@@ -2,18 +2,23 @@
 // drawings, the flags that decide what each repaint shows, and the language switch.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "kombinacje.h"
 #include "napisy.h"
 #include "obliczenia.h"
 #include "okno_danych.h"
+#include "werdykt.h"
 #include "zapis_rysunku.h"
 
+class QAction;
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
@@ -24,6 +29,9 @@ class QFrame;
 namespace roz {
 
 class TExcept;
+
+// The bytes of a file the user chose; an unreadable or absurdly large one is an error naming it.
+QByteArray czytaj_plik(const QString& sciezka);
 class TMenuObrazka;
 class TObrazek;
 
@@ -63,6 +71,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     TLabeledEdit *lbe_PA1_, *lbe_PA2_, *lbe_PA3_, *lbe_PA4_, *lbe_PA5_;
     TLabeledEdit *lbe_Sil_, *lbe_Mom_, *lbe_skN_, *lbe_skM_;
     QPushButton *btn_Oblicz_, *btn_Przekr_, *btn_Kropa_, *btn_ZapiszMN_, *btn_Wydruk_, *btn_Koniec_;
+    // The buttons a print hides: all but the save button.
+    std::array<QPushButton*, 5> przyciski_ukryte_na_wydruku() const;
     // The save dialog, made at the first save; its encoding list is shown and not used.
     QFileDialog* sfd_ZapiszMN();
     // How the save dialog is run: modally, true when the user chose a file. Tests stand in for
@@ -72,6 +82,29 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // The context menus of the drawing boxes: copy and save the picture; more entries are added
     // with dodaj().
     TMenuObrazka *pmn_Wykres_ = nullptr, *pmn_Przekroj_ = nullptr;
+
+    // The verdict area under the flags: the design point's η and verdict, the governing load
+    // combination, a warning on fck; empty while there is nothing to say.
+    QLabel* lbl_Werdykt_;
+    static constexpr QRect kObszarWerdyktu{5, 448, 117, 50};
+    // The load combinations: loaded from a file (a bad line leaves what was loaded before),
+    // judged against the current curve, their results saved (frm_rozuvoduz_werdykt.cpp).
+    void wczytaj_kombinacje(const QString& sciezka);
+    const std::vector<Kombinacja>& kombinacje() const { return kombinacje_; }
+    void Wczytaj_Kombinacje_Click();
+    void Usun_Kombinacje_Click();
+    void Zapisz_Wyniki_Kombinacji_Click();
+    // The hint at a point of the diagram: the design point's or a combination's, or nothing.
+    QString podpowiedz_wykresu(QPoint p);
+
+    // The section file (frm_rozuvoduz_plik.cpp): opening fills the fields as if typed and
+    // calculates; saving writes the texts, the model and the combinations, atomically.
+    void otworz_przekroj(const QString& sciezka);
+    void zapisz_przekroj(const QString& sciezka);
+    void Otworz_Przekroj_Click();
+    void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below
+    void Zapisz_Przekroj_Jako_Click();  // asks for the file
+    QAction *akc_Otworz_ = nullptr, *akc_Zapisz_ = nullptr, *akc_ZapiszJako_ = nullptr;
 
     // Handlers.
     void FormCreate();
@@ -92,13 +125,16 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
 
   protected:
     bool event(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
 
   private:
     void utworz_panel_danych();
-    void utworz_obrazki();
+    void utworz_obrazki(QImage flaga_en);
     void ustaw_kolejnosc_fokusu();
     void polacz_zdarzenia();
     void utworz_menu_obrazkow();
@@ -109,8 +145,26 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // Runs a handler of a user action; an error that escapes it goes to the error handler.
     template <class F>
     void akcja(F&& f);
-    void zglos(const QString& komunikat);
-    void zglos_pozniej(const QString& komunikat);
+    void zglos(const std::exception& e);
+    void zglos_pozniej(const std::exception& e);
+    // After the box about a field is closed, the field has the focus with its text selected.
+    void wroc_do_pola(std::optional<Pole> pole);
+
+    // Keyboard shortcuts, the buttons' hints that name them, and the names and descriptions a
+    // screen reader speaks (frm_rozuvoduz_klawiatura.cpp).
+    void utworz_werdykt();
+    void pokaz_werdykt();
+    const KrzywaNM* krzywa();
+    std::optional<PunktNM> punkt_projektowy() const;
+    int wybrany_model() const;
+    QString plik_kombinacji_dialogiem(bool zapis);
+    void odswiez_kombinacje();
+    void utworz_akcje_pliku();
+    void nazwij_akcje_pliku();
+    QString plik_przekroju_dialogiem(bool zapis);
+    void utworz_skroty();
+    void ustaw_podpowiedzi_i_nazwy();
+    void opisz_rysunki();
 
     TExcept& obsluga_;
     std::unique_ptr<StanObliczen> stan_;
@@ -118,10 +172,26 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // An error has been shown since the last user action or text change: a drawing that fails
     // again on a later repaint is not reported a second time.
     bool blad_pokazany_ = false;
-    bool ikona_ustawiona_ = false;
+    bool pomalowane_ = false;  // the window has painted once
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
+    std::vector<Kombinacja> kombinacje_;
+    std::vector<Werdykt> werdykty_;      // of kombinacje_ on krzywa_, when made
+    std::unique_ptr<KrzywaNM> krzywa_;   // the polygon of the curve below
+    std::array<tab_dlu, 4> krzywa_z_{};  // M1, N1, M2, N2 it was made from
+    QString ostatni_katalog_kombinacji_;
+    QString plik_przekroju_;  // the section file last opened or saved
     TZapisRysunku zapis_rysunku_{this};
 };
+
+template <class F>
+void Tfrm_rozuvoduz::akcja(F&& f) {
+    blad_pokazany_ = false;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        zglos(e);
+    }
+}
 
 }  // namespace roz

@@ -3,17 +3,54 @@
 
 #include <QString>
 
+#include "jezyk.h"
+
 namespace roz {
 
-enum TOznacz_Jezyk { pl = 0, en = 1 };
+// What each text of the table is for; every role has a Polish and an English text.
+enum class Napis {
+    TytulOkna,               // the window caption
+    Metoda,                  // caption of the group box gpb_Metoda_
+    Oblicz,                  // btn_Oblicz_
+    Kropka,                  // btn_Kropa_
+    ZapiszMN,                // btn_ZapiszMN_
+    Przekroj,                // btn_Przekr_
+    Wydruk,                  // btn_Wydruk_
+    Koniec,                  // btn_Koniec_
+    SkokN,                   // label of lbe_skN_
+    SkokM,                   // label of lbe_skM_
+    Srednica,                // bar diameter, concrete cover and number of bars: in the table, on no control
+    Otulina,                 //
+    LiczbaPretow,            //
+    Metoda1,                 // rdb_Met1_
+    Metoda2,                 // rdb_Met2_
+    Metoda3,                 // rdb_Met3_ (the same text in both languages)
+    Wersja,                  // lbl_Wersja_
+    OProgramie,              // the About message of img_LogoVorel_Click
+    PodpowiedzLogo,          // hint of img_LogoVorel_
+    SkrotKropki,             // hint of btn_Kropa_: its key
+    NazwaWykresu,            // what a screen reader calls img_Wykres_ and img_Przekroj_
+    NazwaPrzekroju,          //
+    OpisBezKrzywej,          // img_Wykres_ described with no current curve
+    OpisKrzywej,             // ... with one: %1 the method, %2 … %5 the N and M ranges
+    OpisPrzekroju,           // img_Przekroj_ described: %1 b, %2 h, %3 layers with an area
+    WczytajKombinacje,       // the diagram's menu, and the titles of their dialogs
+    UsunKombinacje,          //
+    ZapiszWynikiKombinacji,  //
+    FiltrKombinacji,         // file types of the combinations' dialogs
+    FiltrWszystkie,          //
+    PozaZakresemN,           // the design point's hint when NEd lies beyond the curve's N
+    OtworzPrzekroj,          // the window's menu, and the titles of the section file's dialogs
+    ZapiszPrzekroj,          //
+    ZapiszPrzekrojJako,      //
+    FiltrPrzekrojow,         // file type of those dialogs
+    LiczbaRol                // not a role: how many there are
+};
 
-constexpr int kLiczbaNapisow = 38;
+// The text of a role in a language.
+const QString& napis(Napis rola, TOznacz_Jezyk jezyk);
 
-// Polish/English pairs: the text of a role is napisy(2·role + language). Entries 20 to 25 (bar
-// diameter, cover, number of bars) belong to the table but to no control of this window.
-const QString& napisy(int indeks);
-
-// The version shown in the version label, e.g. "2.0".
+// The version shown in the version label, e.g. "2.1".
 QString wersja_programu();
 
 }  // namespace roz

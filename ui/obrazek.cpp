@@ -22,7 +22,6 @@ void TObrazek::rysuj(const std::function<void(Plotno&)>& rysowanie) {
         for (const Operacja& op : zapis.przebieg.operacje)
             wykonaj(op, plotno);
         if (rysunek_.dodaj(std::move(zapis.przebieg))) zmieniony();
-        update();
     };
     try {
         rysowanie(zapis);

@@ -25,7 +25,7 @@ class TObrazek : public QWidget {
     //
     // One drawing on the box: `rysowanie` draws on a canvas of the bitmap's size, as if on the
     // bitmap itself. What it drew goes to the bitmap and to the recorded picture also when it
-    // ends with an error, which passes on.
+    // ends with an error, which passes on. Repainting the box is the caller's to ask for.
     void rysuj(const std::function<void(Plotno&)>& rysowanie);
     // The whole box white.
     void wyczysc();

@@ -38,9 +38,9 @@ void pokaz_komunikat(QWidget* rodzic, const QString& tekst) {
     prezentacja_komunikatow()(rodzic, tekst);
 }
 
-QString komunikat_bledu(const std::exception& e) {
+QString komunikat_bledu(const std::exception& e, TOznacz_Jezyk jezyk) {
     const auto* blad = dynamic_cast<const Blad*>(&e);
-    return blad ? QString::fromStdString(blad->komunikat()) : QString::fromUtf8(e.what());
+    return blad ? QString::fromStdString(blad->komunikat(jezyk)) : QString::fromUtf8(e.what());
 }
 
 void TExcept::ObslugaWyjatku(QObject* Sender, const std::exception& E) {

@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 
+#include "jezyk.h"
+
 class QObject;
 class QWidget;
 
@@ -20,8 +22,9 @@ using Prezentacja = std::function<void(QWidget* rodzic, const QString& tekst)>;
 Prezentacja& prezentacja_komunikatow();
 Prezentacja domyslna_prezentacja();  // the modal box itself
 
-// The message of an error as the user sees it after the prefix.
-QString komunikat_bledu(const std::exception& e);
+// The message of an error as the user sees it after the prefix, in the interface language where
+// it has one.
+QString komunikat_bledu(const std::exception& e, TOznacz_Jezyk jezyk = pl);
 
 // Receives every error that escapes an event handler and shows it; the handler has been
 // abandoned where it failed.

@@ -1,0 +1,97 @@
+// The verdict of one design point (η and MRd±) on the default section's curve, and a file of
+// 10,000 combinations read from its bytes and judged. Goals: 20 µs a point, 50 ms the file.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "kombinacje.h"
+#include "obliczenia.h"
+#include "okno_testowe.h"
+#include "werdykt.h"
+
+namespace {
+
+roz::KrzywaNM krzywa_domyslna(bool bez_stali = false) {
+    roz::test::OknoTestowe okno;
+    if (bez_stali)
+        for (int j = 1; j <= roz::kWarstwy; ++j)
+            okno[roz::pole_A(j)] = "0";
+    auto s = std::make_unique<roz::StanObliczen>(okno);
+    s->btn_Oblicz_Click();
+    return roz::KrzywaNM(*s);
+}
+
+// Points all round the curve, inside and outside it.
+std::string plik_kombinacji(int ile) {
+    std::string t = "Nazwa; NEd [kN]; MEd [kNm]\r\n";
+    for (int i = 0; i < ile; ++i)
+        t += "K" + std::to_string(i + 1) + "; " + std::to_string(i % 97 * 80 - 800) + "," +
+             std::to_string(i % 10) + "; " + std::to_string(i % 89 * 10 - 440) + "\r\n";
+    return t;
+}
+
+void BM_WerdyktPunktu(benchmark::State& stan) {
+    const roz::KrzywaNM krzywa = krzywa_domyslna();
+    const double punkty[][2] = {{1500, 150}, {800, -120}, {-500, 30}, {4000, 300}, {6000, 0}};
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        const auto& p = punkty[i++ % std::size(punkty)];
+        benchmark::DoNotOptimize(krzywa.ocen(p[0], p[1]));
+    }
+}
+BENCHMARK(BM_WerdyktPunktu)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Without reinforcement there is no η: the verdict is inside or outside the curve.
+void BM_WerdyktPunktuBezStali(benchmark::State& stan) {
+    const roz::KrzywaNM krzywa = krzywa_domyslna(true);
+    const double punkty[][2] = {{1500, 150}, {800, -120}, {-500, 30}, {4000, 300}, {6000, 0}};
+    std::size_t i = 0;
+    for (auto _ : stan) {
+        const auto& p = punkty[i++ % std::size(punkty)];
+        benchmark::DoNotOptimize(krzywa.ocen(p[0], p[1]));
+    }
+}
+BENCHMARK(BM_WerdyktPunktuBezStali)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_10000Kombinacji(benchmark::State& stan) {
+    const roz::KrzywaNM krzywa = krzywa_domyslna();
+    const std::string bajty = plik_kombinacji(10000);
+    for (auto _ : stan) {
+        const auto k = roz::wczytaj_kombinacje(bajty, "bench.csv");
+        benchmark::DoNotOptimize(roz::ocen_kombinacje(k, krzywa));
+    }
+}
+BENCHMARK(BM_10000Kombinacji)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The reading alone, for the share of each part.
+void BM_Wczytanie10000Kombinacji(benchmark::State& stan) {
+    const std::string bajty = plik_kombinacji(10000);
+    for (auto _ : stan)
+        benchmark::DoNotOptimize(roz::wczytaj_kombinacje(bajty, "bench.csv"));
+}
+BENCHMARK(BM_Wczytanie10000Kombinacji)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same, with the lines of results written too.
+void BM_10000KombinacjiZWynikami(benchmark::State& stan) {
+    const roz::KrzywaNM krzywa = krzywa_domyslna();
+    const std::string bajty = plik_kombinacji(10000);
+    for (auto _ : stan) {
+        const auto k = roz::wczytaj_kombinacje(bajty, "bench.csv");
+        benchmark::DoNotOptimize(roz::wyniki_kombinacji(k, roz::ocen_kombinacje(k, krzywa), roz::pl));
+    }
+}
+BENCHMARK(BM_10000KombinacjiZWynikami)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

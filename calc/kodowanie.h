@@ -1,0 +1,33 @@
+// Text of the files the program reads: UTF-8 checks, Windows-1250 decoding, lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace roz {
+
+// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or npos for valid text.
+std::size_t pierwszy_blad_utf8(std::string_view bajty);
+
+// Windows-1250 text (what spreadsheet programs here write) as UTF-8; the five bytes the code
+// page leaves undefined become U+FFFD.
+std::string z_cp1250(std::string_view bajty);
+
+// The text without a leading UTF-8 byte-order mark.
+std::string_view bez_bom(std::string_view tekst);
+
+// The lines of a text, each without its LF or CR LF; a last line without an end counts, the
+// empty rest after a final line end does not.
+std::vector<std::string_view> wiersze(std::string_view tekst);
+
+// Without the blanks (spaces and tabs) at both ends.
+std::string_view bez_odstepow(std::string_view tekst);
+
+// At most `znaki` characters of UTF-8 text, "…" standing for the rest: a line quoted in a
+// message stays readable however long the line is.
+std::string skrot(std::string_view tekst, std::size_t znaki);
+
+}  // namespace roz

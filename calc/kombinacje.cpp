@@ -1,0 +1,158 @@
+// Reading the combinations file and writing the results of judging its combinations.
+#include "kombinacje.h"
+
+#include "bledy.h"
+#include "kodowanie.h"
+#include "liczby.h"
+
+namespace roz {
+
+namespace {
+
+// The fields of a line: split at `;`, or at tabs on a line without `;`, blanks trimmed.
+std::vector<std::string_view> pola(std::string_view tekst) {
+    const char separator = tekst.find(';') != std::string_view::npos ? ';' : '\t';
+    std::vector<std::string_view> p;
+    std::size_t poczatek = 0;
+    while (true) {
+        const std::size_t koniec = tekst.find(separator, poczatek);
+        p.push_back(bez_odstepow(tekst.substr(poczatek, koniec - poczatek)));
+        if (koniec == std::string_view::npos) break;
+        poczatek = koniec + 1;
+    }
+    return p;
+}
+
+bool liczba(std::string_view tekst) {
+    try {
+        parsuj_liczbe(tekst);
+        return true;
+    } catch (const BladKonwersji&) {
+        return false;
+    }
+}
+
+// A header: no field where the numbers stand (the last two of two or three fields, any field
+// of a line of another shape) reads as a number.
+bool naglowek(const std::vector<std::string_view>& p) {
+    const std::size_t od = p.size() == 3 ? 1 : 0;
+    for (std::size_t i = od; i < p.size(); ++i)
+        if (liczba(p[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
+    const std::string_view tresc = bez_odstepow(tekst);
+    if (tresc.empty() || tresc.front() == '#') return;
+    if (tekst.find('\r') != std::string_view::npos)
+        throw blad_pliku(plik_, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
+    const std::vector<std::string_view> p = pola(tekst);
+    const bool pierwszy = przed_pierwszym_;
+    przed_pierwszym_ = false;
+    if (pierwszy && naglowek(p)) return;
+
+    if (p.size() != 2 && p.size() != 3)
+        throw blad_wiersza(plik_, nr, tekst, "oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
+                           "expected: name; NEd; MEd or NEd; MEd");
+    if (kombinacje_.size() == kMaksKombinacji)
+        throw blad_wiersza(plik_, nr, tekst, "ponad 100000 kombinacji", "more than 100000 combinations");
+    Kombinacja k;
+    k.wiersz = nr;
+    k.nazwa = p.size() == 3 && !p[0].empty() ? std::string(p[0]) : std::to_string(nr);
+    const std::string_view sila = p[p.size() - 2], moment = p[p.size() - 1];
+    try {
+        k.NEd = parsuj_liczbe(sila);
+    } catch (const BladKonwersji&) {
+        throw blad_wiersza(plik_, nr, tekst, "NEd nie jest liczbą", "NEd is not a number");
+    }
+    try {
+        k.MEd = parsuj_liczbe(moment);
+    } catch (const BladKonwersji&) {
+        throw blad_wiersza(plik_, nr, tekst, "MEd nie jest liczbą", "MEd is not a number");
+    }
+    kombinacje_.push_back(std::move(k));
+}
+
+std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik) {
+    const std::string_view bez = bez_bom(bajty);
+    const std::string tekst =
+        pierwszy_blad_utf8(bez) == std::string_view::npos ? std::string(bez) : z_cp1250(bez);
+    CzytnikKombinacji czytnik(plik);
+    int nr = 0;
+    for (std::string_view w : wiersze(tekst))
+        czytnik.wiersz(w, ++nr);
+    if (czytnik.kombinacje().empty()) throw blad_pliku(plik, 0, "brak kombinacji", "no combinations");
+    return std::move(czytnik.kombinacje());
+}
+
+std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, const KrzywaNM& krzywa) {
+    std::vector<Werdykt> w;
+    w.reserve(kombinacje.size());
+    for (const Kombinacja& k : kombinacje)
+        w.push_back(krzywa.ocen(k.NEd, k.MEd));
+    return w;
+}
+
+namespace {
+
+std::string trzy_miejsca(double v) {
+    const std::string t = format_8_3(v);
+    return t.substr(t.find_first_not_of(' '));
+}
+
+}  // namespace
+
+const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
+    const bool polski = jezyk != en;
+    if (w.eta)
+        return w.nosnosc ? (polski ? "nośność wystarczająca" : "capacity sufficient")
+                         : (polski ? "nośność przekroczona" : "capacity exceeded");
+    return w.nosnosc ? (polski ? "wewnątrz krzywej" : "inside the curve")
+                     : (polski ? "poza krzywą" : "outside the curve");
+}
+
+std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk jezyk) {
+    std::string t = k.nazwa;
+    t += "; " + format_ogolny(k.NEd);
+    t += "; " + format_ogolny(k.MEd);
+    t += "; " + (w.eta ? format_eta(*w.eta, 4) : std::string());
+    t += "; " + (w.mrd ? trzy_miejsca(w.mrd->plus) : std::string());
+    t += "; " + (w.mrd ? trzy_miejsca(w.mrd->minus) : std::string());
+    t += "; ";
+    t += slowo_werdyktu(w, jezyk);
+    t += "\r\n";
+    return t;
+}
+
+std::string naglowek_wynikow(TOznacz_Jezyk jezyk) {
+    return jezyk == en ? "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict\r\n"
+                       : "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt\r\n";
+}
+
+std::string wyniki_kombinacji(const std::vector<Kombinacja>& kombinacje, const std::vector<Werdykt>& werdykty,
+                              TOznacz_Jezyk jezyk) {
+    std::string t;
+    for (std::size_t i = 0; i < kombinacje.size() && i < werdykty.size(); ++i)
+        t += wiersz_wyniku(kombinacje[i], werdykty[i], jezyk);
+    return t;
+}
+
+std::optional<std::size_t> decydujaca(const std::vector<Werdykt>& werdykty) {
+    if (werdykty.empty()) return std::nullopt;
+    bool kazda_ma_eta = true;
+    for (const Werdykt& w : werdykty)
+        kazda_ma_eta = kazda_ma_eta && w.eta.has_value();
+    std::size_t wybrana = 0;
+    for (std::size_t i = 0; i < werdykty.size(); ++i) {
+        if (kazda_ma_eta) {
+            if (*werdykty[i].eta > *werdykty[wybrana].eta) wybrana = i;
+        } else if (!werdykty[i].nosnosc) {
+            return i;
+        }
+    }
+    return wybrana;
+}
+
+}  // namespace roz

@@ -1,0 +1,183 @@
+// Reading and writing the section file.
+#include "plik_przekroju.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "bledy.h"
+#include "kodowanie.h"
+#include "liczby.h"
+
+namespace roz {
+
+namespace {
+
+// The keys of the fields, in the order of Pole.
+constexpr std::array<std::string_view, kLiczbaPol> kKlucze = {
+    "fck", "fyd", "Es", "gamma_C", "b",  "h",  "a1",  "a2",  "a3",     "a4",
+    "a5",  "A1",  "A2", "A3",      "A4", "A5", "NEd", "MEd", "skok_N", "skok_M",
+};
+constexpr std::string_view kModel = "model";
+constexpr std::string_view kCzescPrzekroju = "[przekroj]";
+constexpr std::string_view kCzescKombinacji = "[kombinacje]";
+
+bool w_cudzyslowie(std::string_view t) {
+    return t.size() >= 2 && t.front() == '"' && t.back() == '"';
+}
+
+// A text as it stands in the file: between quotes when reading would otherwise lose its blanks
+// or its own quotes.
+std::string zapisany_tekst(const std::string& t) {
+    if (bez_odstepow(t) != t || w_cudzyslowie(t)) return '"' + t + '"';
+    return t;
+}
+
+std::string_view odczytany_tekst(std::string_view t) {
+    t = bez_odstepow(t);
+    return w_cudzyslowie(t) ? t.substr(1, t.size() - 2) : t;
+}
+
+// The shortest text that reads back to the same double.
+std::string liczba_dokladna(double v) {
+    char bufor[64];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
+    std::string t(bufor, wynik.ptr);
+    std::replace(t.begin(), t.end(), '.', separator_dziesietny());
+    return t;
+}
+
+bool ma_koniec_wiersza(std::string_view t) {
+    return t.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view klucz_pola(Pole pole) {
+    return kKlucze[static_cast<std::size_t>(pole)];
+}
+
+PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik) {
+    const std::string_view tekst = bez_bom(bajty);
+    const std::size_t zly = pierwszy_blad_utf8(tekst);
+    if (zly != std::string_view::npos) {
+        const int nr = 1 + static_cast<int>(std::count(tekst.begin(), tekst.begin() + zly, '\n'));
+        throw blad_pliku(plik, nr, "tekst nie jest w UTF-8", "the text is not UTF-8");
+    }
+
+    PlikPrzekroju p;
+    enum class Czesc { Zadna, Przekroj, Kombinacje } czesc = Czesc::Zadna;
+    int wiersz_przekroju = 0, wiersz_kombinacji = 0;  // where each part starts; 0 while not seen
+    int wiersz_modelu = 0;
+    std::array<int, kLiczbaPol> wiersz_pola{};  // where each key stands; 0 while not seen
+    CzytnikKombinacji czytnik(plik);
+
+    int nr = 0;
+    for (std::string_view linia : wiersze(tekst)) {
+        ++nr;
+        const std::string_view tresc = bez_odstepow(linia);
+        if (tresc.empty() || tresc.front() == '#') continue;
+        // A CR that ends no line would hide inside a text, unseen in any editor.
+        if (linia.find('\r') != std::string_view::npos)
+            throw blad_pliku(plik, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
+
+        if (tresc.front() == '[' && tresc.back() == ']') {
+            int* poczatek = tresc == kCzescPrzekroju    ? &wiersz_przekroju
+                            : tresc == kCzescKombinacji ? &wiersz_kombinacji
+                                                        : nullptr;
+            if (!poczatek) throw blad_wiersza(plik, nr, linia, "nieznana część", "unknown part");
+            if (*poczatek)
+                throw blad_wiersza(plik, nr, linia,
+                                   "część powtórzona, pierwszy raz w wierszu " + std::to_string(*poczatek),
+                                   "part repeated, first on line " + std::to_string(*poczatek));
+            *poczatek = nr;
+            czesc = poczatek == &wiersz_przekroju ? Czesc::Przekroj : Czesc::Kombinacje;
+            continue;
+        }
+
+        if (czesc == Czesc::Zadna)
+            throw blad_wiersza(plik, nr, linia, "wiersz poza częściami [przekroj] i [kombinacje]",
+                               "line outside the [przekroj] and [kombinacje] parts");
+        if (czesc == Czesc::Kombinacje) {
+            czytnik.wiersz(linia, nr);
+            continue;
+        }
+
+        const std::size_t rowna_sie = linia.find('=');
+        if (rowna_sie == std::string_view::npos)
+            throw blad_wiersza(plik, nr, linia, "oczekiwano: klucz = tekst", "expected: key = text");
+        const std::string_view klucz = bez_odstepow(linia.substr(0, rowna_sie));
+        const std::string_view wartosc = odczytany_tekst(linia.substr(rowna_sie + 1));
+        const std::string k(klucz);
+        const auto pole = std::find(kKlucze.begin(), kKlucze.end(), klucz);
+        int* gdzie = klucz == kModel         ? &wiersz_modelu
+                     : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
+                                             : nullptr;
+        if (!gdzie)
+            throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + k + "”", "unknown key “" + k + "”");
+        if (*gdzie)
+            throw blad_wiersza(
+                plik, nr, linia,
+                "klucz „" + k + "” powtórzony, pierwszy raz w wierszu " + std::to_string(*gdzie),
+                "key “" + k + "” repeated, first on line " + std::to_string(*gdzie));
+        *gdzie = nr;
+        if (gdzie == &wiersz_modelu) {
+            if (wartosc != "1" && wartosc != "2" && wartosc != "3")
+                throw blad_wiersza(plik, nr, linia, "model musi być 1, 2 albo 3",
+                                   "the model must be 1, 2 or 3");
+            p.model = wartosc.front() - '0';
+        } else {
+            p.teksty[static_cast<std::size_t>(pole - kKlucze.begin())] = std::string(wartosc);
+        }
+    }
+
+    if (!wiersz_przekroju) throw blad_pliku(plik, 0, "brak części [przekroj]", "no [przekroj] part");
+    auto brak = [&](std::string_view klucz) {
+        const std::string k(klucz);
+        return blad_pliku(plik, wiersz_przekroju, "brak klucza „" + k + "” w części [przekroj]",
+                          "key “" + k + "” missing from the [przekroj] part");
+    };
+    if (!wiersz_modelu) throw brak(kModel);
+    for (std::size_t i = 0; i < kKlucze.size(); ++i)
+        if (!wiersz_pola[i]) throw brak(kKlucze[i]);
+    p.kombinacje = std::move(czytnik.kombinacje());
+    return p;
+}
+
+std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
+    if (p.model < 1 || p.model > 3)
+        throw BladDwujezyczny("model " + std::to_string(p.model) + " nie istnieje",
+                              "there is no model " + std::to_string(p.model));
+    std::string t = "# Rozuvoduz N-M\n";
+    t += kCzescPrzekroju;
+    t += "\nmodel = " + std::to_string(p.model) + "\n";
+    for (std::size_t i = 0; i < kKlucze.size(); ++i) {
+        const std::string& tekst = p.teksty[i];
+        const std::string klucz(kKlucze[i]);
+        if (ma_koniec_wiersza(tekst))
+            throw BladDwujezyczny("tekst pola " + klucz + " zawiera koniec wiersza",
+                                  "the text of " + klucz + " holds a line break");
+        if (pierwszy_blad_utf8(tekst) != std::string_view::npos)
+            throw BladDwujezyczny("tekst pola " + klucz + " nie jest w UTF-8",
+                                  "the text of " + klucz + " is not UTF-8");
+        t += klucz + (tekst.empty() ? " =" : " = " + zapisany_tekst(tekst)) + "\n";
+    }
+    if (p.kombinacje.empty()) return t;
+
+    t += kCzescKombinacji;
+    t += "\n";
+    for (const Kombinacja& k : p.kombinacje) {
+        const std::string& n = k.nazwa;
+        if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos || ma_koniec_wiersza(n) ||
+            n.front() == '#' || pierwszy_blad_utf8(n) != std::string_view::npos)
+            throw BladDwujezyczny("nazwy kombinacji „" + n + "” nie da się zapisać w pliku",
+                                  "the combination name “" + n + "” cannot be written to the file");
+        if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
+            throw BladDwujezyczny("siły kombinacji „" + n + "” nie są liczbami skończonymi",
+                                  "the forces of the combination “" + n + "” are not finite numbers");
+        t += n + "; " + liczba_dokladna(k.NEd) + "; " + liczba_dokladna(k.MEd) + "\n";
+    }
+    return t;
+}
+
+}  // namespace roz

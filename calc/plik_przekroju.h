@@ -1,0 +1,54 @@
+// The section file (.rnm): the concrete model, the twenty texts of the window's fields and,
+// optionally, load combinations; UTF-8 text that can be read and written by hand:
+//
+//   # Rozuvoduz N-M
+//   [przekroj]
+//   model = 1
+//   fck = 50
+//   ...            (fyd, Es, gamma_C, b, h, a1 ... a5, A1 ... A5, NEd, MEd, skok_N, skok_M)
+//   [kombinacje]
+//   K1; 1500; 150
+//
+// Every one of the 21 keys once, in any order; blanks around keys and texts are not part of
+// them, and a text with blanks at its ends is written between double quotes, which reading
+// removes (a text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional
+// and holds lines of the combinations file (kombinacje.h), numbered as lines of the whole file.
+// Lines starting with '#' are comments; LF or CR LF (a CR anywhere else in a line with content
+// is an error); a UTF-8 byte-order mark is dropped.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kombinacje.h"
+#include "okno_danych.h"
+
+namespace roz {
+
+struct PlikPrzekroju {
+    int model = 1;                               // the radio button: concrete model 1, 2 or 3
+    std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
+    std::vector<Kombinacja> kombinacje;
+};
+
+// The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...
+std::string_view klucz_pola(Pole pole);
+
+// Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
+// such a file (not UTF-8, a line outside [przekroj] and [kombinacje], an unknown part or key, a
+// part or key twice, a missing key, a model other than 1, 2 or 3, a bad combination line) throws
+// one BladPliku naming the file, the line and what is wrong, in both languages.
+PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
+
+// The file's text, in the form above with LF line ends; the [kombinacje] part only when there
+// are combinations, their numbers written exactly (the shortest text that reads back to the
+// same double, with the process-wide decimal separator). Reading it gives back every text, the
+// model and the combinations exactly. What no file can hold throws BladDwujezyczny: a model
+// other than 1 to 3, a text with a line break or not UTF-8, a combination name that is empty,
+// has blanks at its ends, holds ';' or a line break, or starts with '#', or forces that are not
+// finite.
+std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
+
+}  // namespace roz

@@ -1,0 +1,229 @@
+// The combinations file: what it accepts, how each bad line is reported, the two encodings, and
+// the lines of results judged against hand-made curves.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bledy.h"
+#include "kodowanie.h"
+#include "kombinacje.h"
+#include "liczby.h"
+#include "werdykt.h"
+
+namespace roz {
+namespace {
+
+class Kombinacje : public ::testing::Test {
+  protected:
+    void SetUp() override { ustaw_separator_dziesietny(','); }
+
+    // The error of reading `bajty`, or nothing.
+    static std::optional<BladPliku> blad(std::string_view bajty) {
+        try {
+            wczytaj_kombinacje(bajty, "k.csv");
+        } catch (const BladPliku& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(Kombinacje, ReadsEveryFormOfLine) {
+    const std::string plik =
+        "\xEF\xBB\xBF"                    // byte-order mark
+        "Nazwa; NEd [kN]; MEd [kNm]\r\n"  // 1: header
+        "# permanent and variable\r\n"    // 2: comment
+        "K1; 1500; 150\r\n"               // 3
+        "\r\n"                            // 4: blank
+        "   \t \n"                        // 5: blanks only
+        "  K 2 \t;  -800,5 ;-1,2E2  \n"   // 6: blanks around the fields, kept inside the name
+        "2000\t-40\n"                     // 7: tabs, no name
+        " ; 0; ,5\n"                      // 8: an empty name
+        "Wiatr\t+1e3\t0\n"                // 9: tabs with a name
+        "  # indented comment\n"          // 10
+        "K;1;2";                          // 11: no line end at the end
+    const std::vector<Kombinacja> k = wczytaj_kombinacje(plik, "k.csv");
+    const struct {
+        const char* nazwa;
+        double NEd, MEd;
+        int wiersz;
+    } oczekiwane[] = {{"K1", 1500, 150, 3}, {"K 2", -800.5, -120, 6}, {"7", 2000, -40, 7},
+                      {"8", 0, 0.5, 8},     {"Wiatr", 1000, 0, 9},    {"K", 1, 2, 11}};
+    ASSERT_EQ(k.size(), std::size(oczekiwane));
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k[i].nazwa, oczekiwane[i].nazwa);
+        EXPECT_EQ(k[i].NEd, oczekiwane[i].NEd);
+        EXPECT_EQ(k[i].MEd, oczekiwane[i].MEd);
+        EXPECT_EQ(k[i].wiersz, oczekiwane[i].wiersz);
+    }
+    // Only the first line with content may be a header; a first line with numbers is data.
+    EXPECT_EQ(wczytaj_kombinacje("# x\n\nN\tM\n1;2", "k.csv").size(), 1u);
+    EXPECT_EQ(wczytaj_kombinacje("1;2\n3;4", "k.csv").size(), 2u);
+}
+
+// The eighteen Polish letters, as Windows-1250 writes them and as UTF-8 keeps them.
+TEST_F(Kombinacje, Windows1250WhereTheFileIsNotUtf8) {
+    const std::string litery = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    const std::string cp1250 =
+        "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"
+        "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    EXPECT_EQ(z_cp1250(cp1250), litery);
+    EXPECT_EQ(z_cp1250("\x80\x84\x94\x96\x81"), "€„”–\uFFFD");
+    EXPECT_EQ(wczytaj_kombinacje(cp1250 + "; 1; 2\r\n", "k.csv")[0].nazwa, litery);
+    EXPECT_EQ(wczytaj_kombinacje(litery + "; 1; 2\r\n", "k.csv")[0].nazwa, litery);
+    // One byte that is not UTF-8 anywhere makes the whole file Windows-1250.
+    const auto k = wczytaj_kombinacje("Żuraw; 1; 2\n\xA3uk; 3; 4\n", "k.csv");
+    EXPECT_EQ(k[0].nazwa, "Ĺ»uraw");  // the two bytes of UTF-8 "Ż" read as two letters
+    EXPECT_EQ(k[1].nazwa, "Łuk");
+}
+
+TEST_F(Kombinacje, Utf8IsCheckedStrictly) {
+    const struct {
+        const char* bajty;
+        std::size_t blad;
+    } przypadki[] = {
+        {"abc", std::string_view::npos},
+        {"\xC5\xBB\xE2\x82\xAC\xF0\x9F\x98\x80", std::string_view::npos},  // Ż € 😀
+        {"a\xC0\xAF", 1},                                                  // overlong '/'
+        {"ab\xE0\x80\xAF", 2},                                             // overlong, three bytes
+        {"\xED\xA0\x80", 0},                                               // a surrogate
+        {"\xF4\x90\x80\x80", 0},                                           // above U+10FFFF
+        {"x\xC5", 1},                                                      // cut short
+        {"\xBF", 0},                                                       // a lone continuation
+        {"\xF5\x80\x80\x80", 0},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(pierwszy_blad_utf8(p.bajty), p.blad) << p.bajty;
+}
+
+TEST_F(Kombinacje, EachBadLineIsOneErrorNamingFileLineAndText) {
+    const struct {
+        std::string bajty;
+        int wiersz;
+        std::string polski;
+        std::string angielski;
+    } przypadki[] = {
+        {"K1; 1500; 150\nK2; 1.5; 2\n", 2, "k.csv, wiersz 2: „K2; 1.5; 2” – NEd nie jest liczbą",
+         "k.csv, line 2: “K2; 1.5; 2” – NEd is not a number"},
+        {"K1; 1500; 1e400\n", 1, "k.csv, wiersz 1: „K1; 1500; 1e400” – MEd nie jest liczbą",
+         "k.csv, line 1: “K1; 1500; 1e400” – MEd is not a number"},
+        {"K1; 1500\n", 1, "k.csv, wiersz 1: „K1; 1500” – NEd nie jest liczbą",
+         "k.csv, line 1: “K1; 1500” – NEd is not a number"},
+        {"a; b; c\r\n1; 2; 3; 4\r\n", 2,
+         "k.csv, wiersz 2: „1; 2; 3; 4” – oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
+         "k.csv, line 2: “1; 2; 3; 4” – expected: name; NEd; MEd or NEd; MEd"},
+        {"1;2\n\n#\n1500 150\n", 4, "k.csv, wiersz 4: „1500 150” – oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
+         "k.csv, line 4: “1500 150” – expected: name; NEd; MEd or NEd; MEd"},
+        {"N; M\n;;\n", 2, "k.csv, wiersz 2: „;;” – NEd nie jest liczbą",
+         "k.csv, line 2: “;;” – NEd is not a number"},
+        {"K; 1; 2\n" + std::string(70, 'x') + "; 1; 2,5.", 2,
+         "k.csv, wiersz 2: „" + std::string(60, 'x') + "…” – MEd nie jest liczbą",
+         "k.csv, line 2: “" + std::string(60, 'x') + "…” – MEd is not a number"},
+        {"K; 1; 2\nK\r2; 1; 2\r\n", 2, "k.csv, wiersz 2: znak CR wewnątrz wiersza",
+         "k.csv, line 2: a CR character inside the line"},
+        {"", 0, "k.csv: brak kombinacji", "k.csv: no combinations"},
+        {"\xEF\xBB\xBFNazwa; NEd; MEd\r\n# none yet\r\n", 0, "k.csv: brak kombinacji",
+         "k.csv: no combinations"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.bajty);
+        const auto e = blad(p.bajty);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->komunikat(pl), p.polski);
+        EXPECT_EQ(e->komunikat(en), p.angielski);
+        EXPECT_EQ(e->wiersz(), p.wiersz);
+        EXPECT_EQ(e->plik(), "k.csv");
+    }
+}
+
+TEST_F(Kombinacje, AtMostOneHundredThousand) {
+    std::string plik = "Nazwa; NEd; MEd\n";
+    for (std::size_t i = 0; i < kMaksKombinacji; ++i)
+        plik += "K; 1; 2\n";
+    EXPECT_EQ(wczytaj_kombinacje(plik, "k.csv").size(), kMaksKombinacji);
+    plik += "# a comment does not count\nK; 3; 4\n";
+    const auto e = blad(plik);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->wiersz(), 100003);
+    EXPECT_EQ(e->komunikat(en), "k.csv, line 100003: “K; 3; 4” – more than 100000 combinations");
+}
+
+// The square |M| ≤ 2, |N| ≤ 1, around the origin and beside it.
+TEST_F(Kombinacje, LinesOfResults) {
+    const std::vector<PunktNM> kwadrat = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
+    const KrzywaNM wokol(kwadrat);
+    const KrzywaNM obok({{1, -1}, {5, -1}, {5, 1}, {1, 1}});
+    const struct {
+        const KrzywaNM& krzywa;
+        Kombinacja k;
+        const char* polski;
+        const char* angielski;
+    } przypadki[] = {
+        {wokol,
+         {"K1", 0.5, 1, 1},
+         "K1; 0,5; 1; 0,5000; 2,000; -2,000; nośność wystarczająca\r\n",
+         "K1; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient\r\n"},
+        {wokol,
+         {"Ż2", 0, 3, 2},
+         "Ż2; 0; 3; 1,5000; 2,000; -2,000; nośność przekroczona\r\n",
+         "Ż2; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded\r\n"},
+        {wokol,
+         {"3", 2.5e-5, 2.0 / 3, 3},
+         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; nośność wystarczająca\r\n",
+         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; capacity sufficient\r\n"},
+        {wokol,
+         {"K4", -3, 0, 4},
+         "K4; -3; 0; 3,0000; ; ; nośność przekroczona\r\n",
+         "K4; -3; 0; 3,0000; ; ; capacity exceeded\r\n"},
+        {obok,
+         {"K5", 0.5, 3, 5},
+         "K5; 0,5; 3; ; 5,000; 1,000; wewnątrz krzywej\r\n",
+         "K5; 0,5; 3; ; 5,000; 1,000; inside the curve\r\n"},
+        {obok,
+         {"K6", 1500, 0.5, 6},
+         "K6; 1500; 0,5; ; ; ; poza krzywą\r\n",
+         "K6; 1500; 0,5; ; ; ; outside the curve\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.k.nazwa);
+        const Werdykt w = p.krzywa.ocen(p.k.NEd, p.k.MEd);
+        EXPECT_EQ(wiersz_wyniku(p.k, w, pl), p.polski);
+        EXPECT_EQ(wiersz_wyniku(p.k, w, en), p.angielski);
+    }
+    EXPECT_EQ(naglowek_wynikow(pl), "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt\r\n");
+    EXPECT_EQ(naglowek_wynikow(en), "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict\r\n");
+
+    const std::vector<Kombinacja> k = wczytaj_kombinacje("A; 0,5; 1\nB; 0; 3\n", "k.csv");
+    EXPECT_EQ(wyniki_kombinacji(k, ocen_kombinacje(k, wokol), en),
+              "A; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient\r\n"
+              "B; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded\r\n");
+}
+
+TEST_F(Kombinacje, TheGoverningCombination) {
+    auto z_eta = [](std::vector<double> eta) {
+        std::vector<Werdykt> w;
+        for (double e : eta)
+            w.push_back({e, miesci_sie(e, 1), std::nullopt});
+        return w;
+    };
+    auto bez_eta = [](std::vector<bool> wewnatrz) {
+        std::vector<Werdykt> w;
+        for (bool b : wewnatrz)
+            w.push_back({std::nullopt, b, std::nullopt});
+        return w;
+    };
+    EXPECT_EQ(decydujaca(z_eta({0.5, 1.2, 1.2, 0.3})), 1u);  // the largest, the first of equals
+    EXPECT_EQ(decydujaca(z_eta({0.9})), 0u);
+    EXPECT_EQ(decydujaca(bez_eta({true, false, false})), 1u);  // the first outside
+    EXPECT_EQ(decydujaca(bez_eta({true, true})), 0u);
+    std::vector<Werdykt> mieszane = bez_eta({true, false});
+    mieszane.insert(mieszane.begin(), Werdykt{0.0, true, std::nullopt});  // the origin has η = 0
+    EXPECT_EQ(decydujaca(mieszane), 2u);
+    EXPECT_FALSE(decydujaca({}));
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,206 @@
+// The section file: the default section as written, texts that must come back exactly, and each
+// way a file can fail to be one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "okno_testowe.h"
+#include "plik_przekroju.h"
+
+namespace roz {
+namespace {
+
+// The default section with two combinations, as the program writes it.
+const std::string kDomyslny =
+    "# Rozuvoduz N-M\n"
+    "[przekroj]\n"
+    "model = 1\n"
+    "fck = 50\n"
+    "fyd = 435\n"
+    "Es = 200\n"
+    "gamma_C = 1,4\n"
+    "b = 0,35\n"
+    "h = 0,50\n"
+    "a1 = 0,045\n"
+    "a2 = 0,185\n"
+    "a3 = 0,250\n"
+    "a4 = 0,315\n"
+    "a5 = 0,455\n"
+    "A1 = 3,015\n"
+    "A2 = 4,02\n"
+    "A3 = 0,00\n"
+    "A4 = 4,02\n"
+    "A5 = 6,04\n"
+    "NEd = 0\n"
+    "MEd = 0\n"
+    "skok_N = 1000\n"
+    "skok_M = 200\n"
+    "[kombinacje]\n"
+    "K1; 1500; 150\n"
+    "K2; 800; -120\n";
+
+class PlikPrzekrojuTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ustaw_separator_dziesietny(','); }
+
+    static std::optional<BladPliku> blad(const std::string& bajty) {
+        try {
+            czytaj_plik_przekroju(bajty, "p.rnm");
+        } catch (const BladPliku& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(PlikPrzekrojuTest, TheDefaultSectionAsWrittenAndRead) {
+    PlikPrzekroju p;
+    p.teksty = test::OknoTestowe().teksty;
+    p.kombinacje = {{"K1", 1500, 150, 0}, {"K2", 800, -120, 0}};
+    EXPECT_EQ(zapisz_plik_przekroju(p), kDomyslny);
+
+    const PlikPrzekroju r = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    EXPECT_EQ(r.model, 1);
+    EXPECT_EQ(r.teksty, p.teksty);
+    ASSERT_EQ(r.kombinacje.size(), 2u);
+    EXPECT_EQ(r.kombinacje[1].nazwa, "K2");
+    EXPECT_EQ(r.kombinacje[1].MEd, -120);
+    EXPECT_EQ(r.kombinacje[1].wiersz, 26);  // lines of the whole file
+    EXPECT_EQ(klucz_pola(Pole::GammaC), "gamma_C");
+    EXPECT_EQ(klucz_pola(Pole::SkM), "skok_M");
+}
+
+// Written by hand: keys in another order, blanks around keys and texts, CR LF, a byte-order
+// mark, comments inside the parts, a header in [kombinacje], no combinations part at all.
+TEST_F(PlikPrzekrojuTest, AFileWrittenByHand) {
+    std::string plik = "\xEF\xBB\xBF# my beam\r\n\r\n  [przekroj]  \r\n";
+    const test::OknoTestowe domyslne;
+    for (int i = kLiczbaPol - 1; i >= 0; --i)
+        plik += "\t" + std::string(klucz_pola(static_cast<Pole>(i))) + "=  " + domyslne.teksty[i] + " \r\n";
+    plik += "  # the model last\r\n model=3\r\n";
+    const PlikPrzekroju bez = czytaj_plik_przekroju(plik, "p.rnm");
+    EXPECT_EQ(bez.model, 3);
+    EXPECT_EQ(bez.teksty, domyslne.teksty);
+    EXPECT_TRUE(bez.kombinacje.empty());
+
+    plik += "[kombinacje]\r\nNazwa; NEd; MEd\r\n# ULS\r\n1500\t150\r\n";
+    const PlikPrzekroju z = czytaj_plik_przekroju(plik, "p.rnm");
+    ASSERT_EQ(z.kombinacje.size(), 1u);
+    EXPECT_EQ(z.kombinacje[0].nazwa, "29");  // no name: its line in the whole file
+    EXPECT_EQ(z.kombinacje[0].NEd, 1500);
+}
+
+// Texts that are not numbers, with blanks at their ends or inside, quotes, '=' and '#',
+// non-ASCII: each comes back as it was, and so do the model and the combinations.
+TEST_F(PlikPrzekrojuTest, EveryTextSurvivesARoundTrip) {
+    const std::string dziwne[] = {
+        "  50 ",     "\t1",   "0.35",         "abc", "1 000", "",    "\"0,3\"", "\"",  "  ",    "x\ty",
+        "ünïcode €", "a = b", "# no comment", "ł",   "\"a",   "b\"", " \" ",    "1E5", "żółć ", "\"\"\"\""};
+    static_assert(std::size(dziwne) == kLiczbaPol);
+    PlikPrzekroju p;
+    for (int i = 0; i < kLiczbaPol; ++i)
+        p.teksty[i] = dziwne[i];
+    p.kombinacje = {
+        {"Ściana 1", 0.1 + 0.2, -1e-300, 0}, {"[A]", 1.7976931348623157e308, -0.0, 0}, {"x\ty", 5, 6, 0}};
+    for (int model : {1, 2, 3}) {
+        SCOPED_TRACE(model);
+        p.model = model;
+        const std::string zapis = zapisz_plik_przekroju(p);
+        const PlikPrzekroju r = czytaj_plik_przekroju(zapis, "p.rnm");
+        EXPECT_EQ(r.model, model);
+        for (int i = 0; i < kLiczbaPol; ++i)
+            EXPECT_EQ(r.teksty[i], p.teksty[i]) << klucz_pola(static_cast<Pole>(i));
+        ASSERT_EQ(r.kombinacje.size(), p.kombinacje.size());
+        for (std::size_t k = 0; k < p.kombinacje.size(); ++k) {
+            EXPECT_EQ(r.kombinacje[k].nazwa, p.kombinacje[k].nazwa);
+            EXPECT_EQ(r.kombinacje[k].NEd, p.kombinacje[k].NEd);
+            EXPECT_EQ(r.kombinacje[k].MEd, p.kombinacje[k].MEd);
+        }
+        EXPECT_EQ(zapisz_plik_przekroju(r), zapis);
+    }
+    EXPECT_NE(zapisz_plik_przekroju(p).find("\nfck = \"  50 \"\n"), std::string::npos);
+    EXPECT_NE(zapisz_plik_przekroju(p).find("\ngamma_C = abc\n"), std::string::npos);
+}
+
+TEST_F(PlikPrzekrojuTest, WhatNoFileCanHoldIsRefusedWhenWriting) {
+    PlikPrzekroju p;
+    p.teksty[static_cast<int>(Pole::Es)] = "200\n210";
+    EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
+    p.teksty[static_cast<int>(Pole::Es)] = "\xFF";
+    EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
+    p.teksty[static_cast<int>(Pole::Es)] = "200";
+    p.model = 4;
+    EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
+    p.model = 2;
+    for (const char* nazwa : {"", " K", "K;1", "#K", "K\r", "\xC5"}) {
+        p.kombinacje = {{nazwa, 1, 2, 0}};
+        EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny) << nazwa;
+    }
+    p.kombinacje = {{"K", 1, INFINITY, 0}};
+    EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
+}
+
+TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
+    auto zmieniony = [](const std::string& stary, const std::string& nowy) {
+        std::string t = kDomyslny;
+        t.replace(t.find(stary), stary.size(), nowy);
+        return t;
+    };
+    const struct {
+        std::string bajty;
+        int wiersz;
+        std::string polski, angielski;
+    } przypadki[] = {
+        {zmieniony("fyd = 435\n", ""), 2, "p.rnm, wiersz 2: brak klucza „fyd” w części [przekroj]",
+         "p.rnm, line 2: key “fyd” missing from the [przekroj] part"},
+        {zmieniony("model = 1\n", ""), 2, "p.rnm, wiersz 2: brak klucza „model” w części [przekroj]",
+         "p.rnm, line 2: key “model” missing from the [przekroj] part"},
+        {zmieniony("h = 0,50\n", "h = 0,50\nb = 0,4\n"), 10,
+         "p.rnm, wiersz 10: „b = 0,4” – klucz „b” powtórzony, pierwszy raz w wierszu 8",
+         "p.rnm, line 10: “b = 0,4” – key “b” repeated, first on line 8"},
+        {zmieniony("A1 = 3,015", "a1 = 3,015"), 15,
+         "p.rnm, wiersz 15: „a1 = 3,015” – klucz „a1” powtórzony, pierwszy raz w wierszu 10",
+         "p.rnm, line 15: “a1 = 3,015” – key “a1” repeated, first on line 10"},
+        {zmieniony("skok_M", "skok M"), 23, "p.rnm, wiersz 23: „skok M = 200” – nieznany klucz „skok M”",
+         "p.rnm, line 23: “skok M = 200” – unknown key “skok M”"},
+        {zmieniony("model = 1", "model = 4"), 3, "p.rnm, wiersz 3: „model = 4” – model musi być 1, 2 albo 3",
+         "p.rnm, line 3: “model = 4” – the model must be 1, 2 or 3"},
+        {zmieniony("model = 1", "model = 01"), 3,
+         "p.rnm, wiersz 3: „model = 01” – model musi być 1, 2 albo 3",
+         "p.rnm, line 3: “model = 01” – the model must be 1, 2 or 3"},
+        {zmieniony("fck = 50", "fck 50"), 4, "p.rnm, wiersz 4: „fck 50” – oczekiwano: klucz = tekst",
+         "p.rnm, line 4: “fck 50” – expected: key = text"},
+        {zmieniony("K2; 800; -120", "K2; 800; -1.5"), 26,
+         "p.rnm, wiersz 26: „K2; 800; -1.5” – MEd nie jest liczbą",
+         "p.rnm, line 26: “K2; 800; -1.5” – MEd is not a number"},
+        {"fck = 50\n" + kDomyslny, 1,
+         "p.rnm, wiersz 1: „fck = 50” – wiersz poza częściami [przekroj] i [kombinacje]",
+         "p.rnm, line 1: “fck = 50” – line outside the [przekroj] and [kombinacje] parts"},
+        {zmieniony("[kombinacje]", "[obciazenia]"), 24, "p.rnm, wiersz 24: „[obciazenia]” – nieznana część",
+         "p.rnm, line 24: “[obciazenia]” – unknown part"},
+        {kDomyslny + "[przekroj]\n", 27,
+         "p.rnm, wiersz 27: „[przekroj]” – część powtórzona, pierwszy raz w wierszu 2",
+         "p.rnm, line 27: “[przekroj]” – part repeated, first on line 2"},
+        {zmieniony("b = 0,35", "b = 0,35 \xB3"), 8, "p.rnm, wiersz 8: tekst nie jest w UTF-8",
+         "p.rnm, line 8: the text is not UTF-8"},
+        {zmieniony("a5 = 0,455", "a5 = 0,4\r55"), 14, "p.rnm, wiersz 14: znak CR wewnątrz wiersza",
+         "p.rnm, line 14: a CR character inside the line"},
+        {"# nothing\n[kombinacje]\nK; 1; 2\n", 0, "p.rnm: brak części [przekroj]",
+         "p.rnm: no [przekroj] part"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.polski);
+        const auto e = blad(p.bajty);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->komunikat(pl), p.polski);
+        EXPECT_EQ(e->komunikat(en), p.angielski);
+        EXPECT_EQ(e->wiersz(), p.wiersz);
+    }
+}
+
+}  // namespace
+}  // namespace roz

@@ -1,0 +1,393 @@
+// The verdict in the real window: the area under the flags, load combinations from files, the
+// hints of the diagram's points, sections that cannot exist, and the section file.
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "kombinacje.h"
+#include "liczby.h"
+#include "okno_gui.h"
+#include "plik_testowy.h"
+#include "werdykt.h"
+
+namespace roz {
+namespace {
+
+class Werdykty : public Okno {
+  protected:
+    QTemporaryDir katalog;
+
+    // Drops a file on the window as a file manager would.
+    void upusc(const QString& sciezka) {
+        QMimeData dane;
+        dane.setUrls({QUrl::fromLocalFile(sciezka)});
+        QDragEnterEvent wejscie(QPoint(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &wejscie);
+        ASSERT_TRUE(wejscie.isAccepted());
+        QDropEvent upuszczenie(QPointF(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &upuszczenie);
+    }
+    QString obszar() const {
+        QTextDocument d;
+        d.setHtml(w->lbl_Werdykt_->text());
+        return d.toPlainText();
+    }
+    QString plik(const char* nazwa, const QByteArray& tresc) {
+        const QString p = katalog.filePath(QString::fromUtf8(nazwa));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(tresc);
+        return p;
+    }
+    void pokaz_punkt(const char* NEd, const char* MEd) {
+        wpisz(w->lbe_Sil_, QString::fromUtf8(NEd));
+        wpisz(w->lbe_Mom_, QString::fromUtf8(MEd));
+        klik(w->btn_Kropa_);
+    }
+    // η of the point on the current curve, from the verdict core itself.
+    double eta(double NEd, double MEd) const { return *KrzywaNM(w->stan()).eta(NEd, MEd); }
+};
+
+TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
+    EXPECT_EQ(w->lbl_Werdykt_->geometry(), QRect(5, 448, 117, 50));
+    EXPECT_EQ(obszar(), QString());
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(obszar(), QString());  // nothing to say before the point is shown
+
+    pokaz_punkt("2000", "150");
+    const QString eta_tekst = QString::fromStdString(format_eta(eta(2000, 150), 2));
+    EXPECT_EQ(obszar(), QStringLiteral("✔ η = ") + eta_tekst + QStringLiteral("\nnośność wystarczająca"));
+    EXPECT_TRUE(w->lbl_Werdykt_->text().contains(QStringLiteral("#008000")));
+
+    pokaz_punkt("2000", "600");
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral("\nnośność przekroczona"))) << obszar().toStdString();
+    EXPECT_TRUE(obszar().startsWith(QStringLiteral("✘ η = 1,")));
+    EXPECT_TRUE(w->lbl_Werdykt_->text().contains(QStringLiteral("#c00000")));
+    klik(w->img_English_);
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral("\ncapacity exceeded")));
+    klik(w->img_Polski_);
+
+    // A point exactly on the curve: a vertex of branch 1.
+    const StanObliczen& s = w->stan();
+    wpisz(w->lbe_Sil_, QString::fromStdString(format_ogolny(s.tsil1[200])));
+    wpisz(w->lbe_Mom_, QString::fromStdString(format_ogolny(s.tmom1[200])));
+    klik(w->btn_Kropa_);
+    EXPECT_EQ(obszar(), QStringLiteral("✔ η = 1,00\nnośność wystarczająca"));
+
+    // It empties with the curve, and a failed calculation leaves nothing about the point.
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_EQ(obszar(), QString());
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Kropa_);
+    EXPECT_FALSE(obszar().isEmpty());
+    wpisz(w->lbe_Mom_, "x");
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(obszar(), QString());
+    EXPECT_TRUE(w->stan().obliczone);  // a bad MEd leaves the curve
+
+    // Anchored to the bottom, like the version label.
+    w->resize(900, 600);
+    QTest::qWait(10);
+    EXPECT_EQ(w->lbl_Werdykt_->geometry(), QRect(5, 448 + 77, 117, 50));
+}
+
+TEST_F(Werdykty, AFckOutsideTheModelsRangeIsWarned) {
+    klik(w->rdb_Met2_);
+    wpisz(w->lbe_Fck_, "30");
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(obszar(), QStringLiteral("⚠ fck = 30 MPa: model dla fck > 50 MPa"));
+    pokaz_punkt("1500", "100");
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral("\n⚠ fck = 30 MPa: model dla fck > 50 MPa")));
+    // Everything still fits the area.
+    QTextDocument d;
+    d.setDefaultFont(w->lbl_Werdykt_->font());
+    d.setDocumentMargin(0);
+    d.setTextWidth(w->lbl_Werdykt_->width());
+    d.setHtml(w->lbl_Werdykt_->text());
+    EXPECT_LE(d.size().height(), w->lbl_Werdykt_->height());
+}
+
+TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
+    klik(w->btn_Oblicz_);
+    const QString k =
+        plik("kombinacje.csv", "Nazwa; NEd; MEd\nK1; 1500; 150\nK2; 800; -120\nK3; 3000; 480\n");
+    int dialogow = 0;
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& d) {
+        ++dialogow;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Wczytaj kombinacje obciążeń"));
+        d.selectFile(k);
+        return true;
+    };
+    w->Wczytaj_Kombinacje_Click();
+    ASSERT_EQ(dialogow, 1);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    ASSERT_EQ(w->kombinacje().size(), 3u);
+    KrzywaNM krzywa(w->stan());
+    const std::vector<Werdykt> werdykty = ocen_kombinacje(w->kombinacje(), krzywa);
+    const std::size_t d = *decydujaca(werdykty);
+    EXPECT_EQ(w->kombinacje()[d].nazwa, "K3");
+    EXPECT_EQ(obszar(), QStringLiteral("✘ maks. η = ") +
+                            QString::fromStdString(format_eta(*werdykty[d].eta, 2)) +
+                            QStringLiteral(" (K3)"));
+
+    // Both verdicts side by side.
+    pokaz_punkt("2000", "150");
+    EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ η = ")));
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral(" (K3)")));
+
+    // A bad file dropped on the window: one message naming the file, the line and its text; the
+    // combinations loaded before stay.
+    upusc(plik("zle.csv", "K1; 1500; 150\nK2; 1.5; 3\n"));
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0],
+              kPrefiks + QStringLiteral("zle.csv, wiersz 2: „K2; 1.5; 3” – NEd nie jest liczbą"));
+    EXPECT_EQ(w->kombinacje().size(), 3u);
+    klik(w->img_English_);
+    upusc(plik("zle.csv", "K1; 1500; 150\nK2; 1.5; 3\n"));
+    ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty[1],
+              kPrefiks + QStringLiteral("zle.csv, line 2: “K2; 1.5; 3” – NEd is not a number"));
+    klik(w->img_Polski_);
+
+    // The results file, atomically, in the interface language.
+    const QString wyniki = katalog.filePath(QStringLiteral("wyniki"));
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& d) {
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        d.selectFile(wyniki);
+        return true;
+    };
+    w->Zapisz_Wyniki_Kombinacji_Click();
+    EXPECT_EQ(test::plik(wyniki + QStringLiteral(".csv")), wyniki_kombinacji(w->kombinacje(), werdykty, pl));
+
+    w->Usun_Kombinacje_Click();
+    EXPECT_TRUE(w->kombinacje().empty());
+    EXPECT_FALSE(obszar().contains(QStringLiteral("K3")));
+    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+}
+
+TEST_F(Werdykty, DroppingACombinationsFileLoadsIt) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.txt", "1500\t150\n800\t-120\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    ASSERT_EQ(w->kombinacje().size(), 2u);
+    EXPECT_EQ(w->kombinacje()[1].nazwa, "2");  // no name: the line number
+    EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ maks. η = 0,"))) << obszar().toStdString();
+}
+
+// The hints of the design point and of the combinations' markers.
+TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.csv", "Słup A; 1500; 150\n"));
+    pokaz_punkt("2000", "-150");
+    const SkalaWykresu k = skala_wykresu(546, 518, w->stan(), *w);
+    const Werdykt e = KrzywaNM(w->stan()).ocen(2000, -150);
+    const QString punkt =
+        w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(-150)) + 2, static_cast<int>(k.y(2000)) - 3));
+    EXPECT_EQ(punkt, QStringLiteral("NEd = 2000 kN\nMEd = -150 kNm\nη = %1\nMRd+ = %2 kNm\nMRd− = %3 kNm")
+                         .arg(QString::fromStdString(format_eta(*e.eta, 2)),
+                              QString::fromStdString(format_ogolny(e.mrd->plus)),
+                              QString::fromStdString(format_ogolny(e.mrd->minus))));
+    const QString znacznik =
+        w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500))));
+    EXPECT_TRUE(znacznik.startsWith(QStringLiteral("Słup A\nNEd = 1500 kN\nMEd = 150 kNm\nη = 0,")))
+        << znacznik.toStdString();
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(5, 5)), QString());
+    wpisz(w->lbe_Fck_, "40");  // no current curve: no hints
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)))),
+              QString());
+}
+
+// Sections that cannot exist are refused before anything is computed, in the interface
+// language, and the field is selected; nothing is drawn.
+TEST_F(Werdykty, ImpossibleSectionsAreRefused) {
+    const struct {
+        const char* h;  // typed first
+        const char* pole;
+        const char* tekst;
+        const char* polski;
+        const char* angielski;
+    } przypadki[] = {
+        {"0,40", "lbe_Ha1_", "0,50",
+         "a1 = 0,5 m: warstwa 1 ponad górną krawędzią (h = 0,4 m), wysokość użyteczna d < 0",
+         "a1 = 0,5 m: layer 1 above the upper edge (h = 0,4 m), effective depth d < 0"},
+        {"-0,40", "lbe_Wys_", "-0,40", "h = -0,4 m: ujemna wysokość przekroju, h < 0",
+         "h = -0,4 m: negative section height, h < 0"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.pole);
+        auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(c.pole));
+        const QString stary = e->text(), stare_h = w->lbe_Wys_->text();
+        wpisz(w->lbe_Wys_, QString::fromUtf8(c.h));
+        wpisz(e, QString::fromUtf8(c.tekst));
+        for (TOznacz_Jezyk j : {pl, en}) {
+            klik(j == pl ? w->img_Polski_ : w->img_English_);
+            komunikaty.clear();
+            klik(w->btn_Oblicz_);
+            ASSERT_EQ(komunikaty.size(), 1u);
+            EXPECT_EQ(komunikaty[0], kPrefiks + QString::fromUtf8(j == pl ? c.polski : c.angielski));
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            EXPECT_EQ(e->selectedText(), e->text());
+            EXPECT_FALSE(w->stan().obliczone);
+            EXPECT_TRUE(biale(wykres()));
+        }
+        klik(w->img_Polski_);
+        wpisz(e, stary);
+        wpisz(w->lbe_Wys_, stare_h);
+    }
+}
+
+// ---- the section file in the window ----
+
+class PlikPrzekrojuWOknie : public Werdykty {
+  protected:
+    // Every text and the model as the window holds them.
+    std::vector<QString> stan_okna() const {
+        std::vector<QString> t;
+        for (int p = 0; p < kLiczbaPol; ++p)
+            t.push_back(QString::fromStdString(w->tekst(static_cast<Pole>(p))));
+        t.push_back(QString::number(w->rdb_Met1_->isChecked()) + QString::number(w->rdb_Met2_->isChecked()) +
+                    QString::number(w->rdb_Met3_->isChecked()));
+        return t;
+    }
+    int dialogow = 0;
+    void wybierz(const QString& sciezka) {
+        Tfrm_rozuvoduz::wybor_pliku() = [this, sciezka](QFileDialog& d) {
+            ++dialogow;
+            d.selectFile(sciezka);
+            return true;
+        };
+    }
+    void klawisz(QKeyCombination k) {
+        QTest::keyClick(w->lbe_Fck_, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    }
+    void TearDown() override {
+        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+        Werdykty::TearDown();
+    }
+};
+
+TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
+    w->activateWindow();
+    w->lbe_Fck_->setFocus();
+    // Odd texts too: blanks inside and around, a non-number, letters beyond ASCII.
+    const char* teksty[kLiczbaPol] = {"45",   "435", "200",  "1,5",  " 0,40", "0,60 ", "0,05",
+                                      "0,15", "x y", "0,45", "0,55", "12,5",  "0",     "3",
+                                      "0",    "4,5", "1500", "żółw", "500",   "100"};
+    const std::pair<QLineEdit*, int> pola[] = {
+        {w->lbe_Fck_, 0},  {w->lbe_Fyd_, 1},  {w->lbe_Es_, 2},   {w->lbe_GammaC_, 3}, {w->lbe_Sze_, 4},
+        {w->lbe_Wys_, 5},  {w->lbe_Ha1_, 6},  {w->lbe_Ha2_, 7},  {w->lbe_Ha3_, 8},    {w->lbe_Ha4_, 9},
+        {w->lbe_Ha5_, 10}, {w->lbe_PA1_, 11}, {w->lbe_PA2_, 12}, {w->lbe_PA3_, 13},   {w->lbe_PA4_, 14},
+        {w->lbe_PA5_, 15}, {w->lbe_Sil_, 16}, {w->lbe_Mom_, 17}, {w->lbe_skN_, 18},   {w->lbe_skM_, 19},
+    };
+    for (const auto& [e, p] : pola)
+        e->setText(QString::fromUtf8(teksty[p]));
+    klik(w->rdb_Met3_);
+    const std::vector<QString> przed = stan_okna();
+
+    const QString sciezka = katalog.filePath(QStringLiteral("słup"));
+    wybierz(sciezka);
+    klawisz(Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
+    ASSERT_EQ(dialogow, 1);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    const std::string plik = test::plik(sciezka + QStringLiteral(".rnm"));
+    EXPECT_NE(plik.find("model = 3\n"), std::string::npos) << plik;
+    EXPECT_NE(plik.find("MEd = żółw\n"), std::string::npos);
+
+    // Ctrl+S again writes to the same file without asking; Ctrl+Shift+S asks.
+    w->lbe_Mom_->setText(QStringLiteral("120"));
+    klawisz(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(dialogow, 1);
+    EXPECT_NE(test::plik(sciezka + QStringLiteral(".rnm")).find("MEd = 120\n"), std::string::npos);
+    w->lbe_Mom_->setText(QStringLiteral("żółw"));
+    klawisz(Qt::CTRL | Qt::Key_S);
+    klawisz(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    EXPECT_EQ(dialogow, 2);
+
+    // A fresh window with the defaults opens it: the same texts and model, and it calculates (here
+    // the calculation reports the text that is not a number, as if typed).
+    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
+    w->pokaz_logo = false;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_NE(stan_okna(), przed);
+    komunikaty.clear();
+    wybierz(sciezka + QStringLiteral(".rnm"));
+    klawisz(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(stan_okna(), przed);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'x y' is not a valid floating point value"));
+    EXPECT_EQ(QApplication::focusWidget(), w->lbe_Ha3_);
+}
+
+TEST_F(PlikPrzekrojuWOknie, OpeningCalculatesAndShowsThePointAndTheCombinations) {
+    const QString p =
+        plik("sciana.rnm",
+             "# Rozuvoduz N-M\n[przekroj]\nmodel = 1\nfck = 30\nfyd = 435\nEs = 200\ngamma_C = 1,4\n"
+             "b = 0,25\nh = 0,60\na1 = 0,05\na2 = 0,20\na3 = 0,30\na4 = 0,40\na5 = 0,55\n"
+             "A1 = 6\nA2 = 0\nA3 = 0\nA4 = 0\nA5 = 6\nNEd = 900\nMEd = 120\nskok_N = 500\n"
+             "skok_M = 100\n[kombinacje]\nK1; 1500; 150\nK2; 800; -120\n");
+    upusc(p);  // dropping a section file opens it
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(w->stan().obliczone);
+    EXPECT_TRUE(w->stan().pokaz_kropke);
+    EXPECT_TRUE(w->btn_ZapiszMN_->isEnabled());
+    EXPECT_EQ(w->lbe_Sze_->text(), QStringLiteral("0,25"));
+    ASSERT_EQ(w->kombinacje().size(), 2u);
+    EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ η = "))) << obszar().toStdString();
+    EXPECT_TRUE(obszar().contains(QStringLiteral("(K"))) << obszar().toStdString();
+}
+
+// A file that is not a section file: one message naming the file and the line; the window is
+// exactly as it was.
+TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.csv", "K1; 1500; 150\n"));
+    const std::vector<QString> przed = stan_okna();
+    const std::string dobry =
+        "[przekroj]\nmodel = 1\nfck = 50\nfyd = 435\nEs = 200\ngamma_C = 1,4\nb = 0,35\nh = 0,50\n"
+        "a1 = 0,045\na2 = 0,185\na3 = 0,250\na4 = 0,315\na5 = 0,455\nA1 = 3,015\nA2 = 4,02\nA3 = 0,00\n"
+        "A4 = 4,02\nA5 = 6,04\nNEd = 0\nMEd = 0\nskok_N = 1000\nskok_M = 200\n";
+    auto zamien = [&](const std::string& co, const std::string& na) {
+        std::string t = dobry;
+        t.replace(t.find(co), co.size(), na);
+        return QByteArray::fromStdString(t);
+    };
+    const struct {
+        const char* opis;
+        QByteArray tresc;
+        const char* wiersz;  // what the message must name
+    } przypadki[] = {
+        {"missing key", zamien("b = 0,35\n", ""), "p.rnm"},
+        {"duplicate key", zamien("h = 0,50\n", "h = 0,50\nh = 0,60\n"), "wiersz 9"},
+        {"unknown key", zamien("h = 0,50\n", "h = 0,50\nc = 1\n"), "wiersz 9"},
+        {"model 4", zamien("model = 1", "model = 4"), "wiersz 2"},
+        {"bad combination", QByteArray::fromStdString(dobry + "[kombinacje]\nK1; 1.5; 2\n"), "wiersz 24"},
+        {"not UTF-8", zamien("fck = 50", "fck = \xB5"), "wiersz 3"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        komunikaty.clear();
+        upusc(plik("p.rnm", c.tresc));
+        ASSERT_EQ(komunikaty.size(), 1u);
+        EXPECT_TRUE(komunikaty[0].startsWith(kPrefiks + QStringLiteral("p.rnm")))
+            << komunikaty[0].toStdString();
+        EXPECT_TRUE(komunikaty[0].contains(QString::fromUtf8(c.wiersz))) << komunikaty[0].toStdString();
+        EXPECT_EQ(stan_okna(), przed);
+        EXPECT_TRUE(w->stan().obliczone);
+        EXPECT_EQ(w->kombinacje().size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace roz
+
+ROZ_GLOWNA_TESTOW_GUI()

@@ -1,0 +1,129 @@
+// The section in a file: opening a .rnm file fills the window as if typed and calculates it;
+// saving writes the window's texts, its model and its combinations.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSaveFile>
+
+#include "bledy.h"
+#include "eksport.h"
+#include "frm_rozuvoduz.h"
+#include "plik_przekroju.h"
+
+namespace roz {
+
+namespace {
+
+// A section file is a few kilobytes; its combinations part may be as large as a combinations file.
+constexpr qint64 kNajwiekszyPlik = 64 * 1024 * 1024;
+
+}  // namespace
+
+QByteArray czytaj_plik(const QString& sciezka) {
+    QFile f(sciezka);
+    const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
+    if (!f.open(QIODevice::ReadOnly)) throw Blad(nazwa + ": " + f.errorString().toStdString());
+    if (f.size() > kNajwiekszyPlik) throw blad_pliku(nazwa, 0, "plik za duży", "file too large");
+    return f.readAll();
+}
+
+void Tfrm_rozuvoduz::utworz_akcje_pliku() {
+    auto akcja_pliku = [this](QKeySequence klawisze, void (Tfrm_rozuvoduz::*obsluga)()) {
+        auto* a = new QAction(this);
+        a->setShortcut(klawisze);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this,
+                [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); });
+        addAction(a);
+        return a;
+    };
+    akc_Otworz_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::Key_O), &Tfrm_rozuvoduz::Otworz_Przekroj_Click);
+    akc_Zapisz_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::Key_S), &Tfrm_rozuvoduz::Zapisz_Przekroj_Click);
+    akc_ZapiszJako_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                  &Tfrm_rozuvoduz::Zapisz_Przekroj_Jako_Click);
+    nazwij_akcje_pliku();
+}
+
+void Tfrm_rozuvoduz::nazwij_akcje_pliku() {
+    akc_Otworz_->setText(napis(Napis::OtworzPrzekroj, wybrany_jezyk));
+    akc_Zapisz_->setText(napis(Napis::ZapiszPrzekroj, wybrany_jezyk));
+    akc_ZapiszJako_->setText(napis(Napis::ZapiszPrzekrojJako, wybrany_jezyk));
+}
+
+// The window's own menu, wherever a picture box does not offer its own.
+void Tfrm_rozuvoduz::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    menu.addAction(akc_Otworz_);
+    menu.addAction(akc_Zapisz_);
+    menu.addAction(akc_ZapiszJako_);
+    menu.exec(e->globalPos());
+}
+
+QString Tfrm_rozuvoduz::plik_przekroju_dialogiem(bool zapis) {
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    QString tytul = napis(zapis ? Napis::ZapiszPrzekrojJako : Napis::OtworzPrzekroj, L);
+    QFileDialog d(this, tytul.remove(QChar(0x2026)));  // the menu's text without its ellipsis
+    d.setObjectName(zapis ? QStringLiteral("sfd_Przekroj_") : QStringLiteral("odf_Przekroj_"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setNameFilters({napis(Napis::FiltrPrzekrojow, L), napis(Napis::FiltrWszystkie, L)});
+    d.setDefaultSuffix(QStringLiteral("rnm"));
+    if (!plik_przekroju_.isEmpty()) d.selectFile(plik_przekroju_);
+    if (!wybor_pliku()(d) || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().constFirst();
+}
+
+void Tfrm_rozuvoduz::Otworz_Przekroj_Click() {
+    const QString plik = plik_przekroju_dialogiem(false);
+    if (!plik.isEmpty()) otworz_przekroj(plik);
+}
+
+// The whole file is read before anything changes: a file that is not a section leaves the
+// window exactly as it was. Then the texts go in as if typed, and the section is calculated.
+void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
+    const QByteArray bajty = czytaj_plik(sciezka);
+    PlikPrzekroju p =
+        czytaj_plik_przekroju(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())),
+                              QFileInfo(sciezka).fileName().toStdString());
+    QRadioButton* const metody[] = {rdb_Met1_, rdb_Met2_, rdb_Met3_};
+    QRadioButton* metoda = metody[p.model - 1];
+    if (!metoda->isChecked()) {
+        metoda->setChecked(true);
+        lbe_Change();
+    }
+    for (std::size_t i = 0; i < pola_.size(); ++i)
+        pola_[i]->setText(QString::fromStdString(p.teksty[i]));
+    kombinacje_ = std::move(p.kombinacje);
+    werdykty_.clear();
+    plik_przekroju_ = QFileInfo(sciezka).absoluteFilePath();
+    btn_Oblicz_Click();
+    btn_Kropa_Click();
+}
+
+void Tfrm_rozuvoduz::Zapisz_Przekroj_Click() {
+    if (plik_przekroju_.isEmpty()) return Zapisz_Przekroj_Jako_Click();
+    zapisz_przekroj(plik_przekroju_);
+}
+
+void Tfrm_rozuvoduz::Zapisz_Przekroj_Jako_Click() {
+    const QString plik = plik_przekroju_dialogiem(true);
+    if (!plik.isEmpty()) zapisz_przekroj(plik);
+}
+
+void Tfrm_rozuvoduz::zapisz_przekroj(const QString& sciezka) {
+    PlikPrzekroju p;
+    p.model = wybrany_model();
+    for (std::size_t i = 0; i < pola_.size(); ++i)
+        p.teksty[i] = pola_[i]->text().toStdString();
+    p.kombinacje = kombinacje_;
+    QSaveFile zapis(sciezka);
+    zapisz_atomowo(zapis, zapisz_plik_przekroju(p));
+    plik_przekroju_ = QFileInfo(sciezka).absoluteFilePath();
+}
+
+}  // namespace roz

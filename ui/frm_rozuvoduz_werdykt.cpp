@@ -1,0 +1,252 @@
+// The answer to "does the section carry the loads?": the verdict area under the flags, the load
+// combinations (their files, their verdicts, their results), and the hints of the diagram's points.
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QToolTip>
+#include <cmath>
+
+#include "bledy.h"
+#include "eksport.h"
+#include "frm_rozuvoduz.h"
+#include "liczby.h"
+#include "obrazek.h"
+#include "rysunki.h"
+
+namespace roz {
+
+namespace {
+
+const QString kHtmlZielony = QStringLiteral("#008000");
+const QString kHtmlCzerwony = QStringLiteral("#c00000");
+const QString kHtmlOstrzezenie = QStringLiteral("#a05000");
+
+QString qs(const std::string& t) {
+    return QString::fromStdString(t);
+}
+
+QString linia(const QString& kolor, const QString& t) {
+    return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(kolor, t.toHtmlEscaped());
+}
+
+QString znak(bool nosnosc) {
+    return nosnosc ? QStringLiteral("✔") : QStringLiteral("✘");
+}
+
+}  // namespace
+
+void Tfrm_rozuvoduz::utworz_werdykt() {
+    lbl_Werdykt_ = new QLabel(this);
+    lbl_Werdykt_->setObjectName(QStringLiteral("lbl_Werdykt_"));
+    lbl_Werdykt_->setTextFormat(Qt::RichText);
+    lbl_Werdykt_->setWordWrap(true);
+    lbl_Werdykt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Opaque in the window's own colour (white on paper), so that a new text repaints the label
+    // alone and never the drawings behind it.
+    lbl_Werdykt_->setAutoFillBackground(true);
+    lbl_Werdykt_->setGeometry(kObszarWerdyktu);
+}
+
+int Tfrm_rozuvoduz::wybrany_model() const {
+    for (int model = 1; model <= 3; ++model)
+        if (model_wybrany(model)) return model;
+    return 0;
+}
+
+// The polygon of the current curve and the verdicts of the combinations on it, made again when
+// the curve's values have changed; none while the curve does not belong to the inputs.
+const KrzywaNM* Tfrm_rozuvoduz::krzywa() {
+    const StanObliczen& s = *stan_;
+    if (!s.obliczone) return nullptr;
+    if (!krzywa_ || krzywa_z_[0] != s.tmom1 || krzywa_z_[1] != s.tsil1 || krzywa_z_[2] != s.tmom2 ||
+        krzywa_z_[3] != s.tsil2) {
+        krzywa_ = std::make_unique<KrzywaNM>(s);
+        krzywa_z_ = {s.tmom1, s.tsil1, s.tmom2, s.tsil2};
+        werdykty_.clear();
+    }
+    if (werdykty_.size() != kombinacje_.size()) werdykty_ = ocen_kombinacje(kombinacje_, *krzywa_);
+    return krzywa_.get();
+}
+
+// The design point as its fields read now, when both are numbers.
+std::optional<PunktNM> Tfrm_rozuvoduz::punkt_projektowy() const {
+    try {
+        return PunktNM{liczba_pola(*this, Pole::Mom), liczba_pola(*this, Pole::Sil)};
+    } catch (const Blad&) {
+        return std::nullopt;
+    }
+}
+
+// What the area says, one entry a line: the design point's η and verdict (once it is shown on a
+// current curve), the governing combination, and a fck outside the model's range.
+void Tfrm_rozuvoduz::pokaz_werdykt() {
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    QStringList wiersze;
+    if (const KrzywaNM* k = krzywa()) {
+        if (const auto p = stan_->pokaz_kropke ? punkt_projektowy() : std::nullopt) {
+            const Werdykt w = k->ocen(p->N, p->M);
+            const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
+            if (w.eta)
+                wiersze << linia(kolor,
+                                 znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2)));
+            wiersze << linia(kolor, (w.eta ? QString() : znak(w.nosnosc) + QLatin1Char(' ')) +
+                                        QString::fromUtf8(slowo_werdyktu(w, L)));
+        }
+        if (const auto d = decydujaca(werdykty_)) {
+            const Werdykt& w = werdykty_[*d];
+            const QString nazwa = qs(kombinacje_[*d].nazwa);
+            const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
+            wiersze << linia(
+                kolor, w.eta ? znak(w.nosnosc) +
+                                   (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
+                                   qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
+                             : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
+                                   QString::fromUtf8(slowo_werdyktu(w, L)));
+        }
+        if (const auto o = ostrzezenie_modelu(wybrany_model(), stan_->fck, L))
+            wiersze << linia(kHtmlOstrzezenie, qs(*o));
+    }
+    const QString html = wiersze.join(QStringLiteral("<br>"));
+    if (html == lbl_Werdykt_->text()) return;
+    // The largest of the window's font sizes down to 8 px at which everything fits the area.
+    QFont f = font();
+    QTextDocument miara;
+    miara.setDocumentMargin(0);
+    miara.setTextWidth(lbl_Werdykt_->width());
+    for (int piksele = font().pixelSize(); piksele >= 8; --piksele) {
+        f.setPixelSize(piksele);
+        miara.setDefaultFont(f);
+        miara.setHtml(html);
+        if (miara.size().height() <= lbl_Werdykt_->height()) break;
+    }
+    lbl_Werdykt_->setFont(f);
+    lbl_Werdykt_->setText(html);
+    QTextDocument zwykly;
+    zwykly.setHtml(html);
+    lbl_Werdykt_->setToolTip(zwykly.toPlainText());
+}
+
+// ---- the combinations ----
+
+QString Tfrm_rozuvoduz::plik_kombinacji_dialogiem(bool zapis) {
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    QString tytul = napis(zapis ? Napis::ZapiszWynikiKombinacji : Napis::WczytajKombinacje, L);
+    QFileDialog d(this, tytul.remove(QChar(0x2026)));  // the menu's text without its ellipsis
+    d.setObjectName(zapis ? QStringLiteral("sfd_WynikiKombinacji_") : QStringLiteral("odf_Kombinacje_"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setNameFilters({napis(Napis::FiltrKombinacji, L), napis(Napis::FiltrWszystkie, L)});
+    if (zapis) d.setDefaultSuffix(QStringLiteral("csv"));
+    if (!ostatni_katalog_kombinacji_.isEmpty()) d.setDirectory(ostatni_katalog_kombinacji_);
+    if (!wybor_pliku()(d) || d.selectedFiles().isEmpty()) return {};
+    const QString plik = d.selectedFiles().constFirst();
+    ostatni_katalog_kombinacji_ = QFileInfo(plik).absolutePath();
+    return plik;
+}
+
+void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
+    const QString plik = plik_kombinacji_dialogiem(false);
+    if (!plik.isEmpty()) wczytaj_kombinacje(plik);
+}
+
+// Nothing changes unless the whole file reads: a bad line leaves what was loaded before.
+void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
+    const QByteArray bajty = czytaj_plik(sciezka);
+    const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
+    kombinacje_ = roz::wczytaj_kombinacje(
+        std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())), nazwa);
+    werdykty_.clear();
+    odswiez_kombinacje();
+}
+
+void Tfrm_rozuvoduz::Usun_Kombinacje_Click() {
+    kombinacje_.clear();
+    werdykty_.clear();
+    odswiez_kombinacje();
+}
+
+void Tfrm_rozuvoduz::Zapisz_Wyniki_Kombinacji_Click() {
+    if (!krzywa() || kombinacje_.empty()) return;
+    const QString plik = plik_kombinacji_dialogiem(true);
+    if (plik.isEmpty() || !krzywa()) return;
+    QSaveFile zapis(plik);
+    zapisz_atomowo(zapis, wyniki_kombinacji(kombinacje_, werdykty_, wybrany_jezyk));
+}
+
+// The markers follow at once; the rest of the diagram is drawn again with them.
+void Tfrm_rozuvoduz::odswiez_kombinacje() {
+    if (stan_->obliczone) odswiez();
+    pokaz_werdykt();
+}
+
+// ---- dropping a file on the window ----
+
+void Tfrm_rozuvoduz::dragEnterEvent(QDragEnterEvent* e) {
+    const QList<QUrl> adresy = e->mimeData()->urls();
+    if (adresy.size() == 1 && adresy.constFirst().isLocalFile()) e->acceptProposedAction();
+}
+
+void Tfrm_rozuvoduz::dropEvent(QDropEvent* e) {
+    const QList<QUrl> adresy = e->mimeData()->urls();
+    if (adresy.size() != 1 || !adresy.constFirst().isLocalFile()) return;
+    const QString plik = adresy.constFirst().toLocalFile();
+    e->acceptProposedAction();
+    // A section file opens; any other file is read as load combinations.
+    if (QFileInfo(plik).suffix().compare(QStringLiteral("rnm"), Qt::CaseInsensitive) == 0)
+        akcja([this, plik] { otworz_przekroj(plik); });
+    else
+        akcja([this, plik] { wczytaj_kombinacje(plik); });
+}
+
+// ---- the hints of the diagram's points ----
+
+// The design point's hint, or else that of the topmost marker, within a few pixels of `p`.
+QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
+    const KrzywaNM* k = krzywa();
+    if (!k) return {};
+    const TOznacz_Jezyk L = wybrany_jezyk;
+    SkalaWykresu skala{};
+    try {
+        skala = skala_wykresu(img_Wykres_->bitmapa.width(), img_Wykres_->bitmapa.height(), *stan_, *this);
+    } catch (const Blad&) {
+        return {};
+    }
+    auto blisko = [&](double M, double N) {
+        try {
+            return std::abs(skala.x(M) - p.x()) <= 5 && std::abs(skala.y(N) - p.y()) <= 5;
+        } catch (const Blad&) {
+            return false;
+        }
+    };
+    auto liczba = [](double v) { return qs(format_ogolny(v)); };
+    auto eta = [&](const Werdykt& w) {
+        return w.eta ? qs(format_eta(*w.eta, 2)) : QString::fromUtf8(slowo_werdyktu(w, L));
+    };
+    if (const auto e = stan_->pokaz_kropke ? punkt_projektowy() : std::nullopt; e && blisko(e->M, e->N)) {
+        const Werdykt w = k->ocen(e->N, e->M);
+        QString t =
+            QStringLiteral("NEd = %1 kN\nMEd = %2 kNm\nη = %3").arg(liczba(e->N), liczba(e->M), eta(w));
+        if (w.mrd)
+            t += QStringLiteral("\nMRd+ = %1 kNm\nMRd− = %2 kNm")
+                     .arg(liczba(w.mrd->plus), liczba(w.mrd->minus));
+        else
+            t += QLatin1Char('\n') + napis(Napis::PozaZakresemN, L);
+        return t;
+    }
+    for (std::size_t i = kombinacje_.size(); i-- > 0;) {
+        const Kombinacja& c = kombinacje_[i];
+        if (!blisko(c.MEd, c.NEd)) continue;
+        return QStringLiteral("%1\nNEd = %2 kN\nMEd = %3 kNm\nη = %4")
+            .arg(qs(c.nazwa), liczba(c.NEd), liczba(c.MEd), eta(werdykty_[i]));
+    }
+    return {};
+}
+
+}  // namespace roz
