@@ -333,6 +333,26 @@ TEST_F(Obrazy, QtsDialogsFollowTheInterfaceLanguage) {
     EXPECT_TRUE(komunikaty.empty());
 }
 
+// The window's other file dialogs (the section file, the load combinations) speak it too.
+TEST_F(Obrazy, EveryFileDialogOfTheWindowSpeaksTheInterfaceLanguage) {
+    std::vector<QStringList> teksty;
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& d) {
+        teksty.push_back(przyciski(&d));
+        return false;
+    };
+    for (TOznacz_Jezyk jezyk : {pl, en}) {
+        klik(jezyk == pl ? w->img_Polski_ : w->img_English_);
+        w->Otworz_Przekroj_Click();
+        w->Zapisz_Przekroj_Jako_Click();
+        w->Wczytaj_Kombinacje_Click();
+    }
+    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    ASSERT_EQ(teksty.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(teksty[k].contains(k < 3 ? QStringLiteral("Anuluj") : QStringLiteral("Cancel")))
+            << k << ": " << teksty[k].join('|').toStdString();
+}
+
 // Nothing is loaded for Qt's dialogs while the window starts; Qt's texts are Polish only while a
 // dialog needs them, and putting them into another language does not repaint the window.
 TEST_F(Obrazy, QtsTextsArePolishOnlyForTheDialogsAndRepaintNothing) {
