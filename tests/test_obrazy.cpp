@@ -112,16 +112,46 @@ QStringList teksty(TMenuObrazka* m) {
     return t;
 }
 
-// Both boxes offer copying and saving, in the interface's language; a right click opens the menu,
-// and entries added later take their place in it.
-TEST_F(Obrazy, BothBoxesOfferCopyAndSaveInTheInterfaceLanguage) {
+// Both boxes offer copying and saving, in the interface's language; the diagram's menu goes on with
+// the load combinations, which can be removed or their results saved only once there are some
+// (and a current curve). A right click opens the menu, and entries added later take their place.
+TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
+    const QString kombinacje_pl[] = {QStringLiteral("Wczytaj kombinacje obciążeń…"),
+                                     QStringLiteral("Usuń kombinacje"),
+                                     QStringLiteral("Zapisz wyniki kombinacji…")};
+    const QString kombinacje_en[] = {QStringLiteral("Load load combinations…"),
+                                     QStringLiteral("Remove combinations"),
+                                     QStringLiteral("Save combination results…")};
     const QStringList polskie = {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Zapisz rysunek…")};
     const QStringList angielskie = {QStringLiteral("Copy picture"), QStringLiteral("Save picture…")};
-    EXPECT_EQ(teksty(w->pmn_Wykres_), polskie);
+    auto dostepne = [](TMenuObrazka* m) {
+        std::vector<bool> d;
+        for (QAction* a : m->menu().actions())
+            if (!a->isSeparator()) d.push_back(a->isEnabled());
+        return d;
+    };
+    EXPECT_EQ(teksty(w->pmn_Wykres_), polskie + QStringList{QString()} +
+                                          QStringList(std::begin(kombinacje_pl), std::end(kombinacje_pl)));
     EXPECT_EQ(teksty(w->pmn_Przekroj_), polskie);
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, false, false}));
     klik(w->img_English_);
-    EXPECT_EQ(teksty(w->pmn_Wykres_), angielskie);
+    EXPECT_EQ(teksty(w->pmn_Wykres_), angielskie + QStringList{QString()} +
+                                          QStringList(std::begin(kombinacje_en), std::end(kombinacje_en)));
     EXPECT_EQ(teksty(w->pmn_Przekroj_), angielskie);
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("kombinacje.csv"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("K1; 1500; 150\n");
+    }
+    w->wczytaj_kombinacje(plik);
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, false}));  // no curve yet
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, true}));
+    w->pmn_Wykres_->menu().actions().at(4)->trigger();  // remove
+    EXPECT_TRUE(w->kombinacje().empty());
 
     QContextMenuEvent prawy(QContextMenuEvent::Mouse, QPoint(100, 100),
                             w->img_Wykres_->mapToGlobal(QPoint(100, 100)));
@@ -132,15 +162,15 @@ TEST_F(Obrazy, BothBoxesOfferCopyAndSaveInTheInterfaceLanguage) {
     otwarte->close();
 
     int wywolan = 0;
-    w->pmn_Wykres_->dodaj_separator();
-    w->pmn_Wykres_->dodaj(QStringLiteral("Wczytaj…"), QStringLiteral("Load…"), [&] { ++wywolan; });
-    const QList<QAction*> pozycje = w->pmn_Wykres_->menu().actions();
+    w->pmn_Przekroj_->dodaj_separator();
+    w->pmn_Przekroj_->dodaj(QStringLiteral("Wczytaj…"), QStringLiteral("Load…"), [&] { ++wywolan; });
+    const QList<QAction*> pozycje = w->pmn_Przekroj_->menu().actions();
     ASSERT_EQ(pozycje.size(), 4);
     EXPECT_TRUE(pozycje[2]->isSeparator());
     EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load…"));
     pozycje[3]->trigger();
     EXPECT_EQ(wywolan, 1);
-    EXPECT_EQ(teksty(w->pmn_Przekroj_), angielskie);  // the sketch's menu is its own
+    EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 6);  // the diagram's menu is its own
 }
 
 // The clipboard gets the diagram as a PNG at twice its size, recorded at 192 dpi so that it keeps

@@ -661,6 +661,20 @@ void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
                         {QStringLiteral("Krzywa interakcji N-M"), QStringLiteral("N-M interaction curve")}});
     pmn_Przekroj_ = menu(img_Przekroj_, {{QStringLiteral("przekroj"), QStringLiteral("section")},
                                          {QStringLiteral("Przekrój"), QStringLiteral("Cross-section")}});
+
+    // The load combinations, judged against the curve on the diagram (frm_rozuvoduz_werdykt.cpp).
+    auto pozycja_kombinacji = [this](Napis n, void (Tfrm_rozuvoduz::*obsluga)(),
+                                     std::function<bool()> dostepna) {
+        pmn_Wykres_->dodaj(
+            napis(n, pl), napis(n, en), [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); },
+            std::move(dostepna));
+    };
+    pmn_Wykres_->dodaj_separator();
+    pozycja_kombinacji(Napis::WczytajKombinacje, &Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click, {});
+    pozycja_kombinacji(Napis::UsunKombinacje, &Tfrm_rozuvoduz::Usun_Kombinacje_Click,
+                       [this] { return !kombinacje_.empty(); });
+    pozycja_kombinacji(Napis::ZapiszWynikiKombinacji, &Tfrm_rozuvoduz::Zapisz_Wyniki_Kombinacji_Click,
+                       [this] { return !kombinacje_.empty() && stan_->obliczone; });
 }
 
 }  // namespace roz

@@ -1,6 +1,7 @@
 // Picture box context menu.
 #include "menu_obrazka.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QWidget>
 
@@ -13,8 +14,9 @@ TMenuObrazka::TMenuObrazka(QWidget* obrazek, std::function<TOznacz_Jezyk()> jezy
             [this](const QPoint& gdzie) { menu().popup(obrazek_->mapToGlobal(gdzie)); });
 }
 
-void TMenuObrazka::dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja) {
-    pozycje_.push_back({{polski, angielski}, std::move(akcja)});
+void TMenuObrazka::dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja,
+                         std::function<bool()> dostepna) {
+    pozycje_.push_back({{polski, angielski}, std::move(akcja), std::move(dostepna)});
 }
 
 void TMenuObrazka::dodaj_separator() {
@@ -30,7 +32,8 @@ QMenu& TMenuObrazka::menu() {
             menu_->addSeparator();
             continue;
         }
-        menu_->addAction(p.tekst[L], this, p.akcja);
+        QAction* a = menu_->addAction(p.tekst[L], this, p.akcja);
+        a->setEnabled(!p.dostepna || p.dostepna());
     }
     return *menu_;
 }

@@ -22,7 +22,9 @@ class TMenuObrazka : public QObject {
     // `jezyk` tells the interface's language when the menu opens.
     TMenuObrazka(QWidget* obrazek, std::function<TOznacz_Jezyk()> jezyk);
 
-    void dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja);
+    // An entry; `dostepna`, when given, tells at each opening whether it can be chosen.
+    void dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja,
+               std::function<bool()> dostepna = {});
     void dodaj_separator();
 
     // The menu as it opens now, with its texts in the current language.
@@ -32,6 +34,7 @@ class TMenuObrazka : public QObject {
     struct Pozycja {
         QString tekst[2];  // by TOznacz_Jezyk; both empty for a separator
         std::function<void()> akcja;
+        std::function<bool()> dostepna;
     };
     QWidget* obrazek_;
     std::function<TOznacz_Jezyk()> jezyk_;
