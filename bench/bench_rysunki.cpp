@@ -1,4 +1,5 @@
-// Drawing the diagram with the design point (546 × 518) and the sketch (208 × 173) into QImages.
+// Drawing the diagram with the design point (546 × 518) and the sketch (208 × 173) into QImages,
+// and the diagram's recorded operations drawn anew at a screen's ratio of 2 or 1.5.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include "obliczenia.h"
 #include "okno_testowe.h"
 #include "plotno_qt.h"
+#include "plotno_wektorowe.h"
+#include "rysunek.h"
 #include "rysunki.h"
 
 namespace {
@@ -30,6 +33,33 @@ void BM_WykresKropkaIPrzekroj(benchmark::State& stan) {
 }
 BENCHMARK(BM_WykresKropkaIPrzekroj)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// What a drawing box does on a denser screen when its picture has changed: the diagram and the
+// point, as recorded, drawn into an image at the screen's ratio.
+void BM_WykresNaGestymEkranie(benchmark::State& stan) {
+    roz::test::OknoTestowe okno;
+    auto s = std::make_unique<roz::StanObliczen>(okno);
+    s->btn_Oblicz_Click();
+    okno[roz::Pole::Mom] = "150";
+    okno[roz::Pole::Sil] = "2000";
+    roz::PlotnoPrzebiegu zapis(546, 518);
+    roz::Rysowanie_Wykresu(zapis, *s, okno);
+    roz::Rysowanie_Kropki(zapis, *s, okno);
+    roz::Rysunek rysunek;
+    rysunek.dodaj(zapis.przebieg);
+    const QFont czcionka = roz::czcionka_rysunkow();
+    const double skala = static_cast<double>(stan.range(0)) / 10;
+    for (auto _ : stan) {
+        const QImage obraz = roz::obraz_wektorowy(rysunek, QSize(546, 518), skala, czcionka);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+BENCHMARK(BM_WykresNaGestymEkranie)
+    ->Arg(20)
+    ->Arg(15)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometria.h"
+
 namespace roz {
 
 namespace {
@@ -19,33 +21,6 @@ I128 podloga_dziel(I128 a, I128 b) {
     I128 q = a / b;
     if ((a % b != 0) && (a < 0)) --q;
     return q;
-}
-
-// Keeps the part of the segment inside [lo, hi]² (Liang-Barsky); false when nothing is left.
-bool przytnij(double& x0, double& y0, double& x1, double& y1, double xlo, double ylo, double xhi,
-              double yhi) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-    const double ax = x0, ay = y0;
-    x0 = ax + t0 * dx;
-    y0 = ay + t0 * dy;
-    x1 = ax + t1 * dx;
-    y1 = ay + t1 * dy;
-    return true;
 }
 
 }  // namespace
@@ -173,26 +148,15 @@ void PlotnoQt::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
 }
 
 void PlotnoQt::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
-    const double cx = (static_cast<double>(x1) + static_cast<double>(x2)) / 2;
-    const double cy = (static_cast<double>(y1) + static_cast<double>(y2)) / 2;
-    // Angles as Qt counts them: counter-clockwise on the screen, y pointing down.
-    const double stopnie = 180.0 / M_PI;
-    const double poczatek =
-        std::atan2(-(static_cast<double>(ys) - cy), static_cast<double>(xs) - cx) * stopnie;
-    const double koniec = std::atan2(-(static_cast<double>(yk) - cy), static_cast<double>(xk) - cx) * stopnie;
-    double rozpietosc = koniec - poczatek;
-    if (rozpietosc <= 0) rozpietosc += 360;
-    const double w = static_cast<double>(x2) - static_cast<double>(x1);
-    const double h = static_cast<double>(y2) - static_cast<double>(y1);
-    const double granica = 1e6;  // an arc this large has nothing to show on a picture box
-    if (std::fabs(cx) > granica || std::fabs(cy) > granica || std::fabs(w) > granica ||
-        std::fabs(h) > granica)
-        return;
+    if (luk_poza_zasiegiem(x1, y1, x2, y2)) return;
+    const KatyLuku k = katy_luku(x1, y1, x2, y2, xs, ys, xk, yk);
     QPainter p(&obraz_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(pioro_), grubosc_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawArc(QRectF(static_cast<double>(x1), static_cast<double>(y1), w, h), qRound(poczatek * 16),
-              qRound(rozpietosc * 16));
+    p.drawArc(QRectF(static_cast<double>(x1), static_cast<double>(y1),
+                     static_cast<double>(x2) - static_cast<double>(x1),
+                     static_cast<double>(y2) - static_cast<double>(y1)),
+              qRound(k.poczatek * 16), qRound(k.rozpietosc * 16));
 }
 
 void PlotnoQt::tekst(Wsp x, Wsp y, const std::string& t) {

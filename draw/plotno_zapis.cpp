@@ -1,4 +1,4 @@
-// Recording canvas.
+// Recording canvases: operations as entries and as text, and drawing an entry again.
 #include "plotno_zapis.h"
 
 #include <initializer_list>
@@ -6,6 +6,8 @@
 namespace roz {
 
 namespace {
+
+using R = Operacja::Rodzaj;
 
 std::string lista(std::initializer_list<Wsp> liczby) {
     std::string t;
@@ -22,35 +24,88 @@ std::string kolor(Kolor k) {
 
 }  // namespace
 
-void PlotnoZapis::kolor_piora(Kolor k) {
-    operacje.push_back("pen " + kolor(k));
+std::string opis(const Operacja& op) {
+    const auto& w = op.w;
+    switch (op.rodzaj) {
+        case R::Pioro:
+            return "pen " + kolor(op.kolor);
+        case R::Grubosc:
+            return "width " + std::to_string(op.grubosc);
+        case R::Pedzel:
+            return "brush " + kolor(op.kolor);
+        case R::Wypelnij:
+            return "fill " + lista({w[0], w[1], w[2], w[3]});
+        case R::Przesun:
+            return "move " + lista({w[0], w[1]});
+        case R::Linia:
+            return "line " + lista({w[0], w[1]});
+        case R::Prostokat:
+            return "rect " + lista({w[0], w[1], w[2], w[3]});
+        case R::Elipsa:
+            return "ellipse " + lista({w[0], w[1], w[2], w[3]});
+        case R::Luk:
+            return "arc " + lista({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]});
+        case R::Tekst:
+            return "text " + lista({w[0], w[1]}) + " " + op.tekst;
+    }
+    return {};
 }
-void PlotnoZapis::grubosc_piora(int piksele) {
-    operacje.push_back("width " + std::to_string(piksele));
+
+void wykonaj(const Operacja& op, Plotno& p) {
+    const auto& w = op.w;
+    switch (op.rodzaj) {
+        case R::Pioro:
+            return p.kolor_piora(op.kolor);
+        case R::Grubosc:
+            return p.grubosc_piora(op.grubosc);
+        case R::Pedzel:
+            return p.kolor_pedzla(op.kolor);
+        case R::Wypelnij:
+            return p.wypelnij(w[0], w[1], w[2], w[3]);
+        case R::Przesun:
+            return p.przesun_do(w[0], w[1]);
+        case R::Linia:
+            return p.linia_do(w[0], w[1]);
+        case R::Prostokat:
+            return p.prostokat(w[0], w[1], w[2], w[3]);
+        case R::Elipsa:
+            return p.elipsa(w[0], w[1], w[2], w[3]);
+        case R::Luk:
+            return p.luk(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
+        case R::Tekst:
+            return p.tekst(w[0], w[1], op.tekst);
+    }
 }
-void PlotnoZapis::kolor_pedzla(Kolor k) {
-    operacje.push_back("brush " + kolor(k));
+
+void PlotnoNagrywajace::kolor_piora(Kolor k) {
+    dopisz({.rodzaj = R::Pioro, .kolor = k});
 }
-void PlotnoZapis::wypelnij(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
-    operacje.push_back("fill " + lista({x1, y1, x2, y2}));
+void PlotnoNagrywajace::grubosc_piora(int piksele) {
+    dopisz({.rodzaj = R::Grubosc, .grubosc = piksele});
 }
-void PlotnoZapis::przesun_do(Wsp x, Wsp y) {
-    operacje.push_back("move " + lista({x, y}));
+void PlotnoNagrywajace::kolor_pedzla(Kolor k) {
+    dopisz({.rodzaj = R::Pedzel, .kolor = k});
 }
-void PlotnoZapis::linia_do(Wsp x, Wsp y) {
-    operacje.push_back("line " + lista({x, y}));
+void PlotnoNagrywajace::wypelnij(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    dopisz({.rodzaj = R::Wypelnij, .w = {x1, y1, x2, y2}});
 }
-void PlotnoZapis::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
-    operacje.push_back("rect " + lista({x1, y1, x2, y2}));
+void PlotnoNagrywajace::przesun_do(Wsp x, Wsp y) {
+    dopisz({.rodzaj = R::Przesun, .w = {x, y}});
 }
-void PlotnoZapis::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
-    operacje.push_back("ellipse " + lista({x1, y1, x2, y2}));
+void PlotnoNagrywajace::linia_do(Wsp x, Wsp y) {
+    dopisz({.rodzaj = R::Linia, .w = {x, y}});
 }
-void PlotnoZapis::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
-    operacje.push_back("arc " + lista({x1, y1, x2, y2, xs, ys, xk, yk}));
+void PlotnoNagrywajace::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    dopisz({.rodzaj = R::Prostokat, .w = {x1, y1, x2, y2}});
 }
-void PlotnoZapis::tekst(Wsp x, Wsp y, const std::string& t) {
-    operacje.push_back("text " + lista({x, y}) + " " + t);
+void PlotnoNagrywajace::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    dopisz({.rodzaj = R::Elipsa, .w = {x1, y1, x2, y2}});
+}
+void PlotnoNagrywajace::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
+    dopisz({.rodzaj = R::Luk, .w = {x1, y1, x2, y2, xs, ys, xk, yk}});
+}
+void PlotnoNagrywajace::tekst(Wsp x, Wsp y, const std::string& t) {
+    dopisz({.rodzaj = R::Tekst, .w = {x, y}, .tekst = t});
 }
 
 }  // namespace roz

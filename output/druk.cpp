@@ -2,14 +2,13 @@
 #include "druk.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "bledy.h"
-#include "liczby.h"
-#include "zmiennoprzecinkowe.h"
 
 namespace roz {
 
@@ -18,7 +17,11 @@ StronaEkranu strona_w_pikselach_ekranu(long long Wp, long long Hp, long long Rx,
     return {Wp * P / Rx, Hp * P / Ry};
 }
 
-void drukuj_obraz(QPrinter& drukarka, const QImage& obraz, int P) {
+void drukuj_okno(QPrinter& drukarka, QWidget& okno, int P) {
+    // Qt renders a widget into a printer through a bitmap at the printer's resolution; recorded as
+    // painting commands first, the window reaches the printer as lines and text.
+    QPicture polecenia;
+    okno.render(&polecenia);
     QPainter p;
     if (!p.begin(&drukarka)) {
         const QString plik = drukarka.outputFileName();
@@ -26,11 +29,12 @@ void drukuj_obraz(QPrinter& drukarka, const QImage& obraz, int P) {
         if (!plik.isEmpty()) opis += " (" + QFileInfo(plik).absoluteFilePath().toStdString() + ")";
         throw Blad(opis);
     }
+    // Played back, the commands are scaled by the printer's logical dpi over the picture's already.
     const double sx = static_cast<double>(drukarka.physicalDpiX()) / P;
     const double sy = static_cast<double>(drukarka.physicalDpiY()) / P;
-    const QRect cel(0, 0, static_cast<int>(nearest(obraz.width() * sx)),
-                    static_cast<int>(nearest(obraz.height() * sy)));
-    p.drawImage(cel, obraz);
+    p.scale(sx * polecenia.logicalDpiX() / drukarka.logicalDpiX(),
+            sy * polecenia.logicalDpiY() / drukarka.logicalDpiY());
+    p.drawPicture(0, 0, polecenia);
     if (!p.end()) throw Blad("The printer could not finish the document");
 }
 
@@ -43,8 +47,8 @@ DialogDruku& dialog_druku() {
     return d;
 }
 
-Drukowanie& drukowanie_obrazu() {
-    static Drukowanie d = drukuj_obraz;
+Drukowanie& drukowanie_okna() {
+    static Drukowanie d = drukuj_okno;
     return d;
 }
 

@@ -1,10 +1,9 @@
-// Printing the window's image: the page in screen pixels, and the image on the page at its
-// on-screen physical size.
+// Printing the window: the page in screen pixels, and the window on the page at its on-screen
+// physical size.
 #pragma once
 
 #include <functional>
 
-class QImage;
 class QPrinter;
 class QWidget;
 
@@ -18,15 +17,16 @@ struct StronaEkranu {
 };
 StronaEkranu strona_w_pikselach_ekranu(long long Wp, long long Hp, long long Rx, long long Ry, long long P);
 
-// Prints `obraz` (screen pixels at P dpi) as a one-page document, from the top left of the
-// printable area, scaled by the printer's dpi over P. Throws Blad when the document cannot start.
-void drukuj_obraz(QPrinter& drukarka, const QImage& obraz, int P);
+// Prints `okno` (screen pixels at P dpi) as a one-page document, from the top left of the printable
+// area, scaled by the printer's dpi over P. It paints itself into the printer at the printer's
+// resolution: lines stay lines and texts stay text. Throws Blad when the document cannot start.
+void drukuj_okno(QPrinter& drukarka, QWidget& okno, int P);
 
 // The print dialog: true when the user chose a printer and pressed Print. Tests stand in for it.
 using DialogDruku = std::function<bool(QPrinter& drukarka, QWidget* rodzic)>;
 DialogDruku& dialog_druku();
-// The last step, handing the image to the printer; tests wrap it to look at what is printed.
-using Drukowanie = std::function<void(QPrinter& drukarka, const QImage& obraz, int P)>;
-Drukowanie& drukowanie_obrazu();
+// The last step, painting the window into the printer; tests wrap it to look at what is printed.
+using Drukowanie = std::function<void(QPrinter& drukarka, QWidget& okno, int P)>;
+Drukowanie& drukowanie_okna();
 
 }  // namespace roz

@@ -6,6 +6,8 @@ set -euo pipefail
 paczki=(
   cmake g++ make
   qt6-base-dev             # Qt 6 Widgets, PrintSupport and Test
+  qt6-svg-dev              # the pictures saved and copied as SVG
+  qt6-translations-l10n    # Qt's own dialogs (file, print) in the interface's language
   libgtest-dev libbenchmark-dev
   libfontconfig-dev        # the font configuration, read in a thread of its own at start
   clang-format

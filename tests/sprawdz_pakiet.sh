@@ -16,6 +16,13 @@ case "$(pole Depends)" in
   *libqt6widgets6*libc6*|*libc6*libqt6widgets6*) ;;
   *) echo "dependencies not computed from the binary: $(pole Depends)"; exit 1 ;;
 esac
+# The SVG module from the binary, Qt's translations for its dialogs by hand.
+for paczka in libqt6svg6 qt6-translations-l10n; do
+  case "$(pole Depends)" in
+    *"$paczka"*) ;;
+    *) echo "$paczka missing from the dependencies: $(pole Depends)"; exit 1 ;;
+  esac
+done
 
 echo "contents:"
 dpkg-deb -c "$deb" | awk '{print $6}' | tee /tmp/rozuvoduz-pakiet-$$.txt

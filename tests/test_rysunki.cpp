@@ -9,6 +9,7 @@
 #include "obliczenia.h"
 #include "okno_testowe.h"
 #include "plotno_zapis.h"
+#include "rysunek.h"
 #include "rysunki.h"
 
 namespace roz {
@@ -256,6 +257,98 @@ TEST_F(Wykres, SketchFailures) {
         EXPECT_EQ(s->szerokosc, parsuj_liczbe(c.b));  // b and h were stored as they were read
         EXPECT_EQ(s->wysokosc, parsuj_liczbe(c.h));
     }
+}
+
+// ---- the recorded picture of a box ----
+
+// The entries, drawn again on another recording canvas, are the same calls: every kind of
+// operation the drawings use (the diagram, the point and the sketch use all ten).
+TEST_F(Wykres, RecordedEntriesReplayAsTheSameCalls) {
+    krzywa_przykladowa();
+    okno[Pole::Mom] = "-100";
+    PlotnoZapis p(546, 518);
+    Rysowanie_Wykresu(p, *s, okno);
+    Rysowanie_Kropki(p, *s, okno);
+    Rysowanie_Przekroju(p, *s, okno);
+    ASSERT_EQ(p.lista.size(), p.operacje.size());
+    PlotnoZapis q(546, 518);
+    for (const Operacja& op : p.lista)
+        wykonaj(op, q);
+    EXPECT_EQ(q.operacje, p.operacje);
+    EXPECT_EQ(q.lista, p.lista);
+    for (const char* rodzaj :
+         {"pen", "width", "brush", "fill", "move", "line", "rect", "ellipse", "arc", "text"})
+        EXPECT_TRUE(std::any_of(p.operacje.begin(), p.operacje.end(), [&](const std::string& o) {
+            return o.rfind(std::string(rodzaj) + " ", 0) == 0;
+        })) << rodzaj;
+}
+
+class Nagranie : public Wykres {
+  protected:
+    Rysunek r;
+    // One drawing on a box of w × h.
+    Rysunek::Przebieg rysunek(Wsp w, Wsp h, const std::function<void(Plotno&)>& f) {
+        PlotnoPrzebiegu p(w, h);
+        f(p);
+        return p.przebieg;
+    }
+    Rysunek::Przebieg kropka(const char* M) {
+        okno[Pole::Mom] = M;
+        return rysunek(546, 518, [&](Plotno& p) { Rysowanie_Kropki(p, *s, okno); });
+    }
+    Rysunek::Przebieg wykres() {
+        return rysunek(546, 518, [&](Plotno& p) { Rysowanie_Wykresu(p, *s, okno); });
+    }
+    std::vector<Wsp> szerokosci() const {
+        std::vector<Wsp> w;
+        for (const auto& p : r.przebiegi())
+            w.push_back(p.szerokosc);
+        return w;
+    }
+};
+
+// What the box shows after a sequence of drawings, as the bitmap would: points stay on top of
+// one another until a drawing clears the whole box.
+TEST_F(Nagranie, ClearingDrawingsDropWhatCameBeforeAndRepeatsAreKeptOnce) {
+    krzywa_przykladowa();
+    EXPECT_TRUE(r.dodaj(kropka("-100")));
+    EXPECT_FALSE(r.dodaj(kropka("-100")));  // the same point again changes no pixel
+    EXPECT_TRUE(r.dodaj(kropka("100")));
+    EXPECT_EQ(r.przebiegi().size(), 2u);
+    EXPECT_TRUE(r.dodaj(kropka("-100")));  // not the last one drawn: it goes on top again
+    EXPECT_EQ(r.przebiegi().size(), 3u);
+
+    EXPECT_TRUE(r.dodaj(wykres()));  // its white fill covers all three
+    ASSERT_EQ(r.przebiegi().size(), 1u);
+    EXPECT_EQ(r.przebiegi()[0], wykres());
+    EXPECT_FALSE(r.dodaj(wykres()));  // a repaint of the same diagram
+    EXPECT_TRUE(r.dodaj(kropka("-100")));
+    EXPECT_FALSE(r.dodaj(kropka("-100")));
+    EXPECT_EQ(r.przebiegi().size(), 2u);
+
+    // A fill short of the whole box by one pixel covers nothing for good.
+    EXPECT_TRUE(r.dodaj(rysunek(546, 518, [](Plotno& p) { p.wypelnij(0, 0, 545, 518); })));
+    EXPECT_EQ(r.przebiegi().size(), 3u);
+    EXPECT_FALSE(r.dodaj(rysunek(546, 518, [](Plotno&) {})));  // a drawing that drew nothing
+    EXPECT_TRUE(r.wyczysc());
+    EXPECT_TRUE(r.przebiegi().empty());
+    EXPECT_FALSE(r.wyczysc());
+}
+
+// Shrinking the box cuts off what lay beyond its new edges for good, as on the bitmap, which
+// keeps only its top-left corner; a drawing cut to nothing is gone.
+TEST_F(Nagranie, ShrinkingCutsEveryDrawingForGood) {
+    krzywa_przykladowa();
+    r.dodaj(wykres());
+    r.dodaj(rysunek(600, 518, [](Plotno& p) { p.elipsa(550, 10, 560, 20); }));  // drawn after the box grew
+    EXPECT_EQ(szerokosci(), (std::vector<Wsp>{546, 600}));
+    EXPECT_TRUE(r.przytnij(500, 600));
+    EXPECT_EQ(szerokosci(), (std::vector<Wsp>{500, 500}));
+    EXPECT_EQ(r.przebiegi()[0].wysokosc, 518);  // the box is taller than either drawing
+    EXPECT_FALSE(r.przytnij(800, 800));         // growing brings nothing back
+    EXPECT_EQ(szerokosci(), (std::vector<Wsp>{500, 500}));
+    EXPECT_TRUE(r.przytnij(0, 800));
+    EXPECT_TRUE(r.przebiegi().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -213,9 +215,9 @@ class Drukowanie : public Wyjscie {
         Wyjscie::SetUp();
         pdf = katalog.filePath(QStringLiteral("wydruk.pdf"));
         ustaw_strone(QPageSize::A4, QPageLayout::Portrait);
-        drukowanie_obrazu() = [this](QPrinter& d, const QImage& obraz, int P) {
+        drukowanie_okna() = [this](QPrinter& d, QWidget& okno, int P) {
             ++wydrukow;
-            wydruk.rozmiar_obrazu = obraz.size();
+            wydruk.rozmiar_obrazu = okno.size();
             QWidget* przyciski[] = {w->btn_Oblicz_, w->btn_Kropa_,  w->btn_Wydruk_,
                                     w->btn_Koniec_, w->btn_Przekr_, w->btn_ZapiszMN_};
             for (int k = 0; k < 6; ++k)
@@ -223,12 +225,12 @@ class Drukowanie : public Wyjscie {
             wydruk.tlo_danych = w->pnl_Dane_->palette().color(QPalette::Window);
             wydruk.poczatek = d.pageLayout().paintRectPixels(96).topLeft();
             wydruk.minimalna_szerokosc = w->minimumWidth();
-            drukuj_obraz(d, obraz, P);
+            drukuj_okno(d, okno, P);
         };
     }
     void TearDown() override {
         dialog_druku() = [](QPrinter&, QWidget*) { return false; };
-        drukowanie_obrazu() = drukuj_obraz;
+        drukowanie_okna() = drukuj_okno;
         Wyjscie::TearDown();
     }
     void ustaw_strone(QPageSize::PageSizeId rozmiar, QPageLayout::Orientation orientacja, QString plik = {}) {
@@ -355,6 +357,37 @@ TEST_F(Drukowanie, CancelChangesNothing) {
     EXPECT_EQ(w->img_Wykres_->bitmapa, przed);
     stan_przywrocony(false);
     EXPECT_TRUE(komunikaty.empty());
+}
+
+// The window reaches the paper as it paints itself: its texts and the diagram's labels are text in
+// the PDF, its lines are paths; the only images are the logo and the flags, and the file is small.
+TEST_F(Drukowanie, TextsStayTextAndLinesStayPaths) {
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Wydruk_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_EQ(strony_pdf(), 1);
+    auto wyjscie = [](const QString& program, const QStringList& argumenty) {
+        QProcess p;
+        p.start(program, argumenty);
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QStringList slowa = wyjscie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                  .split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const char* s : {"1000kN", "7000kN", "0kNm", "-400kNm", "Zapisz", "M-N", "0,045", "wersja"})
+        EXPECT_TRUE(slowa.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(slowa.contains(QStringLiteral("Obliczenia")));  // a hidden button
+    // pdfimages -list: two header lines, then one line per image with its width and height.
+    const QStringList obrazy =
+        wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(obrazy.size(), 2);
+    for (qsizetype k = 2; k < obrazy.size(); ++k) {
+        const QStringList pola = obrazy[k].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GT(pola.size(), 4);
+        EXPECT_LE(pola[3].toInt(), 164) << obrazy[k].toStdString();  // the widest of the pictures
+        EXPECT_LE(pola[4].toInt(), 88) << obrazy[k].toStdString();
+    }
+    EXPECT_LE(QFileInfo(pdf).size(), 300 * 1024);
 }
 
 }  // namespace

@@ -25,11 +25,12 @@
 #include "druk.h"
 #include "eksport.h"
 #include "liczby.h"
+#include "menu_obrazka.h"
 #include "obrazek.h"
 #include "obrazki.h"
-#include "plotno_qt.h"
 #include "rysunki.h"
 #include "texcept.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 
@@ -111,6 +112,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     utworz_obrazki(flaga.get());
     ustaw_kolejnosc_fokusu();
     polacz_zdarzenia();
+    utworz_menu_obrazkow();
     setMinimumSize(kSzerokosc, kWysokosc);
     setMaximumHeight(kMaksWysokosc);
     resize(kSzerokosc, kWysokosc);
@@ -364,6 +366,9 @@ void Tfrm_rozuvoduz::odswiez() {
 // ---- window events ----
 
 bool Tfrm_rozuvoduz::event(QEvent* e) {
+    // Qt's translation changes the texts of its dialogs; the window's texts are its own and a
+    // language change must not repaint the drawings.
+    if (e->type() == QEvent::LanguageChange) return true;
     if (e->type() == QEvent::WindowActivate && pokaz_logo)
         QMetaObject::invokeMethod(
             this, [this] { akcja([this] { FormActivate(); }); }, Qt::QueuedConnection);
@@ -451,11 +456,11 @@ void Tfrm_rozuvoduz::FormActivate() {
 }
 
 void Tfrm_rozuvoduz::FormPaint() {
-    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
-    Rysowanie_Przekroju(przekroj, *stan_, *this);
-    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
-    if (stan_->obliczone) Rysowanie_Wykresu(wykres, *stan_, *this);
-    if (stan_->pokaz_kropke) Rysowanie_Kropki(wykres, *stan_, *this);
+    img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
+    img_Wykres_->rysuj([this](Plotno& p) {
+        if (stan_->obliczone) Rysowanie_Wykresu(p, *stan_, *this);
+        if (stan_->pokaz_kropke) Rysowanie_Kropki(p, *stan_, *this);
+    });
     opisz_rysunki();
     pokaz_werdykt();
 }
@@ -463,26 +468,15 @@ void Tfrm_rozuvoduz::FormPaint() {
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
 // is white.
 void Tfrm_rozuvoduz::FormResize() {
-    for (TObrazek* o : {img_Wykres_, img_Przekroj_}) {
-        if (o->bitmapa.size() == o->size()) continue;
-        QImage nowa(o->size(), QImage::Format_RGB32);
-        nowa.fill(Qt::white);
-        if (!o->bitmapa.isNull()) {
-            for (int y = 0; y < std::min(nowa.height(), o->bitmapa.height()); ++y)
-                std::copy_n(reinterpret_cast<const QRgb*>(o->bitmapa.constScanLine(y)),
-                            std::min(nowa.width(), o->bitmapa.width()),
-                            reinterpret_cast<QRgb*>(nowa.scanLine(y)));
-        }
-        o->bitmapa = std::move(nowa);
-    }
+    img_Wykres_->dopasuj_bitmape();
+    img_Przekroj_->dopasuj_bitmape();
 }
 
 // The curve no longer belongs to the inputs: it is neither shown nor saved.
 void Tfrm_rozuvoduz::lbe_Change() {
     stan_->obliczone = false;
     btn_ZapiszMN_->setEnabled(false);
-    img_Wykres_->bitmapa.fill(Qt::white);
-    img_Wykres_->update();
+    img_Wykres_->wyczysc();
     opisz_rysunki();
     pokaz_werdykt();
 }
@@ -506,16 +500,14 @@ void Tfrm_rozuvoduz::btn_Oblicz_Click() {
 // The box is marked for repainting first, so that a sketch that fails half-way still shows the
 // white picture it left.
 void Tfrm_rozuvoduz::btn_Przekr_Click() {
-    PlotnoQt przekroj(img_Przekroj_->bitmapa, czcionka_rysunkow());
     img_Przekroj_->update();
-    Rysowanie_Przekroju(przekroj, *stan_, *this);
+    img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
 }
 
 void Tfrm_rozuvoduz::btn_Kropa_Click() {
     stan_->pokaz_kropke = true;
-    PlotnoQt wykres(img_Wykres_->bitmapa, czcionka_rysunkow());
     img_Wykres_->update();
-    Rysowanie_Kropki(wykres, *stan_, *this);
+    img_Wykres_->rysuj([this](Plotno& p) { Rysowanie_Kropki(p, *stan_, *this); });
     odswiez();
 }
 
@@ -561,7 +553,8 @@ void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     QFileDialog* d = sfd_ZapiszMN();
     d->selectNameFilter(d->nameFilters().constFirst());
     d->selectFile(ostatnia_sciezka_.isEmpty() ? QStringLiteral("wyniki_M-N") : ostatnia_sciezka_);
-    if (!wybor_pliku()(*d) || d->selectedFiles().isEmpty()) return;
+    if (!dialog_w_jezyku(wybrany_jezyk, [d] { return wybor_pliku()(*d); }) || d->selectedFiles().isEmpty())
+        return;
     ostatnia_sciezka_ = d->selectedFiles().constFirst();
     QSaveFile plik(ostatnia_sciezka_);
     zapisz_atomowo(plik, tekst_eksportu(*stan_));
@@ -576,12 +569,13 @@ void Tfrm_rozuvoduz::ustaw_tla(const QColor& kolor) {
         tlo(w, kolor);
 }
 
-// The window is narrowed to the page, whitened and stripped of five buttons, printed as the
-// image it paints, and restored (limits, colours, buttons) whatever happens; its size is not.
+// The window is narrowed to the page, whitened and stripped of five buttons, printed as it paints
+// itself (the pictures as vectors, the texts as text), and restored (limits, colours, buttons)
+// whatever happens; its size is not.
 void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     QPrinter drukarka(QPrinter::HighResolution);
     drukarka.setDocName(kTytulAplikacji);
-    if (!dialog_druku()(drukarka, this)) return;
+    if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
 
     const QRect arkusz = drukarka.pageLayout().fullRectPixels(drukarka.resolution());
     const int P = logicalDpiX();
@@ -610,10 +604,7 @@ void Tfrm_rozuvoduz::btn_Wydruk_Click() {
     for (QPushButton* b : ukryte)
         b->hide();
 
-    QImage obraz(size(), QImage::Format_RGB32);
-    obraz.fill(Qt::white);
-    render(&obraz);
-    drukowanie_obrazu()(drukarka, obraz, P);
+    drukowanie_okna()(drukarka, *this, P);
 }
 
 void Tfrm_rozuvoduz::img_LogoVorel_Click() {
@@ -651,6 +642,39 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     ustaw_podpowiedzi_i_nazwy();
     nazwij_akcje_pliku();
     pokaz_werdykt();
+}
+
+// ---- the drawing boxes' context menus ----
+
+void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
+    auto menu = [this](TObrazek* o, const OpisRysunku& opis) {
+        auto* m = new TMenuObrazka(o, [this] { return wybrany_jezyk; });
+        m->dodaj(QStringLiteral("Kopiuj rysunek"), QStringLiteral("Copy picture"),
+                 [this, o, opis] { akcja([&] { kopiuj_rysunek(*o, opis.tytul[wybrany_jezyk]); }); });
+        m->dodaj(QStringLiteral("Zapisz rysunek…"), QStringLiteral("Save picture…"), [this, o, opis] {
+            akcja([&] { zapis_rysunku_.zapisz(*o, opis, wybrany_jezyk, wybor_pliku()); });
+        });
+        return m;
+    };
+    pmn_Wykres_ = menu(img_Wykres_,
+                       {{QStringLiteral("wykres_N-M"), QStringLiteral("N-M_diagram")},
+                        {QStringLiteral("Krzywa interakcji N-M"), QStringLiteral("N-M interaction curve")}});
+    pmn_Przekroj_ = menu(img_Przekroj_, {{QStringLiteral("przekroj"), QStringLiteral("section")},
+                                         {QStringLiteral("Przekrój"), QStringLiteral("Cross-section")}});
+
+    // The load combinations, judged against the curve on the diagram (frm_rozuvoduz_werdykt.cpp).
+    auto pozycja_kombinacji = [this](Napis n, void (Tfrm_rozuvoduz::*obsluga)(),
+                                     std::function<bool()> dostepna) {
+        pmn_Wykres_->dodaj(
+            napis(n, pl), napis(n, en), [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); },
+            std::move(dostepna));
+    };
+    pmn_Wykres_->dodaj_separator();
+    pozycja_kombinacji(Napis::WczytajKombinacje, &Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click, {});
+    pozycja_kombinacji(Napis::UsunKombinacje, &Tfrm_rozuvoduz::Usun_Kombinacje_Click,
+                       [this] { return !kombinacje_.empty(); });
+    pozycja_kombinacji(Napis::ZapiszWynikiKombinacji, &Tfrm_rozuvoduz::Zapisz_Wyniki_Kombinacji_Click,
+                       [this] { return !kombinacje_.empty() && stan_->obliczone; });
 }
 
 }  // namespace roz

@@ -16,6 +16,7 @@
 #include "obliczenia.h"
 #include "okno_danych.h"
 #include "werdykt.h"
+#include "zapis_rysunku.h"
 
 class QAction;
 class QComboBox;
@@ -31,6 +32,7 @@ class TExcept;
 
 // The bytes of a file the user chose; an unreadable or absurdly large one is an error naming it.
 QByteArray czytaj_plik(const QString& sciezka);
+class TMenuObrazka;
 class TObrazek;
 
 // An edit box with its label just above it.
@@ -77,6 +79,9 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     // the modal loop and drive the same dialog.
     using WyborPliku = std::function<bool(QFileDialog& dialog)>;
     static WyborPliku& wybor_pliku();
+    // The context menus of the drawing boxes: copy and save the picture; more entries are added
+    // with dodaj().
+    TMenuObrazka *pmn_Wykres_ = nullptr, *pmn_Przekroj_ = nullptr;
 
     // The verdict area under the flags: the design point's η and verdict, the governing load
     // combination, a warning on fck; empty while there is nothing to say.
@@ -134,6 +139,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void utworz_obrazki(QImage flaga_en);
     void ustaw_kolejnosc_fokusu();
     void polacz_zdarzenia();
+    void utworz_menu_obrazkow();
     void ulozenie();
     void Ustaw_Jezyk();
     void ustaw_tla(const QColor& kolor);
@@ -177,6 +183,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     std::array<tab_dlu, 4> krzywa_z_{};  // M1, N1, M2, N2 it was made from
     QString ostatni_katalog_kombinacji_;
     QString plik_przekroju_;  // the section file last opened or saved
+    TZapisRysunku zapis_rysunku_{this};
 };
 
 template <class F>

@@ -13,6 +13,7 @@
 #include "eksport.h"
 #include "frm_rozuvoduz.h"
 #include "plik_przekroju.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 
@@ -74,7 +75,7 @@ QString Tfrm_rozuvoduz::plik_przekroju_dialogiem(bool zapis) {
     d.setNameFilters({napis(Napis::FiltrPrzekrojow, L), napis(Napis::FiltrWszystkie, L)});
     d.setDefaultSuffix(QStringLiteral("rnm"));
     if (!plik_przekroju_.isEmpty()) d.selectFile(plik_przekroju_);
-    if (!wybor_pliku()(d) || d.selectedFiles().isEmpty()) return {};
+    if (!dialog_w_jezyku(L, [&d] { return wybor_pliku()(d); }) || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().constFirst();
 }
 

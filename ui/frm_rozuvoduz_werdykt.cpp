@@ -18,6 +18,7 @@
 #include "liczby.h"
 #include "obrazek.h"
 #include "rysunki.h"
+#include "tlumaczenia_qt.h"
 
 namespace roz {
 
@@ -145,7 +146,7 @@ QString Tfrm_rozuvoduz::plik_kombinacji_dialogiem(bool zapis) {
     d.setNameFilters({napis(Napis::FiltrKombinacji, L), napis(Napis::FiltrWszystkie, L)});
     if (zapis) d.setDefaultSuffix(QStringLiteral("csv"));
     if (!ostatni_katalog_kombinacji_.isEmpty()) d.setDirectory(ostatni_katalog_kombinacji_);
-    if (!wybor_pliku()(d) || d.selectedFiles().isEmpty()) return {};
+    if (!dialog_w_jezyku(L, [&d] { return wybor_pliku()(d); }) || d.selectedFiles().isEmpty()) return {};
     const QString plik = d.selectedFiles().constFirst();
     ostatni_katalog_kombinacji_ = QFileInfo(plik).absolutePath();
     return plik;

@@ -3,6 +3,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+
+#include "plotno.h"
+#include "rysunek.h"
 
 namespace roz {
 
@@ -15,6 +19,21 @@ class TObrazek : public QWidget {
     // The bitmap; for the drawing boxes it has the box's size and the drawings paint into it.
     QImage bitmapa;
 
+    // A drawing box keeps, beside its bitmap, what was drawn on it as canvas operations, and shows
+    // the bitmap where one pixel is one device pixel, the operations drawn anew at the device's
+    // resolution everywhere else (a denser screen, a printer, a vector file).
+    //
+    // One drawing on the box: `rysowanie` draws on a canvas of the bitmap's size, as if on the
+    // bitmap itself. What it drew goes to the bitmap and to the recorded picture also when it
+    // ends with an error, which passes on. Repainting the box is the caller's to ask for.
+    void rysuj(const std::function<void(Plotno&)>& rysowanie);
+    // The whole box white.
+    void wyczysc();
+    // The bitmap takes the box's size: what it held stays in the top-left corner, the rest is
+    // white, and what fell outside stays cut off if the box grows again.
+    void dopasuj_bitmape();
+    const Rysunek& rysunek() const { return rysunek_; }
+
   signals:
     void klikniety();
 
@@ -23,7 +42,14 @@ class TObrazek : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    bool maluj_rysunek(QPainter& p);
+    void zmieniony();
+
     Dopasowanie dopasowanie_;
+    Rysunek rysunek_;
+    // The picture at the screen's ratio when that is not 1, for the bitmap's size it was drawn at.
+    QImage podglad_;
+    QSize rozmiar_podgladu_;
 };
 
 }  // namespace roz

@@ -1,0 +1,69 @@
+// Geometry shared by the canvases that hand shapes to QPainter: a segment cut to the part that can
+// show, and the angles of an arc given by its box and two points.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "plotno.h"
+
+namespace roz {
+
+// Keeps the part of the segment inside [xlo, xhi] × [ylo, yhi] (Liang-Barsky); false when nothing
+// is left.
+inline bool przytnij(double& x0, double& y0, double& x1, double& y1, double xlo, double ylo, double xhi,
+                     double yhi) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - xlo, xhi - x0, y0 - ylo, yhi - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+    const double ax = x0, ay = y0;
+    x0 = ax + t0 * dx;
+    y0 = ay + t0 * dy;
+    x1 = ax + t1 * dx;
+    y1 = ay + t1 * dy;
+    return true;
+}
+
+// The arc of the box (x1, y1)–(x2, y2) from the ray through (xs, ys) to the ray through (xk, yk),
+// both from the box's centre, counter-clockwise on the screen (y pointing down): its start and span
+// in degrees as QPainter counts them, the span in (0, 360].
+struct KatyLuku {
+    double poczatek, rozpietosc;
+};
+inline KatyLuku katy_luku(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
+    const double cx = (static_cast<double>(x1) + static_cast<double>(x2)) / 2;
+    const double cy = (static_cast<double>(y1) + static_cast<double>(y2)) / 2;
+    const double stopnie = 180.0 / M_PI;
+    const double poczatek =
+        std::atan2(-(static_cast<double>(ys) - cy), static_cast<double>(xs) - cx) * stopnie;
+    const double koniec = std::atan2(-(static_cast<double>(yk) - cy), static_cast<double>(xk) - cx) * stopnie;
+    double rozpietosc = koniec - poczatek;
+    if (rozpietosc <= 0) rozpietosc += 360;
+    return {poczatek, rozpietosc};
+}
+
+// An arc this large, or this far off, has nothing to show on a picture box.
+inline bool luk_poza_zasiegiem(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    const double granica = 1e6;
+    const double cx = (static_cast<double>(x1) + static_cast<double>(x2)) / 2;
+    const double cy = (static_cast<double>(y1) + static_cast<double>(y2)) / 2;
+    const double w = static_cast<double>(x2) - static_cast<double>(x1);
+    const double h = static_cast<double>(y2) - static_cast<double>(y1);
+    return std::fabs(cx) > granica || std::fabs(cy) > granica || std::fabs(w) > granica ||
+           std::fabs(h) > granica;
+}
+
+}  // namespace roz

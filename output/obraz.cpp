@@ -1,0 +1,107 @@
+// A picture as PNG, SVG and PDF bytes.
+#include "obraz.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "plotno_qt.h"
+#include "plotno_wektorowe.h"
+#include "rysunek.h"
+
+namespace roz {
+
+namespace {
+
+constexpr double kCaliNaMetr = 1 / 0.0254;
+
+// The PNG records the density at which it has the picture's size on paper: 96 dpi per pixel.
+QByteArray png(QImage obraz, int skala) {
+    const int gestosc = static_cast<int>(std::lround(96 * skala * kCaliNaMetr));
+    obraz.setDotsPerMeterX(gestosc);
+    obraz.setDotsPerMeterY(gestosc);
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "PNG");
+    return bajty;
+}
+
+void rysuj_na_bialym(QPainter& p, const Rysunek& r, QSize rozmiar) {
+    p.fillRect(QRect(QPoint(0, 0), rozmiar), Qt::white);
+    rysuj_wektorowo(p, r, czcionka_rysunkow());
+}
+
+QByteArray svg(const Rysunek& r, QSize rozmiar, const QString& tytul) {
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bufor);
+    svg.setSize(rozmiar);
+    svg.setViewBox(QRect(QPoint(0, 0), rozmiar));
+    svg.setResolution(96);
+    svg.setTitle(tytul);
+    svg.setDescription(QStringLiteral("Rozuvoduz N-M"));
+    QPainter p(&svg);
+    rysuj_na_bialym(p, r, rozmiar);
+    p.end();
+    return bajty;
+}
+
+// One page the size of the picture at 96 dpi, without margins.
+QByteArray pdf(const Rysunek& r, QSize rozmiar, const QString& tytul) {
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bufor);
+    pdf.setResolution(96);
+    pdf.setTitle(tytul);
+    pdf.setCreator(QStringLiteral("Rozuvoduz N-M"));
+    const QPageSize strona(QSizeF(rozmiar) / 96.0, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    pdf.setPageLayout(QPageLayout(strona, QPageLayout::Portrait, QMarginsF()));
+    QPainter p(&pdf);
+    rysuj_na_bialym(p, r, rozmiar);
+    p.end();
+    return bajty;
+}
+
+}  // namespace
+
+RodzajZapisu rodzaj_pliku(const QString& sciezka, RodzajZapisu wybrany) {
+    const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
+    if (rozszerzenie == QLatin1String("png"))
+        return {FormatRysunku::Png, wybrany.format == FormatRysunku::Png ? wybrany.skala : 1};
+    if (rozszerzenie == QLatin1String("svg")) return {FormatRysunku::Svg, 1};
+    if (rozszerzenie == QLatin1String("pdf")) return {FormatRysunku::Pdf, 1};
+    return wybrany;
+}
+
+QByteArray bajty_rysunku(const Rysunek& r, const QImage& bitmapa, RodzajZapisu rodzaj, const QString& tytul) {
+    switch (rodzaj.format) {
+        case FormatRysunku::Png:
+            return png(rodzaj.skala == 1
+                           ? bitmapa
+                           : obraz_wektorowy(r, bitmapa.size(), rodzaj.skala, czcionka_rysunkow()),
+                       rodzaj.skala);
+        case FormatRysunku::Svg:
+            return svg(r, bitmapa.size(), tytul);
+        case FormatRysunku::Pdf:
+            return pdf(r, bitmapa.size(), tytul);
+    }
+    return {};
+}
+
+QMimeData* dane_schowka(const Rysunek& r, const QImage& bitmapa, const QString& tytul) {
+    auto* dane = new QMimeData;
+    dane->setData(QStringLiteral("image/png"), bajty_rysunku(r, bitmapa, {FormatRysunku::Png, 2}, tytul));
+    dane->setData(QStringLiteral("image/svg+xml"), bajty_rysunku(r, bitmapa, {FormatRysunku::Svg, 1}, tytul));
+    return dane;
+}
+
+}  // namespace roz
