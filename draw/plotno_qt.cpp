@@ -123,9 +123,17 @@ void PlotnoQt::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
     }
 }
 
-// The pixels whose centres lie in the ellipse inscribed in [x1, x2) × [y1, y2): the brush inside,
-// the pen on those with a neighbour outside.
+// The pixels whose centres lie in the ellipse inscribed in [x1, x2) × [y1, y2): the brush inside
+// (unless only the rim is wanted), the pen on those with a neighbour outside.
 void PlotnoQt::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    elipsa_pikselami(x1, y1, x2, y2, true);
+}
+
+void PlotnoQt::okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    elipsa_pikselami(x1, y1, x2, y2, false);
+}
+
+void PlotnoQt::elipsa_pikselami(Wsp x1, Wsp y1, Wsp x2, Wsp y2, bool wypelniona) {
     if (x2 <= x1 || y2 <= y1) return;
     const double cx = (static_cast<double>(x1) + static_cast<double>(x2) - 1) / 2;
     const double cy = (static_cast<double>(y1) + static_cast<double>(y2) - 1) / 2;
@@ -143,7 +151,10 @@ void PlotnoQt::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
             if (!wewnatrz(x, y)) continue;
             const bool brzeg =
                 !wewnatrz(x - 1, y) || !wewnatrz(x + 1, y) || !wewnatrz(x, y - 1) || !wewnatrz(x, y + 1);
-            piksel(x, y, brzeg ? pioro_ : pedzel_);
+            if (brzeg)
+                piksel(x, y, pioro_);
+            else if (wypelniona)
+                piksel(x, y, pedzel_);
         }
 }
 

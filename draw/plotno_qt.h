@@ -29,6 +29,7 @@ class PlotnoQt : public Plotno {
     void linia_do(Wsp x, Wsp y) override;
     void prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
     void elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
+    void okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
     void luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) override;
     void tekst(Wsp x, Wsp y, const std::string& t) override;
 
@@ -36,6 +37,7 @@ class PlotnoQt : public Plotno {
     void piksel(Wsp x, Wsp y, QRgb kolor);
     void linia_cienka(Wsp x0, Wsp y0, Wsp x1, Wsp y1);
     void linia_gruba(Wsp x0, Wsp y0, Wsp x1, Wsp y1);
+    void elipsa_pikselami(Wsp x1, Wsp y1, Wsp x2, Wsp y2, bool wypelniona);
 
     QImage& obraz_;
     QFont czcionka_;

@@ -224,6 +224,18 @@ void PlotnoWektorowe::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
     p_.drawEllipse(ramka.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+// The circle is the disc's rim alone.
+void PlotnoWektorowe::okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    dokoncz_lamana();
+    if (x2 <= x1 || y2 <= y1 || luk_poza_zasiegiem(x1, y1, x2, y2)) return;
+    const QRectF ramka(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
+                       static_cast<double>(y2 - y1));
+    p_.setRenderHint(QPainter::Antialiasing, true);
+    p_.setPen(QPen(pioro_, 1));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawEllipse(ramka.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
 void PlotnoWektorowe::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
     dokoncz_lamana();
     if (luk_poza_zasiegiem(x1, y1, x2, y2)) return;

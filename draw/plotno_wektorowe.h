@@ -37,6 +37,7 @@ class PlotnoWektorowe : public Plotno {
     void linia_do(Wsp x, Wsp y) override;
     void prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
     void elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
+    void okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) override;
     void luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) override;
     void tekst(Wsp x, Wsp y, const std::string& t) override;
 

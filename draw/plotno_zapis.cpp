@@ -43,6 +43,8 @@ std::string opis(const Operacja& op) {
             return "rect " + lista({w[0], w[1], w[2], w[3]});
         case R::Elipsa:
             return "ellipse " + lista({w[0], w[1], w[2], w[3]});
+        case R::Okrag:
+            return "circle " + lista({w[0], w[1], w[2], w[3]});
         case R::Luk:
             return "arc " + lista({w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]});
         case R::Tekst:
@@ -70,6 +72,8 @@ void wykonaj(const Operacja& op, Plotno& p) {
             return p.prostokat(w[0], w[1], w[2], w[3]);
         case R::Elipsa:
             return p.elipsa(w[0], w[1], w[2], w[3]);
+        case R::Okrag:
+            return p.okrag(w[0], w[1], w[2], w[3]);
         case R::Luk:
             return p.luk(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7]);
         case R::Tekst:
@@ -100,6 +104,9 @@ void PlotnoNagrywajace::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
 }
 void PlotnoNagrywajace::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
     dopisz({.rodzaj = R::Elipsa, .w = {x1, y1, x2, y2}});
+}
+void PlotnoNagrywajace::okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    dopisz({.rodzaj = R::Okrag, .w = {x1, y1, x2, y2}});
 }
 void PlotnoNagrywajace::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
     dopisz({.rodzaj = R::Luk, .w = {x1, y1, x2, y2, xs, ys, xk, yk}});

@@ -22,6 +22,7 @@ struct Operacja {
         Linia,      // w[0..1]
         Prostokat,  // w[0..3]
         Elipsa,     // w[0..3]
+        Okrag,      // w[0..3]
         Luk,        // w[0..7]: the box, the start point, the end point
         Tekst,      // w[0..1] and tekst
     };
@@ -56,6 +57,7 @@ class PlotnoNagrywajace : public Plotno {
     void linia_do(Wsp x, Wsp y) final;
     void prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) final;
     void elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) final;
+    void okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) final;
     void luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) final;
     void tekst(Wsp x, Wsp y, const std::string& t) final;
 

@@ -168,6 +168,46 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno)
     lamana(p, galaz2);
 }
 
+void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, const OknoDanych& okno,
+                          const std::vector<ZnacznikKombinacji>& znaczniki) {
+    if (znaczniki.empty()) return;
+    const SkalaWykresu k = skala(p, s, okno);
+    struct Miejsce {
+        Wsp x, y;
+        const ZnacznikKombinacji* z;
+    };
+    std::vector<Miejsce> miejsca;
+    miejsca.reserve(znaczniki.size());
+    // Beyond this a marker's few pixels of offsets cannot overflow, and it lies far off any picture.
+    constexpr Wsp kDaleko = Wsp{1} << 40;
+    for (const ZnacznikKombinacji& z : znaczniki) {
+        try {
+            const Wsp x = k.x(z.M), y = k.y(z.N);
+            if (x > -kDaleko && x < kDaleko && y > -kDaleko && y < kDaleko) miejsca.push_back({x, y, &z});
+        } catch (const Blad&) {
+        }
+    }
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    for (const Miejsce& m : miejsca)
+        if (m.z->nosna) p.okrag(m.x - 4, m.y - 4, m.x + 4, m.y + 4);
+    // Crosses after circles, so that a combination not carried is never hidden by one that is; each
+    // stroke two pixels wide, as two one-pixel lines side by side.
+    p.kolor_piora(kCzerwony);
+    for (const Miejsce& m : miejsca) {
+        if (m.z->nosna) continue;
+        for (Wsp d = 0; d <= 1; ++d) {
+            p.przesun_do(m.x - 4 + d, m.y - 4);
+            p.linia_do(m.x + 5 + d, m.y + 5);
+            p.przesun_do(m.x - 4 + d, m.y + 4);
+            p.linia_do(m.x + 5 + d, m.y - 5);
+        }
+    }
+    p.kolor_pedzla(kBialy);
+    for (const Miejsce& m : miejsca)
+        if (!m.z->podpis.empty()) p.tekst(m.x + 7, m.y - 15, m.z->podpis);
+}
+
 void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno) {
     const SkalaWykresu k = skala(p, s, okno);
     p.grubosc_piora(1);

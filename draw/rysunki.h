@@ -8,6 +8,9 @@
 #include "okno_danych.h"
 #include "plotno.h"
 
+#include <string>
+#include <vector>
+
 namespace roz {
 
 // The diagram's scale on a picture W × H px: grid steps sN and sM [kN, kNm] kept in single
@@ -26,6 +29,20 @@ SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, const OknoDanych
 
 // Clears the picture and draws the grid, the axes, the labels and both curve branches.
 void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, const OknoDanych& okno);
+
+// A load combination on the diagram: where it lies, whether the section carries it, and the
+// name beside it (empty for all but the governing one).
+struct ZnacznikKombinacji {
+    double M, N;  // kNm, kN
+    bool nosna;
+    std::string podpis;
+};
+
+// Draws the combinations on the diagram's scale, over the curve: a circle for each one carried,
+// then a red cross for each one not carried, then the governing one's name. A combination too
+// far off the picture for a pixel coordinate is left out. Nothing at all for an empty list.
+void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, const OknoDanych& okno,
+                          const std::vector<ZnacznikKombinacji>& znaczniki);
 
 // Draws the design point (MEd, NEd) as a green disc on the diagram's scale; clears nothing.
 void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, const OknoDanych& okno);

@@ -121,6 +121,23 @@ TEST_F(PlotnoQtTest, DesignPointDiscCoversItsBoxLessRightAndBottom) {
     EXPECT_EQ(malowane(), QRect(QPoint(x - 4, y - 4), QPoint(x + 3, y + 3)));
 }
 
+// A combination's circle is exactly the disc's rim, and leaves what lies inside it.
+TEST_F(PlotnoQtTest, CircleIsTheDiscsRimAlone) {
+    QImage dysk(obraz.size(), QImage::Format_RGB32);
+    dysk.fill(kB);
+    PlotnoQt d(dysk, czcionka_rysunkow());
+    d.kolor_pedzla(kZielony);
+    d.elipsa(26, 16, 34, 24);
+    obraz.fill(qRgb(1, 2, 3));
+    p->kolor_pedzla(kZielony);
+    p->okrag(26, 16, 34, 24);
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ASSERT_EQ(at(x, y), dysk.pixel(x, y) == kC ? kC : qRgb(1, 2, 3)) << x << "," << y;
+    EXPECT_EQ(at(30, 20), qRgb(1, 2, 3));
+    EXPECT_EQ(at(26, 20), kC);
+}
+
 TEST_F(PlotnoQtTest, RectangleHasAPenRimAndBrushInside) {
     p->kolor_piora(kCzarny);
     p->kolor_pedzla(kLimonka);
@@ -293,6 +310,16 @@ TEST_F(PlotnoWektoroweTest, DesignPointDiscFillsItsDoubledBox) {
     EXPECT_EQ(at(60, 40), kZ);
     EXPECT_LT(qGray(at(52, 40)), 128);  // the rim at the left edge's middle
     EXPECT_EQ(at(52, 32), kB);          // a disc, not a square
+}
+
+TEST_F(PlotnoWektoroweTest, CircleIsARimWithNothingInside) {
+    p->kolor_pedzla(kZielony);
+    p->okrag(26, 16, 34, 24);
+    skoncz();
+    EXPECT_TRUE(QRect(52, 32, 16, 16).contains(malowane()));
+    EXPECT_EQ(at(60, 40), kB);          // hollow
+    EXPECT_LT(qGray(at(52, 40)), 128);  // the rim at the left edge's middle
+    EXPECT_EQ(at(52, 32), kB);          // round
 }
 
 TEST_F(PlotnoWektoroweTest, ArcRunsCounterClockwiseFromStartToEnd) {

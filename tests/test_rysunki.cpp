@@ -84,6 +84,37 @@ TEST_F(Wykres, WorkedExample546x518) {
               (std::vector<std::string>{"width 1", "pen 0,0,0", "brush 0,128,0", "ellipse 132,297,140,305"}));
 }
 
+// Load combinations on the worked example's scale: circles, then red crosses, then the governing
+// one's name; none at all without combinations; one far off any picture left out.
+TEST_F(Wykres, CombinationMarkers) {
+    krzywa_przykladowa();
+    PlotnoZapis pusty(546, 518);
+    Rysowanie_Kombinacji(pusty, *s, okno, {});
+    EXPECT_TRUE(pusty.operacje.empty());
+
+    PlotnoZapis p(546, 518);
+    // (−100, 1500) maps to (136, 301), as the design point; (0, 0) to (nearest(273), 430).
+    Rysowanie_Kombinacji(
+        p, *s, okno,
+        {{-100, 1500, true, ""}, {0, 0, false, "K2"}, {1e300, 0, false, ""}, {0, -1e300, true, ""}});
+    EXPECT_EQ(p.operacje, (std::vector<std::string>{
+                              "width 1",
+                              "pen 0,0,0",
+                              "circle 132,297,140,305",
+                              "pen 192,0,0",
+                              "move 269,426",
+                              "line 278,435",
+                              "move 269,434",
+                              "line 278,425",
+                              "move 270,426",
+                              "line 279,435",
+                              "move 270,434",
+                              "line 279,425",
+                              "brush 255,255,255",
+                              "text 280,415 K2",
+                          }));
+}
+
 TEST_F(Wykres, CellSizesRoundHalfToEven) {
     s->tmom1[0] = -400;
     s->tmom1[1] = 400;  // C = 4 on 546 pixels: 136.5
@@ -268,6 +299,7 @@ TEST_F(Wykres, RecordedEntriesReplayAsTheSameCalls) {
     okno[Pole::Mom] = "-100";
     PlotnoZapis p(546, 518);
     Rysowanie_Wykresu(p, *s, okno);
+    Rysowanie_Kombinacji(p, *s, okno, {{-50, 1000, true, ""}});
     Rysowanie_Kropki(p, *s, okno);
     Rysowanie_Przekroju(p, *s, okno);
     ASSERT_EQ(p.lista.size(), p.operacje.size());
@@ -277,7 +309,7 @@ TEST_F(Wykres, RecordedEntriesReplayAsTheSameCalls) {
     EXPECT_EQ(q.operacje, p.operacje);
     EXPECT_EQ(q.lista, p.lista);
     for (const char* rodzaj :
-         {"pen", "width", "brush", "fill", "move", "line", "rect", "ellipse", "arc", "text"})
+         {"pen", "width", "brush", "fill", "move", "line", "rect", "ellipse", "circle", "arc", "text"})
         EXPECT_TRUE(std::any_of(p.operacje.begin(), p.operacje.end(), [&](const std::string& o) {
             return o.rfind(std::string(rodzaj) + " ", 0) == 0;
         })) << rodzaj;

@@ -180,6 +180,46 @@ TEST_F(Werdykty, DroppingACombinationsFileLoadsIt) {
     EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ maks. η = 0,"))) << obszar().toStdString();
 }
 
+// The markers: over the curve and under the design point, a circle when carried, a red cross
+// when not, the governing one named; only on a current curve.
+TEST_F(Werdykty, MarkersOnTheDiagram) {
+    klik(w->btn_Oblicz_);
+    const QImage bez = wykres();
+    upusc(plik("k.csv", "K1; 1500; 150\nK3; 2500; 480\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    pokaz_punkt("1500", "150");  // the point on top of K1's circle
+
+    const std::vector<ZnacznikKombinacji> z = {{150, 1500, true, ""}, {480, 2500, false, "K3"}};
+    QImage wzor(wykres().size(), QImage::Format_RGB32);
+    wzor.fill(Qt::white);
+    PlotnoQt p(wzor, czcionka_rysunkow());
+    Rysowanie_Wykresu(p, w->stan(), *w);
+    Rysowanie_Kombinacji(p, w->stan(), *w, z);
+    Rysowanie_Kropki(p, w->stan(), *w);
+    EXPECT_EQ(wykres(), wzor);
+
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), *w);
+    const int x3 = static_cast<int>(k.x(480)), y3 = static_cast<int>(k.y(2500));
+    EXPECT_EQ(wykres().pixel(x3, y3), qRgb(192, 0, 0));  // the cross's centre
+    EXPECT_EQ(wykres().pixel(x3 - 4, y3 - 4), qRgb(192, 0, 0));
+    int tekst = 0;  // the name, dark on white, beside it
+    for (int y = y3 - 15; y < y3 - 2; ++y)
+        for (int x = x3 + 7; x < x3 + 25; ++x)
+            tekst += qGray(wykres().pixel(x, y)) < 100;
+    EXPECT_GT(tekst, 10);
+    const int x1 = static_cast<int>(k.x(150)), y1 = static_cast<int>(k.y(1500));
+    EXPECT_EQ(wykres().pixel(x1, y1), qRgb(0, 128, 0));  // the design point hides K1's circle
+
+    // Hidden with the curve, back with the next one; gone when removed.
+    wpisz(w->lbe_PA3_, "1");
+    EXPECT_TRUE(biale(wykres()));
+    wpisz(w->lbe_PA3_, "0,00");
+    klik(w->btn_Oblicz_);
+    EXPECT_EQ(wykres().pixel(x3, y3), qRgb(192, 0, 0));
+    w->Usun_Kombinacje_Click();
+    EXPECT_EQ(wykres(), bez);
+}
+
 // The hints of the design point and of the combinations' markers.
 TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     klik(w->btn_Oblicz_);

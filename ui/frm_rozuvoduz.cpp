@@ -458,7 +458,10 @@ void Tfrm_rozuvoduz::FormActivate() {
 void Tfrm_rozuvoduz::FormPaint() {
     img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
     img_Wykres_->rysuj([this](Plotno& p) {
-        if (stan_->obliczone) Rysowanie_Wykresu(p, *stan_, *this);
+        if (stan_->obliczone) {
+            Rysowanie_Wykresu(p, *stan_, *this);
+            Rysowanie_Kombinacji(p, *stan_, *this, znaczniki_kombinacji());
+        }
         if (stan_->pokaz_kropke) Rysowanie_Kropki(p, *stan_, *this);
     });
     opisz_rysunki();

@@ -15,6 +15,7 @@
 #include "napisy.h"
 #include "obliczenia.h"
 #include "okno_danych.h"
+#include "rysunki.h"
 #include "werdykt.h"
 #include "zapis_rysunku.h"
 
@@ -157,6 +158,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void utworz_werdykt();
     void pokaz_werdykt();
     const KrzywaNM* krzywa();
+    std::vector<ZnacznikKombinacji> znaczniki_kombinacji();
     std::optional<PunktNM> punkt_projektowy() const;
     int wybrany_model() const;
     QString plik_kombinacji_dialogiem(bool zapis);

@@ -75,6 +75,17 @@ const KrzywaNM* Tfrm_rozuvoduz::krzywa() {
     return krzywa_.get();
 }
 
+// The combinations as the diagram marks them; none while the curve is not current.
+std::vector<ZnacznikKombinacji> Tfrm_rozuvoduz::znaczniki_kombinacji() {
+    std::vector<ZnacznikKombinacji> z;
+    if (!krzywa()) return z;
+    z.reserve(kombinacje_.size());
+    for (std::size_t i = 0; i < kombinacje_.size(); ++i)
+        z.push_back({kombinacje_[i].MEd, kombinacje_[i].NEd, werdykty_[i].nosnosc, {}});
+    if (const auto d = decydujaca(werdykty_)) z[*d].podpis = kombinacje_[*d].nazwa;
+    return z;
+}
+
 // The design point as its fields read now, when both are numbers.
 std::optional<PunktNM> Tfrm_rozuvoduz::punkt_projektowy() const {
     try {
