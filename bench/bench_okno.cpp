@@ -1,8 +1,11 @@
-// A click on the calculate button at the default size: the calculation and the repaint it makes.
+// The window at its default size: a click on the calculate button until the window has painted,
+// a repaint with 10,000 load combinations on the diagram, and a print to PDF.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,12 +21,49 @@ namespace {
 
 roz::Tfrm_rozuvoduz* g_okno = nullptr;
 
+// Until painted: the click repaints the window at once, and the picture boxes paint what was drawn
+// on them in the update that follows.
+void do_namalowania() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void BM_ObliczIOdswiez(benchmark::State& stan) {
-    for (auto _ : stan)
+    for (auto _ : stan) {
         g_okno->btn_Oblicz_->click();
+        do_namalowania();
+    }
     if (!g_okno->stan().obliczone) stan.SkipWithError("the calculation failed");
 }
 BENCHMARK(BM_ObliczIOdswiez)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// 10,000 combinations spread over the curve's range, about half of them carried.
+void BM_OdswiezZ10000Kombinacji(benchmark::State& stan) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("k.csv"));
+    {
+        QFile f(plik);
+        f.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 10000; ++i)
+            f.write(QStringLiteral("K%1; %2; %3\n")
+                        .arg(i)
+                        .arg(-700 + (i * 37) % 7600)
+                        .arg(-500 + (i * 53) % 1000)
+                        .toUtf8());
+    }
+    g_okno->btn_Oblicz_->click();
+    g_okno->wczytaj_kombinacje(plik);
+    do_namalowania();
+    for (auto _ : stan) {
+        g_okno->repaint();
+        do_namalowania();
+    }
+    if (g_okno->kombinacje().size() != 10000) stan.SkipWithError("the combinations did not load");
+    g_okno->Usun_Kombinacje_Click();
+}
+BENCHMARK(BM_OdswiezZ10000Kombinacji)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // A print of the window with its diagram and point to an A4 PDF at 1200 dpi, through the whole
 // handler: narrowing, rendering, the page, restoring.

@@ -45,6 +45,10 @@ void PlotnoQt::piksel(Wsp x, Wsp y, QRgb kolor) {
 void PlotnoQt::wypelnij(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
     const Wsp xa = std::max<Wsp>(x1, 0), xb = std::min<Wsp>(x2, obraz_.width());
     const Wsp ya = std::max<Wsp>(y1, 0), yb = std::min<Wsp>(y2, obraz_.height());
+    if (xa == 0 && ya == 0 && xb == obraz_.width() && yb == obraz_.height()) {
+        obraz_.fill(pedzel_);  // the whole picture, as each drawing starts: the toolkit's own fill
+        return;
+    }
     for (Wsp y = ya; y < yb; ++y) {
         QRgb* wiersz = reinterpret_cast<QRgb*>(obraz_.scanLine(static_cast<int>(y)));
         std::fill(wiersz + xa, wiersz + std::max(xa, xb), pedzel_);
@@ -86,13 +90,30 @@ void PlotnoQt::linia_cienka(Wsp x0, Wsp y0, Wsp x1, Wsp y1) {
         t_od = std::max<I128>(t_od, start - (rozmiar - 1));
         t_do = std::min<I128>(t_do, start);
     }
+    if (t_od > t_do) return;
+    // The short coordinate's offset floor((2·t·krotki + n) / 2n), carried from step to step as a
+    // quotient and a remainder: |krotki| <= n, so each step moves it by one at most.
+    const I128 mianownik = 2 * n;
+    I128 licznik = 2 * t_od * krotki + n;
+    I128 q = podloga_dziel(licznik, mianownik);
+    I128 r = licznik - q * mianownik;
+    uchar* const bity = obraz_.bits();
+    const qsizetype wiersz = obraz_.bytesPerLine();
+    const I128 szer = obraz_.width(), wys = obraz_.height();
     for (I128 t = t_od; t <= t_do; ++t) {
-        const I128 dlug = start + kierunek * t;
-        const I128 krot = start2 + podloga_dziel(2 * t * krotki + n, 2 * n);
-        if (poziomo)
-            piksel(static_cast<Wsp>(dlug), static_cast<Wsp>(krot), pioro_);
-        else
-            piksel(static_cast<Wsp>(krot), static_cast<Wsp>(dlug), pioro_);
+        const I128 dlug = start + kierunek * t, krot = start2 + q;
+        const I128 x = poziomo ? dlug : krot, y = poziomo ? krot : dlug;
+        if (x >= 0 && y >= 0 && x < szer && y < wys)
+            reinterpret_cast<QRgb*>(bity + static_cast<qsizetype>(y) * wiersz)[static_cast<qsizetype>(x)] =
+                pioro_;
+        r += 2 * krotki;
+        if (r >= mianownik) {
+            r -= mianownik;
+            ++q;
+        } else if (r < 0) {
+            r += mianownik;
+            --q;
+        }
     }
 }
 
