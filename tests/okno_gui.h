@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -91,6 +94,16 @@ class Okno : public ::testing::Test {
         };
         klik(w->btn_ZapiszMN_);
         Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    }
+    // Drops a file on the window as a file manager would.
+    void upusc(const QString& sciezka) {
+        QMimeData dane;
+        dane.setUrls({QUrl::fromLocalFile(sciezka)});
+        QDragEnterEvent wejscie(QPoint(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &wejscie);
+        ASSERT_TRUE(wejscie.isAccepted());
+        QDropEvent upuszczenie(QPointF(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &upuszczenie);
     }
     static QLineEdit* nazwa_pliku(QFileDialog* d) {
         return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -75,8 +75,12 @@ class Losowe : public Okno {
 
     void zapisz_przez_dialog() {
         const QString sciezka = katalog.filePath(QStringLiteral("zapis_%1.txt").arg(zapisow++));
+        // Typed, and then chosen through the dialog's own call: a name typed into the edit while it
+        // does not have the focus leaves the file offered (the last one saved) selected in the
+        // list, which wins, and selectFile() leaves an edit that has the focus as it is.
         zapisz_dialogiem([&](QFileDialog* d) {
             nazwa_pliku(d)->setText(sciezka);
+            d->selectFile(sciezka);
             zatwierdz(d);
         });
         // Only a current curve can be saved.
@@ -112,13 +116,53 @@ class Losowe : public Okno {
         EXPECT_TRUE(QFile::exists(pdf));
     }
 
+    // A combinations file of a few lines, now and then with a bad one, or in Windows-1250.
+    std::string upusc_kombinacje() {
+        QByteArray t;
+        const int n = liczba(1, 30);
+        for (int i = 0; i < n; ++i) {
+            if (liczba(0, 40) == 0)
+                t += "K; 1.5; x\n";
+            else
+                t += QStringLiteral("K%1; %2; %3\n")
+                         .arg(i)
+                         .arg(liczba(-2000, 9000))
+                         .arg(QString::number(liczba(-800, 800) / 3.0, 'f', 2).replace('.', ','))
+                         .toUtf8();
+        }
+        if (liczba(0, 5) == 0) t.prepend("S\xB3up; NEd; MEd\n");  // "Słup" in Windows-1250
+        const QString plik = katalog.filePath(QStringLiteral("kombinacje.csv"));
+        QFile f(plik);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(t);
+        f.close();
+        upusc(plik);
+        return std::to_string(n) + " lines";
+    }
+
+    // A section file saved earlier, or one with a line spoiled.
+    std::string upusc_przekroj() {
+        const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
+        QFile f(plik);
+        if (!f.open(QIODevice::ReadWrite)) return "none saved yet";
+        if (liczba(0, 3) == 0) {
+            QByteArray t = f.readAll();
+            t.replace("model = ", "model = 9");
+            f.resize(0);
+            f.write(t);
+        }
+        f.close();
+        upusc(plik);
+        return plik.toStdString();
+    }
+
     // One random action; returns its name for the failure report.
     std::string zdarzenie() {
         TLabeledEdit* pola[] = {w->lbe_Fck_, w->lbe_Fyd_, w->lbe_Es_,  w->lbe_GammaC_, w->lbe_Sze_,
                                 w->lbe_Wys_, w->lbe_Ha1_, w->lbe_Ha2_, w->lbe_Ha3_,    w->lbe_Ha4_,
                                 w->lbe_Ha5_, w->lbe_PA1_, w->lbe_PA2_, w->lbe_PA3_,    w->lbe_PA4_,
                                 w->lbe_PA5_, w->lbe_Sil_, w->lbe_Mom_, w->lbe_skN_,    w->lbe_skM_};
-        const int k = liczba(0, 99);
+        const int k = liczba(0, 105);
         rodzaj = k;
         if (k < 30) {
             const int p = liczba(0, static_cast<int>(std::size(pola)) - 1);
@@ -184,8 +228,29 @@ class Losowe : public Okno {
             zapisz_przez_dialog();
             return "save";
         }
-        drukuj();
-        return "print";
+        if (k < 100) {
+            drukuj();
+            return "print";
+        }
+        if (k < 102) return "drop combinations: " + upusc_kombinacje();
+        if (k < 103) {
+            w->Usun_Kombinacje_Click();
+            return "remove combinations";
+        }
+        if (k < 104) {
+            const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
+            Tfrm_rozuvoduz::wybor_pliku() = [plik](QFileDialog& d) {
+                d.selectFile(plik);
+                return true;
+            };
+            w->activateWindow();
+            QTest::keyClick(w->lbe_Fck_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+            return "save section " + plik.toStdString();
+        }
+        if (k < 105) return "drop section: " + upusc_przekroj();
+        QTest::keyClick(liczba(0, 1) ? w->lbe_Fck_ : w->lbe_Mom_, liczba(0, 1) ? Qt::Key_F9 : Qt::Key_Return);
+        return "F9 or Enter";
     }
 
     void sprawdz_niezmienniki(const std::string& co, std::size_t komunikaty_przed) {

@@ -23,16 +23,6 @@ class Werdykty : public Okno {
   protected:
     QTemporaryDir katalog;
 
-    // Drops a file on the window as a file manager would.
-    void upusc(const QString& sciezka) {
-        QMimeData dane;
-        dane.setUrls({QUrl::fromLocalFile(sciezka)});
-        QDragEnterEvent wejscie(QPoint(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.get(), &wejscie);
-        ASSERT_TRUE(wejscie.isAccepted());
-        QDropEvent upuszczenie(QPointF(100, 100), Qt::CopyAction, &dane, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.get(), &upuszczenie);
-    }
     QString obszar() const {
         QTextDocument d;
         d.setHtml(w->lbl_Werdykt_->text());
