@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,19 +146,22 @@ class Okno : public ::testing::Test {
 
 namespace roz {
 
-// After the tests and the application object: every thread Qt started (the save dialog's
-// file-information thread, the drawing thread pool) must be gone before the exit, where the
-// sanitizer build's leak checker stops the threads and may crash on one that is ending. Qt's
-// own wait for a thread returns before the system has removed it, so this waits for the system;
-// a thread still there after ten seconds was never ended, and fails the run.
-inline int koniec_testow_gui(int wynik) {
-    const std::vector<std::string> pozostale = czekaj_na_jedyny_watek(std::chrono::seconds(10));
-    if (pozostale.empty()) return wynik;
-    std::fprintf(stderr, "Threads still running at exit:");
-    for (const std::string& w : pozostale)
-        std::fprintf(stderr, " %s", w.c_str());
-    std::fprintf(stderr, "\n");
-    return 1;
+// Every thread Qt started (the save dialog's file-information thread, the drawing thread pool, on
+// X11 the accessibility bridge's D-Bus thread) must be gone before the leak check at the end of
+// the exit, which stops the threads and may crash on one that is ending. Qt's own wait for a
+// thread returns before the system has removed it, so this waits for the system; a thread still
+// there after ten seconds was never ended, and fails the run. Registered at the start of main, it
+// runs after every exit-time teardown of what came later, Qt's own included.
+inline void przy_wyjsciu_sprawdz_watki() {
+    std::atexit([] {
+        const std::vector<std::string> pozostale = czekaj_na_jedyny_watek(std::chrono::seconds(10));
+        if (pozostale.empty()) return;
+        std::fprintf(stderr, "Threads still running at exit:");
+        for (const std::string& w : pozostale)
+            std::fprintf(stderr, " %s", w.c_str());
+        std::fprintf(stderr, "\n");
+        std::_Exit(1);
+    });
 }
 
 }  // namespace roz
@@ -166,6 +170,7 @@ inline int koniec_testow_gui(int wynik) {
 // the check that no other thread outlives them.
 #define ROZ_GLOWNA_TESTOW_GUI()                             \
     int main(int argc, char** argv) {                       \
+        roz::przy_wyjsciu_sprawdz_watki();                  \
         roz::TExcept obsluga;                               \
         roz::g_obsluga = &obsluga;                          \
         int wynik = 0;                                      \
@@ -174,5 +179,5 @@ inline int koniec_testow_gui(int wynik) {
             ::testing::InitGoogleTest(&argc, argv);         \
             wynik = RUN_ALL_TESTS();                        \
         }                                                   \
-        return roz::koniec_testow_gui(wynik);               \
+        return wynik;                                       \
     }

@@ -356,7 +356,7 @@ TEST_F(Okno, KeyboardShortcuts) {
     EXPECT_TRUE(w->stan().obliczone);
     klawisz(w->lbe_Mom_, Qt::Key_Return);
     EXPECT_TRUE(w->stan().pokaz_kropke);
-    klawisz(w->lbe_Sze_, Qt::CTRL | Qt::Key_E);  // the edits' own use of Ctrl+E does not take it
+    klawisz(w->lbe_Sze_, Qt::CTRL | Qt::Key_E);  // on X11 an edit's own Ctrl+E does not take it
     EXPECT_EQ(zapisow, 1);
     klawisz(w->btn_Przekr_, Qt::CTRL | Qt::Key_P);
     EXPECT_EQ(wydrukow, 1);

@@ -13,6 +13,7 @@
 
 #include "plotno_qt.h"
 #include "texcept.h"
+#include "watki.h"
 
 // The sanitizer build's leak check finds the dynamic TLS blocks of libraries loaded at run time
 // (Qt's plugins and what they load, such as the JPEG library behind the PDF printer) by guessing
@@ -21,13 +22,6 @@
 // layout, a size and start are read from the 16 bytes before it, and the check crashes reading
 // the made-up range at exit, at random. Without the guess the check covers the same memory, less
 // the made-up range.
-#if defined(__SANITIZE_ADDRESS__)
-#define ROZ_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROZ_ASAN 1
-#endif
-#endif
 #ifdef ROZ_ASAN
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";

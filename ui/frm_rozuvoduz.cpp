@@ -414,6 +414,9 @@ bool Tfrm_rozuvoduz::eventFilter(QObject* obiekt, QEvent* e) {
             QToolTip::showText(h->globalPos(), t, img_Wykres_);
         return true;
     }
+    // An edit offers to take some keys itself (on X11 Ctrl+E moves to the end of the line): the
+    // window's own shortcuts win wherever the focus is.
+    if (e->type() == QEvent::ShortcutOverride && skrot_okna(*static_cast<QKeyEvent*>(e))) return true;
     if ((obiekt == lbe_skN_ || obiekt == lbe_skM_) && e->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(e)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) akcja([this] { lbe_skNM_KeyDown(); });

@@ -26,6 +26,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QFrame;
+class QKeyEvent;
 
 namespace roz {
 
@@ -167,6 +168,7 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void nazwij_akcje_pliku();
     QString plik_przekroju_dialogiem(bool zapis);
     void utworz_skroty();
+    bool skrot_okna(const QKeyEvent& e) const;
     void ustaw_podpowiedzi_i_nazwy();
     void opisz_rysunki();
 

@@ -1,6 +1,7 @@
 // The window from the keyboard and through a screen reader: shortcuts, the hints that name them,
 // and the names and descriptions of the controls and pictures.
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,7 +13,17 @@
 
 namespace roz {
 
+bool Tfrm_rozuvoduz::skrot_okna(const QKeyEvent& e) const {
+    const QKeySequence klawisze(e.keyCombination());
+    for (const QAction* a : actions())
+        for (const QKeySequence& s : a->shortcuts())
+            if (s.matches(klawisze) == QKeySequence::ExactMatch) return true;
+    return false;
+}
+
 void Tfrm_rozuvoduz::utworz_skroty() {
+    for (TLabeledEdit* e : pola_)
+        e->installEventFilter(this);
     auto skrot = [this](const QList<QKeySequence>& klawisze, void (Tfrm_rozuvoduz::*obsluga)()) {
         auto* a = new QAction(this);
         a->setShortcuts(klawisze);

@@ -6,6 +6,15 @@
 // the system's own list, /proc/self/task, holds the main thread alone.
 #pragma once
 
+// Set in a build with AddressSanitizer, whose leak check runs at the very end of the exit.
+#if defined(__SANITIZE_ADDRESS__)
+#define ROZ_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROZ_ASAN 1
+#endif
+#endif
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -19,9 +28,10 @@ std::vector<std::string> inne_watki();
 // still there after it, none when the wait succeeded.
 std::vector<std::string> czekaj_na_jedyny_watek(std::chrono::milliseconds limit);
 
-// Called at the start of main: the exit then waits, at most `limit`, for the process to be down to
-// one thread, after the exit-time teardown of everything made later (Qt's own included) and before
-// the last steps of the exit, the leak check among them.
+// Called at the start of main: in a build with the leak check, the exit then waits, at most
+// `limit`, for the process to be down to one thread, after the exit-time teardown of everything
+// made later (Qt's own included) and before the leak check. Other builds have nothing to protect
+// and do not wait.
 void przy_wyjsciu_czekaj_na_jedyny_watek(std::chrono::milliseconds limit);
 
 }  // namespace roz
