@@ -9,7 +9,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <memory>
+#include <string>
 
+#include "bledy.h"
 #include "plotno_qt.h"
 #include "plotno_wektorowe.h"
 #include "rysunek.h"
@@ -28,8 +31,14 @@ QByteArray png(QImage obraz, int skala) {
     QByteArray bajty;
     QBuffer bufor(&bajty);
     bufor.open(QIODevice::WriteOnly);
-    obraz.save(&bufor, "PNG");
+    // A picture too large to hold (4× a wide window) comes as a null image; never a file without it.
+    if (obraz.isNull() || !obraz.save(&bufor, "PNG")) throw Blad("The picture could not be made as PNG");
     return bajty;
+}
+
+// Ends a painter on an SVG or PDF writer, which reports a failure only here.
+void skoncz(QPainter& p, const char* format) {
+    if (!p.isActive() || !p.end()) throw Blad(std::string("The picture could not be made as ") + format);
 }
 
 void rysuj_na_bialym(QPainter& p, const Rysunek& r, QSize rozmiar) {
@@ -50,7 +59,7 @@ QByteArray svg(const Rysunek& r, QSize rozmiar, const QString& tytul) {
     svg.setDescription(QStringLiteral("Rozuvoduz N-M"));
     QPainter p(&svg);
     rysuj_na_bialym(p, r, rozmiar);
-    p.end();
+    skoncz(p, "SVG");
     return bajty;
 }
 
@@ -67,7 +76,7 @@ QByteArray pdf(const Rysunek& r, QSize rozmiar, const QString& tytul) {
     pdf.setPageLayout(QPageLayout(strona, QPageLayout::Portrait, QMarginsF()));
     QPainter p(&pdf);
     rysuj_na_bialym(p, r, rozmiar);
-    p.end();
+    skoncz(p, "PDF");
     return bajty;
 }
 
@@ -98,10 +107,10 @@ QByteArray bajty_rysunku(const Rysunek& r, const QImage& bitmapa, RodzajZapisu r
 }
 
 QMimeData* dane_schowka(const Rysunek& r, const QImage& bitmapa, const QString& tytul) {
-    auto* dane = new QMimeData;
+    auto dane = std::make_unique<QMimeData>();
     dane->setData(QStringLiteral("image/png"), bajty_rysunku(r, bitmapa, {FormatRysunku::Png, 2}, tytul));
     dane->setData(QStringLiteral("image/svg+xml"), bajty_rysunku(r, bitmapa, {FormatRysunku::Svg, 1}, tytul));
-    return dane;
+    return dane.release();
 }
 
 }  // namespace roz

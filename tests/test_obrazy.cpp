@@ -19,8 +19,10 @@
 #include <cmath>
 #include <functional>
 
+#include "bledy.h"
 #include "druk.h"
 #include "menu_obrazka.h"
+#include "obraz.h"
 #include "okno_gui.h"
 #include "plik_testowy.h"
 #include "tlumaczenia_qt.h"
@@ -305,6 +307,18 @@ TEST_F(ZapisRysunku, AFileThatCannotBeWrittenKeepsItsContents) {
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
     EXPECT_EQ(test::plik(cel), "the engineer's earlier picture");
+}
+
+// A picture that cannot be made (here a bitmap too large to hold, so null) is an error, never an
+// empty file reported as saved.
+TEST(ObrazBezDanych, APictureThatCannotBeMadeIsAnError) {
+    const Rysunek pusty;
+    try {
+        bajty_rysunku(pusty, QImage(), {FormatRysunku::Png, 1}, QStringLiteral("x"));
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& e) {
+        EXPECT_EQ(e.komunikat(), "The picture could not be made as PNG");
+    }
 }
 
 // ---- Qt's own dialogs in the interface's language ----

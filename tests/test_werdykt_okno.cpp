@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 
 #include "kombinacje.h"
@@ -80,6 +81,18 @@ TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
     klik(w->btn_Oblicz_);
     EXPECT_EQ(obszar(), QString());
     EXPECT_TRUE(w->stan().obliczone);  // a bad MEd leaves the curve
+
+    // What the area says follows the point as drawn: one that cannot be drawn any more is not judged.
+    wpisz(w->lbe_Mom_, "100");
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Kropa_);
+    ASSERT_FALSE(obszar().isEmpty());
+    wpisz(w->lbe_Sil_, "y");
+    komunikaty.clear();
+    w->repaint();
+    QTest::qWait(10);
+    EXPECT_EQ(obszar(), QString());
+    EXPECT_EQ(komunikaty.size(), 1u);
 
     // Anchored to the bottom, like the version label.
     w->resize(900, 600);
@@ -228,6 +241,16 @@ TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     EXPECT_TRUE(znacznik.startsWith(QStringLiteral("Słup A\nNEd = 1500 kN\nMEd = 150 kNm\nη = 0,")))
         << znacznik.toStdString();
     EXPECT_EQ(w->podpowiedz_wykresu(QPoint(5, 5)), QString());
+
+    // A name from a file is shown as plain text: markup in it is not acted on.
+    upusc(plik("k.csv", "<i>y</i><b>x</b>; 1500; 150\n"));
+    const QPoint gdzie(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)));
+    QHelpEvent pomoc(QEvent::ToolTip, gdzie, w->img_Wykres_->mapToGlobal(gdzie));
+    QApplication::sendEvent(w->img_Wykres_, &pomoc);
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")))
+        << QToolTip::text().toStdString();
+    EXPECT_TRUE(w->lbl_Werdykt_->toolTip().contains(QStringLiteral("&lt;i&gt;y")))
+        << w->lbl_Werdykt_->toolTip().toStdString();
     wpisz(w->lbe_Fck_, "40");  // no current curve: no hints
     EXPECT_EQ(w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)))),
               QString());

@@ -410,8 +410,8 @@ bool Tfrm_rozuvoduz::eventFilter(QObject* obiekt, QEvent* e) {
         const QString t = podpowiedz_wykresu(h->pos());
         if (t.isEmpty())
             QToolTip::hideText();
-        else
-            QToolTip::showText(h->globalPos(), t, img_Wykres_);
+        else  // a combination's name is the file's text: plain text, never markup
+            QToolTip::showText(h->globalPos(), Qt::convertFromPlainText(t), img_Wykres_);
         return true;
     }
     // An edit offers to take some keys itself (on X11 Ctrl+E moves to the end of the line): the
@@ -459,16 +459,27 @@ void Tfrm_rozuvoduz::FormActivate() {
 }
 
 void Tfrm_rozuvoduz::FormPaint() {
+    // What the verdict area and the descriptions say follows what is drawn, also when a drawing
+    // fails half-way.
+    struct PoRysowaniu {
+        Tfrm_rozuvoduz* w;
+        ~PoRysowaniu() {
+            w->opisz_rysunki();
+            w->pokaz_werdykt();
+        }
+    } po_rysowaniu{this};
     img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, *stan_, *this); });
     img_Wykres_->rysuj([this](Plotno& p) {
+        punkt_pokazany_.reset();
         if (stan_->obliczone) {
             Rysowanie_Wykresu(p, *stan_, *this);
             Rysowanie_Kombinacji(p, *stan_, *this, znaczniki_kombinacji());
         }
-        if (stan_->pokaz_kropke) Rysowanie_Kropki(p, *stan_, *this);
+        if (stan_->pokaz_kropke) {
+            Rysowanie_Kropki(p, *stan_, *this);
+            punkt_pokazany_ = punkt_projektowy();
+        }
     });
-    opisz_rysunki();
-    pokaz_werdykt();
 }
 
 // The bitmaps take their boxes' size; what they held stays in the top-left corner and the rest
@@ -497,7 +508,8 @@ void Tfrm_rozuvoduz::btn_Oblicz_Click() {
     try {
         stan_->btn_Oblicz_Click();
     } catch (...) {
-        pokaz_werdykt();  // what the area said of the design point is gone with the calculation
+        punkt_pokazany_.reset();  // what the area said of the design point goes with the calculation
+        pokaz_werdykt();
         throw;
     }
     btn_ZapiszMN_->setEnabled(true);

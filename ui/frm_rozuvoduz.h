@@ -161,6 +161,8 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     const KrzywaNM* krzywa();
     std::vector<ZnacznikKombinacji> znaczniki_kombinacji();
     std::optional<PunktNM> punkt_projektowy() const;
+    // The design point where the diagram last drew it: what the area judges and the hint tells.
+    std::optional<PunktNM> punkt_pokazany_;
     int wybrany_model() const;
     QString plik_kombinacji_dialogiem(bool zapis);
     void odswiez_kombinacje();

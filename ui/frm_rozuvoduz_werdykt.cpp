@@ -101,7 +101,7 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
     const TOznacz_Jezyk L = wybrany_jezyk;
     QStringList wiersze;
     if (const KrzywaNM* k = krzywa()) {
-        if (const auto p = stan_->pokaz_kropke ? punkt_projektowy() : std::nullopt) {
+        if (const auto& p = punkt_pokazany_) {
             const Werdykt w = k->ocen(p->N, p->M);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
             if (w.eta)
@@ -141,7 +141,8 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
     lbl_Werdykt_->setText(html);
     QTextDocument zwykly;
     zwykly.setHtml(html);
-    lbl_Werdykt_->setToolTip(zwykly.toPlainText());
+    // A combination's name is the file's text: shown as plain text, never as markup.
+    lbl_Werdykt_->setToolTip(Qt::convertFromPlainText(zwykly.toPlainText()));
 }
 
 // ---- the combinations ----
@@ -241,7 +242,7 @@ QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
     auto eta = [&](const Werdykt& w) {
         return w.eta ? qs(format_eta(*w.eta, 2)) : QString::fromUtf8(slowo_werdyktu(w, L));
     };
-    if (const auto e = stan_->pokaz_kropke ? punkt_projektowy() : std::nullopt; e && blisko(e->M, e->N)) {
+    if (const auto& e = punkt_pokazany_; e && blisko(e->M, e->N)) {
         const Werdykt w = k->ocen(e->N, e->M);
         QString t =
             QStringLiteral("NEd = %1 kN\nMEd = %2 kNm\nη = %3").arg(liczba(e->N), liczba(e->M), eta(w));
