@@ -97,20 +97,14 @@ std::string_view bez_bom(std::string_view tekst) {
     return tekst.substr(0, kBom.size()) == kBom ? tekst.substr(kBom.size()) : tekst;
 }
 
-std::vector<std::string_view> wiersze(std::string_view tekst) {
-    std::vector<std::string_view> w;
-    // Counted first: a file of 100,000 lines is not copied over and over as the list grows.
-    w.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
-    std::size_t poczatek = 0;
-    while (poczatek < tekst.size()) {
-        std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string_view::npos) koniec = tekst.size();
-        std::string_view linia = tekst.substr(poczatek, koniec - poczatek);
-        if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
-        w.push_back(linia);
-        poczatek = koniec + 1;
-    }
-    return w;
+bool nastepny_wiersz(std::string_view& reszta, std::string_view& linia) {
+    if (reszta.empty()) return false;
+    std::size_t koniec = reszta.find('\n');
+    if (koniec == std::string_view::npos) koniec = reszta.size();
+    linia = reszta.substr(0, koniec);
+    if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
+    reszta.remove_prefix(std::min(koniec + 1, reszta.size()));
+    return true;
 }
 
 std::string_view bez_odstepow(std::string_view tekst) {

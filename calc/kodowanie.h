@@ -19,9 +19,10 @@ std::string z_cp1250(std::string_view bajty);
 // The text without a leading UTF-8 byte-order mark.
 std::string_view bez_bom(std::string_view tekst);
 
-// The lines of a text, each without its LF or CR LF; a last line without an end counts, the
-// empty rest after a final line end does not.
-std::vector<std::string_view> wiersze(std::string_view tekst);
+// Takes the next line off the front of `reszta`, without its LF or CR LF; false when nothing is
+// left. A last line without an end counts, the empty rest after a final line end does not. Lines
+// are taken one at a time: a file of millions of blank lines needs no list of them.
+bool nastepny_wiersz(std::string_view& reszta, std::string_view& linia);
 
 // Without the blanks (spaces and tabs) at both ends.
 std::string_view bez_odstepow(std::string_view tekst);

@@ -82,12 +82,13 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
     // UTF-8 is read where it lies; only Windows-1250 text is made anew.
     const bool utf8 = pierwszy_blad_utf8(bez) == std::string_view::npos;
     const std::string z_cp = utf8 ? std::string() : z_cp1250(bez);
-    const std::vector<std::string_view> linie = wiersze(utf8 ? bez : std::string_view(z_cp));
+    std::string_view reszta = utf8 ? bez : std::string_view(z_cp), linia;
     CzytnikKombinacji czytnik(plik);
-    czytnik.kombinacje().reserve(std::min(linie.size(), kMaksKombinacji));
+    const auto koncow = static_cast<std::size_t>(std::count(reszta.begin(), reszta.end(), '\n'));
+    czytnik.kombinacje().reserve(std::min(koncow + 1, kMaksKombinacji));
     int nr = 0;
-    for (std::string_view w : linie)
-        czytnik.wiersz(w, ++nr);
+    while (nastepny_wiersz(reszta, linia))
+        czytnik.wiersz(linia, ++nr);
     if (czytnik.kombinacje().empty()) throw blad_pliku(plik, 0, "brak kombinacji", "no combinations");
     return std::move(czytnik.kombinacje());
 }

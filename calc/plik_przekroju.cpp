@@ -73,7 +73,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     CzytnikKombinacji czytnik(plik);
 
     int nr = 0;
-    for (std::string_view linia : wiersze(tekst)) {
+    std::string_view reszta = tekst, linia;
+    while (nastepny_wiersz(reszta, linia)) {
         ++nr;
         const std::string_view tresc = bez_odstepow(linia);
         if (tresc.empty() || tresc.front() == '#') continue;

@@ -604,8 +604,8 @@ TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {
     EXPECT_EQ(s->tsil1, przed->tsil1);
 }
 
-// Whole calculations pinned to the bits they gave when the stages were first checked against an
-// independent implementation: any change of an operation or of its order shows here.
+// Whole calculations pinned to the bits that every earlier way of computing them gave alike: any
+// change of an operation or of its order shows here.
 TEST(Bity, FullResultsKeepTheirBits) {
     const struct {
         const char* opis;

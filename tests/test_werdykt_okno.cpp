@@ -181,6 +181,12 @@ TEST_F(Werdykty, DroppingACombinationsFileLoadsIt) {
     ASSERT_EQ(w->kombinacje().size(), 2u);
     EXPECT_EQ(w->kombinacje()[1].nazwa, "2");  // no name: the line number
     EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ maks. η = 0,"))) << obszar().toStdString();
+
+    // A device that never ends is read up to the bound of a file, not forever.
+    upusc(QStringLiteral("/dev/zero"));
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("zero: plik za duży"));
+    EXPECT_EQ(w->kombinacje().size(), 2u);
 }
 
 // The markers: over the curve and under the design point, a circle when carried, a red cross

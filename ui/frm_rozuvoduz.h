@@ -33,7 +33,7 @@ namespace roz {
 class TExcept;
 
 // The bytes of a file the user chose; an unreadable or absurdly large one is an error naming it.
-QByteArray czytaj_plik(const QString& sciezka);
+std::string czytaj_plik(const QString& sciezka);
 class TMenuObrazka;
 class TObrazek;
 

@@ -12,24 +12,17 @@
 #include "bledy.h"
 #include "eksport.h"
 #include "frm_rozuvoduz.h"
+#include "plik.h"
 #include "plik_przekroju.h"
 #include "tlumaczenia_qt.h"
 
 namespace roz {
 
-namespace {
-
-// A section file is a few kilobytes; its combinations part may be as large as a combinations file.
-constexpr qint64 kNajwiekszyPlik = 64 * 1024 * 1024;
-
-}  // namespace
-
-QByteArray czytaj_plik(const QString& sciezka) {
-    QFile f(sciezka);
-    const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
-    if (!f.open(QIODevice::ReadOnly)) throw Blad(nazwa + ": " + f.errorString().toStdString());
-    if (f.size() > kNajwiekszyPlik) throw blad_pliku(nazwa, 0, "plik za duży", "file too large");
-    return f.readAll();
+// The window's files come from its dialogs and drops: absolute paths, never standard input.
+std::string czytaj_plik(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
+    return czytaj_plik(QFile::encodeName(plik.absoluteFilePath()).toStdString(),
+                       plik.fileName().toStdString());
 }
 
 void Tfrm_rozuvoduz::utworz_akcje_pliku() {
@@ -87,10 +80,8 @@ void Tfrm_rozuvoduz::Otworz_Przekroj_Click() {
 // The whole file is read before anything changes: a file that is not a section leaves the
 // window exactly as it was. Then the texts go in as if typed, and the section is calculated.
 void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
-    const QByteArray bajty = czytaj_plik(sciezka);
     PlikPrzekroju p =
-        czytaj_plik_przekroju(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())),
-                              QFileInfo(sciezka).fileName().toStdString());
+        czytaj_plik_przekroju(czytaj_plik(sciezka), QFileInfo(sciezka).fileName().toStdString());
     QRadioButton* const metody[] = {rdb_Met1_, rdb_Met2_, rdb_Met3_};
     QRadioButton* metoda = metody[p.model - 1];
     if (!metoda->isChecked()) {

@@ -171,10 +171,7 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 
 // Nothing changes unless the whole file reads: a bad line leaves what was loaded before.
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
-    const QByteArray bajty = czytaj_plik(sciezka);
-    const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
-    kombinacje_ = roz::wczytaj_kombinacje(
-        std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())), nazwa);
+    kombinacje_ = roz::wczytaj_kombinacje(czytaj_plik(sciezka), QFileInfo(sciezka).fileName().toStdString());
     werdykty_.clear();
     odswiez_kombinacje();
 }

@@ -21,6 +21,7 @@
 #include "kombinacje.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "plik.h"
 #include "plik_przekroju.h"
 #include "werdykt.h"
 
@@ -28,9 +29,6 @@ namespace roz {
 
 namespace {
 
-// A file is read whole; 100,000 combinations take a few MB (the window's bound).
-constexpr std::size_t kNajwiekszyPlik = 64 * 1024 * 1024;
-constexpr std::string_view kStandardoweWejscie = "-";
 // The name of the one line judged when there are no combinations: the window's design point.
 constexpr const char* kPunktProjektowy = "(NEd, MEd)";
 
@@ -176,41 +174,6 @@ void zglos(const std::string& komunikat) {
     std::fwrite(wiersz.data(), 1, wiersz.size(), stderr);
 }
 
-BladPliku blad_odczytu(const std::string& nazwa, int numer_bledu) {
-    const std::string powod = std::strerror(numer_bledu);
-    // The system's own text is English; the common causes are said in Polish too.
-    const std::string po_polsku = numer_bledu == ENOENT   ? "nie ma takiego pliku"
-                                  : numer_bledu == EACCES ? "brak uprawnień"
-                                  : numer_bledu == EISDIR ? "to jest katalog"
-                                                          : powod;
-    return blad_pliku(nazwa, 0, "nie można odczytać pliku: " + po_polsku, "cannot read the file: " + powod);
-}
-
-// The bytes of a file, or of standard input for "-".
-std::string czytaj(const std::string& sciezka, const std::string& nazwa) {
-    const bool wejscie = sciezka == kStandardoweWejscie;
-    auto zamknij = [wejscie](std::FILE* f) {
-        if (!wejscie) std::fclose(f);
-    };
-    std::unique_ptr<std::FILE, decltype(zamknij)> f(wejscie ? stdin : std::fopen(sciezka.c_str(), "rbe"),
-                                                    zamknij);
-    if (!f) throw blad_odczytu(nazwa, errno);
-    // A file of known size is read into one block that never moves; a pipe grows as it comes.
-    struct stat opis {};
-    const bool zwykly = fstat(fileno(f.get()), &opis) == 0 && S_ISREG(opis.st_mode);
-    std::string bajty;
-    if (zwykly && static_cast<std::size_t>(opis.st_size) <= kNajwiekszyPlik)
-        bajty.reserve(static_cast<std::size_t>(opis.st_size) + 1);
-    char bufor[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(bufor, 1, sizeof bufor, f.get())) > 0) {
-        bajty.append(bufor, n);
-        if (bajty.size() > kNajwiekszyPlik) throw blad_pliku(nazwa, 0, "plik za duży", "file too large");
-    }
-    if (std::ferror(f.get())) throw blad_odczytu(nazwa, errno);
-    return bajty;
-}
-
 std::string nazwa_pliku(const std::string& sciezka, TOznacz_Jezyk j) {
     if (sciezka != kStandardoweWejscie) return sciezka;
     return j == en ? "standard input" : "standardowe wejście";
@@ -239,7 +202,7 @@ struct Przekroj {
 
 std::unique_ptr<Przekroj> wczytaj_przekroj(const std::string& sciezka, TOznacz_Jezyk j) {
     const std::string nazwa = nazwa_pliku(sciezka, j);
-    return std::make_unique<Przekroj>(czytaj_plik_przekroju(czytaj(sciezka, nazwa), nazwa));
+    return std::make_unique<Przekroj>(czytaj_plik_przekroju(czytaj_plik(sciezka, nazwa), nazwa));
 }
 
 // Computes the section; an error is told as one of the file's, on the line of the key whose text
@@ -277,7 +240,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::vector<Kombinacja> kombinacje = std::move(p->plik.kombinacje);
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa = nazwa_pliku(polecenie.pliki[1], j);
-        std::vector<Kombinacja> z_pliku = wczytaj_kombinacje(czytaj(polecenie.pliki[1], nazwa), nazwa);
+        std::vector<Kombinacja> z_pliku = wczytaj_kombinacje(czytaj_plik(polecenie.pliki[1], nazwa), nazwa);
         if (kombinacje.empty())
             kombinacje = std::move(z_pliku);
         else
