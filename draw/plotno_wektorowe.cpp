@@ -212,27 +212,27 @@ void PlotnoWektorowe::prostokat(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
     wypelnij_piksele(zew.adjusted(gx, gy, -gx, -gy), pedzel_);
 }
 
-// The disc fills its box less the right and bottom edges, with a one-pixel rim inside its edge.
+// The disc fills its box less the right and bottom edges, with a one-pixel rim inside its edge;
+// the circle is that rim alone.
 void PlotnoWektorowe::elipsa(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
-    dokoncz_lamana();
-    if (x2 <= x1 || y2 <= y1 || luk_poza_zasiegiem(x1, y1, x2, y2)) return;
-    const QRectF ramka(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
-                       static_cast<double>(y2 - y1));
-    p_.setRenderHint(QPainter::Antialiasing, true);
-    p_.setPen(QPen(pioro_, 1));
-    p_.setBrush(pedzel_);
-    p_.drawEllipse(ramka.adjusted(0.5, 0.5, -0.5, -0.5));
+    elipsa_z_pedzlem(x1, y1, x2, y2, true);
 }
 
-// The circle is the disc's rim alone.
 void PlotnoWektorowe::okrag(Wsp x1, Wsp y1, Wsp x2, Wsp y2) {
+    elipsa_z_pedzlem(x1, y1, x2, y2, false);
+}
+
+void PlotnoWektorowe::elipsa_z_pedzlem(Wsp x1, Wsp y1, Wsp x2, Wsp y2, bool wypelniona) {
     dokoncz_lamana();
     if (x2 <= x1 || y2 <= y1 || luk_poza_zasiegiem(x1, y1, x2, y2)) return;
     const QRectF ramka(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
                        static_cast<double>(y2 - y1));
     p_.setRenderHint(QPainter::Antialiasing, true);
     p_.setPen(QPen(pioro_, 1));
-    p_.setBrush(Qt::NoBrush);
+    if (wypelniona)
+        p_.setBrush(pedzel_);
+    else
+        p_.setBrush(Qt::NoBrush);
     p_.drawEllipse(ramka.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 

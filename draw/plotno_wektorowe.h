@@ -42,6 +42,7 @@ class PlotnoWektorowe : public Plotno {
     void tekst(Wsp x, Wsp y, const std::string& t) override;
 
   private:
+    void elipsa_z_pedzlem(Wsp x1, Wsp y1, Wsp x2, Wsp y2, bool wypelniona);
     using Punkt = std::pair<Wsp, Wsp>;
     void dokoncz_lamana();
     void odcinek_osiowy(Punkt a, Punkt b);

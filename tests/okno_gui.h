@@ -64,6 +64,18 @@ void z_dialogiem(const std::function<void(D*)>& akcja, const std::function<void(
 
 inline TExcept* g_obsluga = nullptr;
 
+// Counts the paint events a widget receives, once installed as its event filter.
+class LicznikMalowan : public QObject {
+  public:
+    int ile = 0;
+
+  private:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++ile;
+        return false;
+    }
+};
+
 inline const QString kPrefiks = QStringLiteral("Podczas działania programu wystąpił błąd: \r\n");
 
 class Okno : public ::testing::Test {

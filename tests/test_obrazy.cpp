@@ -407,13 +407,7 @@ TEST_F(Obrazy, QtsTextsArePolishOnlyForTheDialogsAndRepaintNothing) {
     auto druk = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
     EXPECT_EQ(druk(), QStringLiteral("Print"));
 
-    struct LicznikMalowania : QObject {
-        int ile = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            ile += e->type() == QEvent::Paint;
-            return false;
-        }
-    } licznik;
+    LicznikMalowan licznik;
     w->installEventFilter(&licznik);
     {
         const TJezykDialogowQt polskie(pl);

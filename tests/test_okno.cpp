@@ -279,13 +279,7 @@ TEST_F(Okno, LanguageSwitchAndBack) {
     klik(w->btn_Kropa_);
     const QImage przed = wykres();
     // Neither the flag nor the texts it changes may repaint the window, and with it the drawings.
-    struct LicznikMalowania : QObject {
-        int ile = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            ile += e->type() == QEvent::Paint;
-            return false;
-        }
-    } licznik;
+    LicznikMalowan licznik;
     w->installEventFilter(&licznik);
     klik(w->img_English_);
     QTest::qWait(20);

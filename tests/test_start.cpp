@@ -44,18 +44,6 @@ TEST_F(Okno, TheMethodCaptionsKeepANarrowGap) {
         EXPECT_EQ(r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r), 2);
 }
 
-// Counts the paint events a widget receives.
-class LicznikMalowan : public QObject {
-  public:
-    int ile = 0;
-
-  private:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++ile;
-        return false;
-    }
-};
-
 // At start the sketch is painted once, in the window's first pass; a later paint of the window
 // alone still brings the sketch it redrew to the screen.
 TEST_F(Okno, TheSketchIsPaintedOnceAtStartAndAfterAWindowPaint) {

@@ -27,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QFrame;
 class QKeyEvent;
+class QKeySequence;
 
 namespace roz {
 
@@ -170,6 +171,19 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     void nazwij_akcje_pliku();
     QString plik_przekroju_dialogiem(bool zapis);
     void utworz_skroty();
+    // A window action on keys, run as a user action (its errors go to the error handler).
+    QAction* dodaj_skrot(const QList<QKeySequence>& klawisze, std::function<void()> obsluga);
+    // A file chosen in Qt's own dialog, or empty when the user cancelled.
+    struct DialogPliku {
+        Napis tytul;           // the menu entry it opens from
+        const char* nazwa;     // the dialog's object name
+        bool zapis;            // a file to write (asking before overwriting) or one to read
+        Napis filtr;           // the file type, beside "all files"
+        QString rozszerzenie;  // added to a name typed without one
+        QString katalog;       // where it opens
+        QString plik;          // the file it offers
+    };
+    QString wybierz_plik(const DialogPliku& opis);
     bool skrot_okna(const QKeyEvent& e) const;
     void ustaw_podpowiedzi_i_nazwy();
     void opisz_rysunki();

@@ -21,30 +21,27 @@ bool Tfrm_rozuvoduz::skrot_okna(const QKeyEvent& e) const {
     return false;
 }
 
+QAction* Tfrm_rozuvoduz::dodaj_skrot(const QList<QKeySequence>& klawisze, std::function<void()> obsluga) {
+    auto* a = new QAction(this);
+    a->setShortcuts(klawisze);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, obsluga = std::move(obsluga)] { akcja(obsluga); });
+    addAction(a);
+    return a;
+}
+
 void Tfrm_rozuvoduz::utworz_skroty() {
     for (TLabeledEdit* e : pola_)
         e->installEventFilter(this);
-    auto skrot = [this](const QList<QKeySequence>& klawisze, void (Tfrm_rozuvoduz::*obsluga)()) {
-        auto* a = new QAction(this);
-        a->setShortcuts(klawisze);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this,
-                [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); });
-        addAction(a);
-    };
-    skrot({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
-           QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-          &Tfrm_rozuvoduz::btn_Oblicz_Click);
-    skrot({QKeySequence(Qt::CTRL | Qt::Key_P)}, &Tfrm_rozuvoduz::btn_Wydruk_Click);
-    skrot({QKeySequence(Qt::CTRL | Qt::Key_Q)}, &Tfrm_rozuvoduz::btn_Koniec_Click);
+    dodaj_skrot({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                 QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                [this] { btn_Oblicz_Click(); });
+    dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { btn_Wydruk_Click(); });
+    dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { btn_Koniec_Click(); });
     // Saving and the design point follow their buttons: only a current curve is saved or judged.
-    auto* zapisz = new QAction(this);
-    zapisz->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    zapisz->setShortcutContext(Qt::WindowShortcut);
-    connect(zapisz, &QAction::triggered, this, [this] {
-        if (btn_ZapiszMN_->isEnabled()) akcja([this] { btn_ZapiszMN_Click(); });
+    dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] {
+        if (btn_ZapiszMN_->isEnabled()) btn_ZapiszMN_Click();
     });
-    addAction(zapisz);
     for (TLabeledEdit* e : {lbe_Sil_, lbe_Mom_})
         connect(e, &QLineEdit::returnPressed, this, [this] {
             if (stan_->obliczone) akcja([this] { btn_Kropa_Click(); });

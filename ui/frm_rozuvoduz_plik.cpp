@@ -26,19 +26,10 @@ std::string czytaj_plik(const QString& sciezka) {
 }
 
 void Tfrm_rozuvoduz::utworz_akcje_pliku() {
-    auto akcja_pliku = [this](QKeySequence klawisze, void (Tfrm_rozuvoduz::*obsluga)()) {
-        auto* a = new QAction(this);
-        a->setShortcut(klawisze);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this,
-                [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); });
-        addAction(a);
-        return a;
-    };
-    akc_Otworz_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::Key_O), &Tfrm_rozuvoduz::Otworz_Przekroj_Click);
-    akc_Zapisz_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::Key_S), &Tfrm_rozuvoduz::Zapisz_Przekroj_Click);
-    akc_ZapiszJako_ = akcja_pliku(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                  &Tfrm_rozuvoduz::Zapisz_Przekroj_Jako_Click);
+    akc_Otworz_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { Otworz_Przekroj_Click(); });
+    akc_Zapisz_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Zapisz_Przekroj_Click(); });
+    akc_ZapiszJako_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                                  [this] { Zapisz_Przekroj_Jako_Click(); });
     nazwij_akcje_pliku();
 }
 
@@ -57,19 +48,31 @@ void Tfrm_rozuvoduz::contextMenuEvent(QContextMenuEvent* e) {
     menu.exec(e->globalPos());
 }
 
-QString Tfrm_rozuvoduz::plik_przekroju_dialogiem(bool zapis) {
+// Qt's own dialog, in the interface's language, titled with its menu entry's text.
+QString Tfrm_rozuvoduz::wybierz_plik(const DialogPliku& o) {
     const TOznacz_Jezyk L = wybrany_jezyk;
-    QString tytul = napis(zapis ? Napis::ZapiszPrzekrojJako : Napis::OtworzPrzekroj, L);
-    QFileDialog d(this, tytul.remove(QChar(0x2026)));  // the menu's text without its ellipsis
-    d.setObjectName(zapis ? QStringLiteral("sfd_Przekroj_") : QStringLiteral("odf_Przekroj_"));
+    QString tytul = napis(o.tytul, L);
+    QFileDialog d(this, tytul.remove(QChar(0x2026)));  // without the entry's ellipsis
+    d.setObjectName(QString::fromLatin1(o.nazwa));
     d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setNameFilters({napis(Napis::FiltrPrzekrojow, L), napis(Napis::FiltrWszystkie, L)});
-    d.setDefaultSuffix(QStringLiteral("rnm"));
-    if (!plik_przekroju_.isEmpty()) d.selectFile(plik_przekroju_);
+    d.setAcceptMode(o.zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(o.zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setNameFilters({napis(o.filtr, L), napis(Napis::FiltrWszystkie, L)});
+    if (!o.rozszerzenie.isEmpty()) d.setDefaultSuffix(o.rozszerzenie);
+    if (!o.katalog.isEmpty()) d.setDirectory(o.katalog);
+    if (!o.plik.isEmpty()) d.selectFile(o.plik);
     if (!dialog_w_jezyku(L, [&d] { return wybor_pliku()(d); }) || d.selectedFiles().isEmpty()) return {};
     return d.selectedFiles().constFirst();
+}
+
+QString Tfrm_rozuvoduz::plik_przekroju_dialogiem(bool zapis) {
+    return wybierz_plik({zapis ? Napis::ZapiszPrzekrojJako : Napis::OtworzPrzekroj,
+                         zapis ? "sfd_Przekroj_" : "odf_Przekroj_",
+                         zapis,
+                         Napis::FiltrPrzekrojow,
+                         QStringLiteral("rnm"),
+                         {},
+                         plik_przekroju_});
 }
 
 void Tfrm_rozuvoduz::Otworz_Przekroj_Click() {

@@ -148,19 +148,14 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
 // ---- the combinations ----
 
 QString Tfrm_rozuvoduz::plik_kombinacji_dialogiem(bool zapis) {
-    const TOznacz_Jezyk L = wybrany_jezyk;
-    QString tytul = napis(zapis ? Napis::ZapiszWynikiKombinacji : Napis::WczytajKombinacje, L);
-    QFileDialog d(this, tytul.remove(QChar(0x2026)));  // the menu's text without its ellipsis
-    d.setObjectName(zapis ? QStringLiteral("sfd_WynikiKombinacji_") : QStringLiteral("odf_Kombinacje_"));
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setNameFilters({napis(Napis::FiltrKombinacji, L), napis(Napis::FiltrWszystkie, L)});
-    if (zapis) d.setDefaultSuffix(QStringLiteral("csv"));
-    if (!ostatni_katalog_kombinacji_.isEmpty()) d.setDirectory(ostatni_katalog_kombinacji_);
-    if (!dialog_w_jezyku(L, [&d] { return wybor_pliku()(d); }) || d.selectedFiles().isEmpty()) return {};
-    const QString plik = d.selectedFiles().constFirst();
-    ostatni_katalog_kombinacji_ = QFileInfo(plik).absolutePath();
+    const QString plik = wybierz_plik({zapis ? Napis::ZapiszWynikiKombinacji : Napis::WczytajKombinacje,
+                                       zapis ? "sfd_WynikiKombinacji_" : "odf_Kombinacje_",
+                                       zapis,
+                                       Napis::FiltrKombinacji,
+                                       zapis ? QStringLiteral("csv") : QString(),
+                                       ostatni_katalog_kombinacji_,
+                                       {}});
+    if (!plik.isEmpty()) ostatni_katalog_kombinacji_ = QFileInfo(plik).absolutePath();
     return plik;
 }
 
