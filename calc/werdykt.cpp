@@ -120,6 +120,26 @@ int KrzywaNM::nawiniecie(PunktNM p) const {
 // crossing may lie inside the wound region: η is the first capacity reached, on the safe side. A run of edges
 // whose box lies strictly on one side of the line has no vertex on it and no edge across it: the computed
 // side is monotonic in each coordinate of the vertex, so the box's corners bound it.
+// Where a line meets the polygon: every vertex on it, and the crossing of every edge whose ends lie
+// on either side of it. `strona` gives a point's signed side of the line.
+template <class Mozliwy, class Strona, class Trafienie>
+void KrzywaNM::przeciecia(Mozliwy&& mozliwy, Strona&& strona, Trafienie&& trafienie) const {
+    for (const Blok& blok : bloki_) {
+        if (!mozliwy(blok)) continue;
+        double strona_a = strona(w_[blok.od]);
+        for (std::size_t i = blok.od; i < blok.do_; ++i) {
+            const PunktNM a = w_[i], b = w_[i + 1];
+            const double strona_b = strona(b);
+            if (strona_a == 0) trafienie(a);
+            if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0)) {
+                const double s = strona_a / (strona_a - strona_b);
+                trafienie(PunktNM{a.M + s * (b.M - a.M), a.N + s * (b.N - a.N)});
+            }
+            strona_a = strona_b;
+        }
+    }
+}
+
 std::optional<double> KrzywaNM::eta(double NEd, double MEd) const {
     const PunktNM e{MEd, NEd};
     if (e.M == 0 && e.N == 0) return 0.0;
@@ -128,29 +148,20 @@ std::optional<double> KrzywaNM::eta(double NEd, double MEd) const {
     const PunktNM u = przeskaluj(e, -we);
 
     double najblizszy = INFINITY;  // the smallest X·u > 0
-    auto trafienie = [&](PunktNM x) {
-        const double rzut = iloczyn_skalarny(x, u);
-        if (rzut > 0) najblizszy = std::min(najblizszy, rzut);
-    };
-    for (const Blok& blok : bloki_) {
-        const double rogi[] = {
-            iloczyn_wektorowy(u, {blok.m_min, blok.n_min}), iloczyn_wektorowy(u, {blok.m_min, blok.n_max}),
-            iloczyn_wektorowy(u, {blok.m_max, blok.n_min}), iloczyn_wektorowy(u, {blok.m_max, blok.n_max})};
-        if (std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r > 0; }) ||
-            std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r < 0; }))
-            continue;
-        double strona_a = iloczyn_wektorowy(u, w_[blok.od]);
-        for (std::size_t i = blok.od; i < blok.do_; ++i) {
-            const PunktNM a = w_[i], b = w_[i + 1];
-            const double strona_b = iloczyn_wektorowy(u, b);
-            if (strona_a == 0) trafienie(a);
-            if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0)) {
-                const double s = strona_a / (strona_a - strona_b);
-                trafienie({a.M + s * (b.M - a.M), a.N + s * (b.N - a.N)});
-            }
-            strona_a = strona_b;
-        }
-    }
+    przeciecia(
+        [&](const Blok& blok) {  // a run whose box lies wholly on one side of the line is passed over
+            const double rogi[] = {iloczyn_wektorowy(u, {blok.m_min, blok.n_min}),
+                                   iloczyn_wektorowy(u, {blok.m_min, blok.n_max}),
+                                   iloczyn_wektorowy(u, {blok.m_max, blok.n_min}),
+                                   iloczyn_wektorowy(u, {blok.m_max, blok.n_max})};
+            return !(std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r > 0; }) ||
+                     std::all_of(std::begin(rogi), std::end(rogi), [](double r) { return r < 0; }));
+        },
+        [&](PunktNM x) { return iloczyn_wektorowy(u, x); },
+        [&](PunktNM x) {
+            const double rzut = iloczyn_skalarny(x, u);
+            if (rzut > 0) najblizszy = std::min(najblizszy, rzut);
+        });
     // The origin is inside, so the ray leaves the polygon somewhere; no crossing would be a
     // polygon of no area, for which no η is better than a wrong one.
     if (!std::isfinite(najblizszy)) return std::nullopt;
@@ -182,22 +193,12 @@ std::optional<MomentyGraniczne> KrzywaNM::mrd(double NEd) const {
     const double n_s = std::ldexp(NEd, -skala_);
     if (!(std::abs(n_s) <= 1) || w_.empty()) return std::nullopt;
     double najwiekszy = -INFINITY, najmniejszy = INFINITY;
-    auto trafienie = [&](double m) {
-        najwiekszy = std::max(najwiekszy, m);
-        najmniejszy = std::min(najmniejszy, m);
-    };
-    for (const Blok& blok : bloki_) {
-        if (n_s < blok.n_min || n_s > blok.n_max) continue;
-        double strona_a = w_[blok.od].N - n_s;
-        for (std::size_t i = blok.od; i < blok.do_; ++i) {
-            const PunktNM a = w_[i], b = w_[i + 1];
-            const double strona_b = b.N - n_s;
-            if (strona_a == 0) trafienie(a.M);
-            if ((strona_a < 0 && strona_b > 0) || (strona_a > 0 && strona_b < 0))
-                trafienie(a.M + strona_a / (strona_a - strona_b) * (b.M - a.M));
-            strona_a = strona_b;
-        }
-    }
+    przeciecia([&](const Blok& blok) { return n_s >= blok.n_min && n_s <= blok.n_max; },
+               [&](PunktNM x) { return x.N - n_s; },
+               [&](PunktNM x) {
+                   najwiekszy = std::max(najwiekszy, x.M);
+                   najmniejszy = std::min(najmniejszy, x.M);
+               });
     if (najwiekszy < najmniejszy) return std::nullopt;
     return MomentyGraniczne{std::ldexp(najwiekszy, skala_), std::ldexp(najmniejszy, skala_)};
 }

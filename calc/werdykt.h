@@ -72,6 +72,10 @@ class KrzywaNM {
     };
     std::vector<Blok> bloki_;
     int nawiniecie(PunktNM p) const;
+    // Calls trafienie(X) for each point X where the line strona(X) = 0 meets the polygon, in the
+    // runs that `mozliwy` does not rule out.
+    template <class Mozliwy, class Strona, class Trafienie>
+    void przeciecia(Mozliwy&& mozliwy, Strona&& strona, Trafienie&& trafienie) const;
     int skala_ = 0;
     bool poczatek_wewnatrz_ = false;
 };
