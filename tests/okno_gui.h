@@ -95,9 +95,10 @@ class Okno : public ::testing::Test {
         w.reset();
         prezentacja_komunikatow() = [](QWidget*, const QString&) {};
     }
-    // Clicks the save button with `akcja` driving the save dialog in place of the user; the
-    // dialog's own accept() does the rest, as when the user presses Save.
-    void zapisz_dialogiem(const std::function<void(QFileDialog*)>& akcja) {
+    // Runs `wyzwolenie`, with `akcja` driving the file dialog it opens in place of the user; the
+    // dialog's own accept() does the rest, as when the user presses Save or Open.
+    static void z_dialogiem_pliku(const std::function<void(QFileDialog*)>& akcja,
+                                  const std::function<void()>& wyzwolenie) {
         Tfrm_rozuvoduz::wybor_pliku() = [&akcja](QFileDialog& d) {
             d.setResult(QDialog::Rejected);
             d.show();
@@ -105,8 +106,12 @@ class Okno : public ::testing::Test {
             d.hide();
             return d.result() == QDialog::Accepted;
         };
-        klik(w->btn_ZapiszMN_);
+        wyzwolenie();
         Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+    }
+    // Clicks the save button with `akcja` driving the save dialog.
+    void zapisz_dialogiem(const std::function<void(QFileDialog*)>& akcja) {
+        z_dialogiem_pliku(akcja, [this] { klik(w->btn_ZapiszMN_); });
     }
     // Drops a file on the window as a file manager would.
     void upusc(const QString& sciezka) {

@@ -208,15 +208,7 @@ class ZapisRysunku : public Obrazy {
 
     // "Zapisz rysunek…" of `menu`, with `akcja` driving the dialog in place of the user.
     void zapisz_rysunek(TMenuObrazka* menu, const std::function<void(QFileDialog*)>& akcja) {
-        Tfrm_rozuvoduz::wybor_pliku() = [&akcja](QFileDialog& d) {
-            d.setResult(QDialog::Rejected);
-            d.show();
-            akcja(&d);
-            d.hide();
-            return d.result() == QDialog::Accepted;
-        };
-        menu->menu().actions().at(1)->trigger();
-        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+        z_dialogiem_pliku(akcja, [menu] { menu->menu().actions().at(1)->trigger(); });
     }
     // Chooses the dialog's k-th kind as a user does in its list, types `nazwa` and presses Save.
     void zapisz(TMenuObrazka* menu, int k, const QString& nazwa) {

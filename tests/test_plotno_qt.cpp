@@ -24,6 +24,15 @@ constexpr QRgb kC = 0xff000000;  // black
 constexpr QRgb kZ = 0xff008000;  // green
 constexpr QRgb kL = 0xff00ff00;  // lime
 
+// How many pixels of the image have the colour.
+int ile_pikseli(const QImage& obraz, QRgb kolor) {
+    int n = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            n += obraz.pixel(x, y) == kolor;
+    return n;
+}
+
 class PlotnoQtTest : public ::testing::Test {
   protected:
     QImage obraz{60, 40, QImage::Format_RGB32};
@@ -41,13 +50,7 @@ class PlotnoQtTest : public ::testing::Test {
                 if (obraz.pixel(x, y) != kB) r |= QRect(x, y, 1, 1);
         return r;
     }
-    int ile(QRgb kolor) const {
-        int n = 0;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                n += obraz.pixel(x, y) == kolor;
-        return n;
-    }
+    int ile(QRgb kolor) const { return ile_pikseli(obraz, kolor); }
 };
 
 TEST_F(PlotnoQtTest, FillExcludesRightAndBottomEdges) {
@@ -240,13 +243,7 @@ class PlotnoWektoroweTest : public ::testing::Test {
         return r;
     }
     static bool czarny(QRgb c) { return c == kC; }
-    int ile(QRgb kolor) const {
-        int n = 0;
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                n += obraz.pixel(x, y) == kolor;
-        return n;
-    }
+    int ile(QRgb kolor) const { return ile_pikseli(obraz, kolor); }
 };
 
 // At ratio 2 a one-pixel line is two device pixels thick on the doubled coordinates, from its
