@@ -26,6 +26,14 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+
+// On a machine with no session bus (a CI runner, ssh) Qt's D-Bus connection on X11 makes libdbus
+// try to launch one; when that fails, libdbus drops the buffer it read the failure into. That
+// block belongs to libdbus and nothing of ours can free it, so the leak check leaves it out. The
+// stack of a leak is cut short by the fast unwinder, so the library is named, not a function.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace roz {
