@@ -101,15 +101,6 @@ std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, 
     return w;
 }
 
-namespace {
-
-std::string trzy_miejsca(double v) {
-    const std::string t = format_8_3(v);
-    return t.substr(t.find_first_not_of(' '));
-}
-
-}  // namespace
-
 const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
     const bool polski = jezyk != en;
     if (w.eta)
@@ -131,9 +122,9 @@ std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk j
     t += "; ";
     if (w.eta) t += format_eta(*w.eta, 4);
     t += "; ";
-    if (w.mrd) t += trzy_miejsca(w.mrd->plus);
+    if (w.mrd) t += format_3(w.mrd->plus);
     t += "; ";
-    if (w.mrd) t += trzy_miejsca(w.mrd->minus);
+    if (w.mrd) t += format_3(w.mrd->minus);
     t += "; ";
     t += slowo_werdyktu(w, jezyk);
     t += "\r\n";

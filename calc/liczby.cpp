@@ -152,13 +152,18 @@ std::string format_ogolny(double v) {
     return t;
 }
 
-std::string format_8_3(double v) {
+std::string format_3(double v) {
     // Fixed notation of the largest double needs 309 digits before the point.
     char bufor[400];
     const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, 3);
     std::string t(bufor, wynik.ptr);
     const std::size_t kropka = t.find('.');
     if (kropka != std::string::npos) t[kropka] = g_separator;
+    return t;
+}
+
+std::string format_8_3(double v) {
+    std::string t = format_3(v);
     if (t.size() < 8) t.insert(0, 8 - t.size(), ' ');
     return t;
 }

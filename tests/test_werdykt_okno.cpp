@@ -3,9 +3,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
@@ -101,19 +104,52 @@ TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
 }
 
 TEST_F(Werdykty, AFckOutsideTheModelsRangeIsWarned) {
+    // Every state of the area is readable: set in lines no narrower than 10 px that fit it
+    // whole, and the hint holds everything it says in full.
+    auto czytelny = [&](const QString& pelny) {
+        const QLabel& l = *w->lbl_Werdykt_;
+        EXPECT_GE(l.font().pixelSize(), 10);
+        EXPECT_FALSE(l.wordWrap());
+        const QFontMetrics m(l.font());
+        const QStringList wiersze = obszar().split(QLatin1Char('\n'));
+        EXPECT_LE(wiersze.size() * m.lineSpacing(), l.height()) << obszar().toStdString();
+        for (const QString& t : wiersze) EXPECT_LE(m.horizontalAdvance(t), l.width()) << t.toStdString();
+        QTextDocument d;
+        d.setHtml(l.toolTip());
+        EXPECT_EQ(d.toPlainText(), pelny);
+    };
+    const QString ostrzezenie = QStringLiteral("⚠ fck = 30 MPa: model dla fck > 50 MPa");
     klik(w->rdb_Met2_);
     wpisz(w->lbe_Fck_, "30");
     klik(w->btn_Oblicz_);
-    EXPECT_EQ(obszar(), QStringLiteral("⚠ fck = 30 MPa: model dla fck > 50 MPa"));
+    EXPECT_EQ(obszar(), QStringLiteral("⚠ fck = 30 MPa:\nmodel dla fck > 50 MPa"));
+    czytelny(ostrzezenie);
+
     pokaz_punkt("1500", "100");
-    EXPECT_TRUE(obszar().endsWith(QStringLiteral("\n⚠ fck = 30 MPa: model dla fck > 50 MPa")));
-    // Everything still fits the area.
-    QTextDocument d;
-    d.setDefaultFont(w->lbl_Werdykt_->font());
-    d.setDocumentMargin(0);
-    d.setTextWidth(w->lbl_Werdykt_->width());
-    d.setHtml(w->lbl_Werdykt_->text());
-    EXPECT_LE(d.size().height(), w->lbl_Werdykt_->height());
+    const QString punkt = QStringLiteral("✔ η = ") + QString::fromStdString(format_eta(eta(1500, 100), 2)) +
+                          QStringLiteral("\nnośność wystarczająca");
+    EXPECT_EQ(obszar(), punkt + QStringLiteral("\n⚠ fck = 30 MPa:\nmodel dla fck > 50 MPa"));
+    czytelny(punkt + QLatin1Char('\n') + ostrzezenie);
+
+    // With a combination as well the warning is short; a name too long for the area ends in an
+    // ellipsis there and stands whole in the hint.
+    const QString nazwa = QStringLiteral("Słup S12, kondygnacja 3, obwiednia");
+    upusc(plik("k.csv", nazwa.toUtf8() + "; 3000; 480\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    const QStringList wiersze = obszar().split(QLatin1Char('\n'));
+    ASSERT_EQ(wiersze.size(), 4) << obszar().toStdString();
+    EXPECT_EQ(wiersze[0] + QLatin1Char('\n') + wiersze[1], punkt);
+    EXPECT_TRUE(wiersze[2].startsWith(QStringLiteral("✘ maks. η = "))) << wiersze[2].toStdString();
+    EXPECT_TRUE(wiersze[2].endsWith(QStringLiteral("…"))) << wiersze[2].toStdString();
+    EXPECT_EQ(wiersze[3], QStringLiteral("⚠ fck poza zakresem"));
+    const QString kombinacja = QStringLiteral("✘ maks. η = ") +
+                               QString::fromStdString(format_eta(eta(3000, 480), 2)) + QStringLiteral(" (") +
+                               nazwa + QLatin1Char(')');
+    czytelny(punkt + QLatin1Char('\n') + kombinacja + QLatin1Char('\n') + ostrzezenie);
+    klik(w->img_English_);
+    EXPECT_TRUE(obszar().contains(QStringLiteral("\ncapacity sufficient\n✘ max. η = ")));
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral("…\n⚠ fck out of range"))) << obszar().toStdString();
+    klik(w->img_Polski_);
 }
 
 TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
@@ -240,8 +276,9 @@ TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
         w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(-150)) + 2, static_cast<int>(k.y(2000)) - 3));
     EXPECT_EQ(punkt, QStringLiteral("NEd = 2000 kN\nMEd = -150 kNm\nη = %1\nMRd+ = %2 kNm\nMRd− = %3 kNm")
                          .arg(QString::fromStdString(format_eta(*e.eta, 2)),
-                              QString::fromStdString(format_ogolny(e.mrd->plus)),
-                              QString::fromStdString(format_ogolny(e.mrd->minus))));
+                              QString::fromStdString(format_3(e.mrd->plus)),
+                              QString::fromStdString(format_3(e.mrd->minus))));
+    EXPECT_TRUE(punkt.contains(QRegularExpression(QStringLiteral("\nMRd\\+ = -?\\d+,\\d{3} kNm\n"))));
     const QString znacznik =
         w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500))));
     EXPECT_TRUE(znacznik.startsWith(QStringLiteral("Słup A\nNEd = 1500 kN\nMEd = 150 kNm\nη = 0,")))

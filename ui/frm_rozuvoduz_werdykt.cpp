@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QTextDocument>
 #include <QToolTip>
 #include <cmath>
+#include <optional>
 
 #include "bledy.h"
 #include "eksport.h"
@@ -46,7 +47,6 @@ void Tfrm_rozuvoduz::utworz_werdykt() {
     lbl_Werdykt_ = new QLabel(this);
     lbl_Werdykt_->setObjectName(QStringLiteral("lbl_Werdykt_"));
     lbl_Werdykt_->setTextFormat(Qt::RichText);
-    lbl_Werdykt_->setWordWrap(true);
     lbl_Werdykt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Opaque in the window's own colour (white on paper), so that a new text repaints the label
     // alone and never the drawings behind it.
@@ -95,54 +95,105 @@ std::optional<PunktNM> Tfrm_rozuvoduz::punkt_projektowy() const {
     }
 }
 
+namespace {
+
+// One line of the verdict area, in its colour.
+struct WierszWerdyktu {
+    QString kolor;
+    QString tekst;
+};
+
+// The smallest font the area uses: below it the verdict is no longer read at a glance.
+constexpr int kNajmniejszaCzcionka = 10;
+
+QString html(const QList<WierszWerdyktu>& wiersze) {
+    QStringList h;
+    for (const WierszWerdyktu& w : wiersze) h << linia(w.kolor, w.tekst);
+    return h.join(QStringLiteral("<br>"));
+}
+
+bool miesci_sie(const QList<WierszWerdyktu>& wiersze, const QFont& f, QSize obszar) {
+    const QFontMetrics m(f);
+    if (wiersze.size() * m.lineSpacing() > obszar.height()) return false;
+    for (const WierszWerdyktu& w : wiersze)
+        if (m.horizontalAdvance(w.tekst) > obszar.width()) return false;
+    return true;
+}
+
+}  // namespace
+
 // What the area says, one entry a line: the design point's η and verdict (once it is shown on a
-// current curve), the governing combination, and a fck outside the model's range.
+// current curve), the governing combination, and a fck outside the model's range. The lines are
+// set, never wrapped, in the largest of the window's font sizes at which they fit, down to the
+// smallest still easy to read; below that the range warning says only that fck is out of range
+// and a line still too wide (a long combination name) ends in an ellipsis. The hint holds it all.
 void Tfrm_rozuvoduz::pokaz_werdykt() {
     const TOznacz_Jezyk L = wybrany_jezyk;
-    QStringList wiersze;
+    QList<WierszWerdyktu> wiersze;
+    std::optional<QString> ostrzezenie;
     if (const KrzywaNM* k = krzywa()) {
         if (const auto& p = punkt_pokazany_) {
             const Werdykt w = k->ocen(p->N, p->M);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
-            if (w.eta)
-                wiersze << linia(kolor,
-                                 znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2)));
-            wiersze << linia(kolor, (w.eta ? QString() : znak(w.nosnosc) + QLatin1Char(' ')) +
-                                        QString::fromUtf8(slowo_werdyktu(w, L)));
+            if (w.eta) wiersze.append({kolor, znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2))});
+            wiersze.append({kolor, (w.eta ? QString() : znak(w.nosnosc) + QLatin1Char(' ')) +
+                                       QString::fromUtf8(slowo_werdyktu(w, L))});
         }
         if (const auto d = decydujaca(werdykty_)) {
             const Werdykt& w = werdykty_[*d];
             const QString nazwa = qs(kombinacje_[*d].nazwa);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
-            wiersze << linia(
-                kolor, w.eta ? znak(w.nosnosc) +
-                                   (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
-                                   qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
-                             : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
-                                   QString::fromUtf8(slowo_werdyktu(w, L)));
+            wiersze.append(
+                {kolor, w.eta ? znak(w.nosnosc) +
+                                    (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
+                                    qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
+                              : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
+                                    QString::fromUtf8(slowo_werdyktu(w, L))});
         }
-        if (const auto o = ostrzezenie_modelu(wybrany_model(), stan_->fck, L))
-            wiersze << linia(kHtmlOstrzezenie, qs(*o));
+        if (const auto o = ostrzezenie_modelu(wybrany_model(), stan_->fck, L)) ostrzezenie = qs(*o);
     }
-    const QString html = wiersze.join(QStringLiteral("<br>"));
-    if (html == lbl_Werdykt_->text()) return;
-    // The largest of the window's font sizes down to 8 px at which everything fits the area.
+
+    QStringList calosc;
+    for (const WierszWerdyktu& w : wiersze) calosc << w.tekst;
+    if (ostrzezenie) calosc << *ostrzezenie;
+
+    // The forms to try, fullest first: the warning whole on one line, split after its colon,
+    // then short.
+    QList<QList<WierszWerdyktu>> formy;
+    if (ostrzezenie) {
+        const qsizetype dwukropek = ostrzezenie->indexOf(QStringLiteral(": "));
+        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, *ostrzezenie}});
+        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, ostrzezenie->left(dwukropek + 1)},
+                                                     {kHtmlOstrzezenie, ostrzezenie->mid(dwukropek + 2)}});
+        formy.append(wiersze + QList<WierszWerdyktu>{
+                                   {kHtmlOstrzezenie, L == en ? QStringLiteral("⚠ fck out of range")
+                                                              : QStringLiteral("⚠ fck poza zakresem")}});
+    } else {
+        formy.append(wiersze);
+    }
+    const QSize obszar = lbl_Werdykt_->size();
     QFont f = font();
-    QTextDocument miara;
-    miara.setDocumentMargin(0);
-    miara.setTextWidth(lbl_Werdykt_->width());
-    for (int piksele = font().pixelSize(); piksele >= 8; --piksele) {
-        f.setPixelSize(piksele);
-        miara.setDefaultFont(f);
-        miara.setHtml(html);
-        if (miara.size().height() <= lbl_Werdykt_->height()) break;
+    std::optional<QList<WierszWerdyktu>> wybrane;
+    for (const auto& forma : formy) {
+        for (int piksele = font().pixelSize(); piksele >= kNajmniejszaCzcionka && !wybrane; --piksele) {
+            f.setPixelSize(piksele);
+            if (miesci_sie(forma, f, obszar)) wybrane = forma;
+        }
+        if (wybrane) break;
     }
+    if (!wybrane) {
+        wybrane = formy.last();
+        f.setPixelSize(kNajmniejszaCzcionka);
+        const QFontMetrics m(f);
+        for (WierszWerdyktu& w : *wybrane) w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
+    }
+
+    const QString tekst = html(*wybrane);
+    if (tekst == lbl_Werdykt_->text() && f == lbl_Werdykt_->font()) return;
     lbl_Werdykt_->setFont(f);
-    lbl_Werdykt_->setText(html);
-    QTextDocument zwykly;
-    zwykly.setHtml(html);
+    lbl_Werdykt_->setText(tekst);
     // A combination's name is the file's text: shown as plain text, never as markup.
-    lbl_Werdykt_->setToolTip(Qt::convertFromPlainText(zwykly.toPlainText()));
+    lbl_Werdykt_->setToolTip(calosc.isEmpty() ? QString() : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n'))));
 }
 
 // ---- the combinations ----
@@ -240,7 +291,7 @@ QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
             QStringLiteral("NEd = %1 kN\nMEd = %2 kNm\nη = %3").arg(liczba(e->N), liczba(e->M), eta(w));
         if (w.mrd)
             t += QStringLiteral("\nMRd+ = %1 kNm\nMRd− = %2 kNm")
-                     .arg(liczba(w.mrd->plus), liczba(w.mrd->minus));
+                     .arg(qs(format_3(w.mrd->plus)), qs(format_3(w.mrd->minus)));
         else
             t += QLatin1Char('\n') + napis(Napis::PozaZakresemN, L);
         return t;

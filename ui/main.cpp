@@ -63,9 +63,12 @@ int main(int argc, char** argv) {
     const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
     if (wywolanie.status) return *wywolanie.status;
     if (!jest_ekran()) {
-        std::fprintf(stderr,
-                     "Rozuvoduz N-M: no graphical display (DISPLAY is not set or does not answer); start it "
-                     "from a desktop session or under xvfb-run.\n");
+        std::fputs(roz::jezyk_systemu() == roz::pl
+                       ? "Rozuvoduz N-M: brak ekranu graficznego (DISPLAY nie jest ustawione albo nie "
+                         "odpowiada); uruchom program w sesji graficznej albo przez xvfb-run.\n"
+                       : "Rozuvoduz N-M: no graphical display (DISPLAY is not set or does not answer); start "
+                         "it from a desktop session or under xvfb-run.\n",
+                   stderr);
         return 1;
     }
     // Memory still allocated at exit is reported by the sanitizer build's leak checker, which must

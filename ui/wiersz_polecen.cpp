@@ -32,15 +32,6 @@ namespace {
 // The name of the one line judged when there are no combinations: the window's design point.
 constexpr const char* kPunktProjektowy = "(NEd, MEd)";
 
-TOznacz_Jezyk jezyk_systemu() {
-    // The first of these that is set decides, as for any program's messages.
-    for (const char* zmienna : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(zmienna);
-        if (v != nullptr && *v != '\0') return std::string_view(v).starts_with("pl") ? pl : en;
-    }
-    return en;
-}
-
 enum class Tryb { Okno, Eksport, Sprawdz, Pomoc, Wersja };
 
 struct Polecenie {
@@ -292,6 +283,15 @@ int wykonaj(const Polecenie& p, TOznacz_Jezyk j) {
 }
 
 }  // namespace
+
+TOznacz_Jezyk jezyk_systemu() {
+    // The first of these that is set decides, as for any program's messages.
+    for (const char* zmienna : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(zmienna);
+        if (v != nullptr && *v != '\0') return std::string_view(v).starts_with("pl") ? pl : en;
+    }
+    return en;
+}
 
 Wywolanie wiersz_polecen(int argc, char** argv) {
     const TOznacz_Jezyk j = jezyk_systemu();

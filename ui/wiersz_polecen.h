@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "jezyk.h"
+
 namespace roz {
 
 // The exit statuses of the batch modes.
@@ -21,9 +23,12 @@ struct Wywolanie {
     QString przekroj;
 };
 
+// The language of messages outside the window: Polish when the first of LC_ALL, LC_MESSAGES
+// and LANG that is set starts with "pl", English otherwise.
+TOznacz_Jezyk jezyk_systemu();
+
 // Reads the command line and does what it asks unless that is the window: writes to standard
-// output and one line a message to standard error, in the system's language (Polish when the
-// first of LC_ALL, LC_MESSAGES and LANG that is set starts with "pl"). Nothing here needs or
+// output and one line a message to standard error, in the system's language. Nothing here needs or
 // touches a display.
 Wywolanie wiersz_polecen(int argc, char** argv);
 
