@@ -113,7 +113,8 @@ TEST_F(Werdykty, AFckOutsideTheModelsRangeIsWarned) {
         const QFontMetrics m(l.font());
         const QStringList wiersze = obszar().split(QLatin1Char('\n'));
         EXPECT_LE(wiersze.size() * m.lineSpacing(), l.height()) << obszar().toStdString();
-        for (const QString& t : wiersze) EXPECT_LE(m.horizontalAdvance(t), l.width()) << t.toStdString();
+        for (const QString& t : wiersze)
+            EXPECT_LE(m.horizontalAdvance(t), l.width()) << t.toStdString();
         QTextDocument d;
         d.setHtml(l.toolTip());
         EXPECT_EQ(d.toPlainText(), pelny);

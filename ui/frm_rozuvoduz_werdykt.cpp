@@ -108,7 +108,8 @@ constexpr int kNajmniejszaCzcionka = 10;
 
 QString html(const QList<WierszWerdyktu>& wiersze) {
     QStringList h;
-    for (const WierszWerdyktu& w : wiersze) h << linia(w.kolor, w.tekst);
+    for (const WierszWerdyktu& w : wiersze)
+        h << linia(w.kolor, w.tekst);
     return h.join(QStringLiteral("<br>"));
 }
 
@@ -135,7 +136,9 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
         if (const auto& p = punkt_pokazany_) {
             const Werdykt w = k->ocen(p->N, p->M);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
-            if (w.eta) wiersze.append({kolor, znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2))});
+            if (w.eta)
+                wiersze.append(
+                    {kolor, znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2))});
             wiersze.append({kolor, (w.eta ? QString() : znak(w.nosnosc) + QLatin1Char(' ')) +
                                        QString::fromUtf8(slowo_werdyktu(w, L))});
         }
@@ -144,17 +147,19 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
             const QString nazwa = qs(kombinacje_[*d].nazwa);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
             wiersze.append(
-                {kolor, w.eta ? znak(w.nosnosc) +
-                                    (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
-                                    qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
-                              : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
-                                    QString::fromUtf8(slowo_werdyktu(w, L))});
+                {kolor, w.eta
+                            ? znak(w.nosnosc) +
+                                  (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
+                                  qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
+                            : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
+                                  QString::fromUtf8(slowo_werdyktu(w, L))});
         }
         if (const auto o = ostrzezenie_modelu(wybrany_model(), stan_->fck, L)) ostrzezenie = qs(*o);
     }
 
     QStringList calosc;
-    for (const WierszWerdyktu& w : wiersze) calosc << w.tekst;
+    for (const WierszWerdyktu& w : wiersze)
+        calosc << w.tekst;
     if (ostrzezenie) calosc << *ostrzezenie;
 
     // The forms to try, fullest first: the warning whole on one line, split after its colon,
@@ -185,7 +190,8 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
         wybrane = formy.last();
         f.setPixelSize(kNajmniejszaCzcionka);
         const QFontMetrics m(f);
-        for (WierszWerdyktu& w : *wybrane) w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
+        for (WierszWerdyktu& w : *wybrane)
+            w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
     }
 
     const QString tekst = html(*wybrane);
@@ -193,7 +199,8 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
     lbl_Werdykt_->setFont(f);
     lbl_Werdykt_->setText(tekst);
     // A combination's name is the file's text: shown as plain text, never as markup.
-    lbl_Werdykt_->setToolTip(calosc.isEmpty() ? QString() : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n'))));
+    lbl_Werdykt_->setToolTip(calosc.isEmpty() ? QString()
+                                              : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n'))));
 }
 
 // ---- the combinations ----
