@@ -29,6 +29,8 @@ class Rysunek {
     bool przytnij(Wsp w, Wsp h);
 
     const std::vector<Przebieg>& przebiegi() const { return przebiegi_; }
+    // The most operations of one drawing it holds: what the next drawing of the box likely takes.
+    std::size_t najdluzszy_przebieg() const;
 
   private:
     std::vector<Przebieg> przebiegi_;
@@ -37,7 +39,12 @@ class Rysunek {
 // Records one drawing, to be added to a Rysunek.
 class PlotnoPrzebiegu : public PlotnoNagrywajace {
   public:
-    PlotnoPrzebiegu(Wsp w, Wsp h) : PlotnoNagrywajace(w, h), przebieg{w, h, {}} {}
+    // With room for zapas operations from the start. A list that grows while a diagram is drawn
+    // (a thousand operations and more) is moved to fresh memory again and again, and that costs
+    // more than the drawing itself.
+    PlotnoPrzebiegu(Wsp w, Wsp h, std::size_t zapas = 0) : PlotnoNagrywajace(w, h), przebieg{w, h, {}} {
+        przebieg.operacje.reserve(zapas);
+    }
     Rysunek::Przebieg przebieg;
 
   protected:

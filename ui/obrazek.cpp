@@ -16,7 +16,7 @@ TObrazek::TObrazek(QWidget* rodzic, Dopasowanie d) : QWidget(rodzic), dopasowani
 }
 
 void TObrazek::rysuj(const std::function<void(Plotno&)>& rysowanie) {
-    PlotnoPrzebiegu zapis(bitmapa.width(), bitmapa.height());
+    PlotnoPrzebiegu zapis(bitmapa.width(), bitmapa.height(), rysunek_.najdluzszy_przebieg());
     auto dolacz = [&] {
         PlotnoQt plotno(bitmapa, czcionka_rysunkow());
         for (const Operacja& op : zapis.przebieg.operacje)
