@@ -45,11 +45,21 @@ bool naglowek(const std::vector<std::string_view>& p) {
 
 }  // namespace
 
+bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, int& nr,
+                            const std::string& plik) {
+    while (nastepny_wiersz(reszta, linia)) {
+        ++nr;
+        const std::string_view tresc = bez_odstepow(linia);
+        if (tresc.empty() || tresc.front() == '#') continue;
+        // A CR that ends no line would hide inside a text, unseen in any editor.
+        if (linia.find('\r') != std::string_view::npos)
+            throw blad_pliku(plik, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
+        return true;
+    }
+    return false;
+}
+
 void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
-    const std::string_view tresc = bez_odstepow(tekst);
-    if (tresc.empty() || tresc.front() == '#') return;
-    if (tekst.find('\r') != std::string_view::npos)
-        throw blad_pliku(plik_, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
     const std::vector<std::string_view> p = pola(tekst);
     const bool pierwszy = przed_pierwszym_;
     przed_pierwszym_ = false;
@@ -84,11 +94,9 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
     const std::string z_cp = utf8 ? std::string() : z_cp1250(bez);
     std::string_view reszta = utf8 ? bez : std::string_view(z_cp), linia;
     CzytnikKombinacji czytnik(plik);
-    const auto koncow = static_cast<std::size_t>(std::count(reszta.begin(), reszta.end(), '\n'));
-    czytnik.kombinacje().reserve(std::min(koncow + 1, kMaksKombinacji));
     int nr = 0;
-    while (nastepny_wiersz(reszta, linia))
-        czytnik.wiersz(linia, ++nr);
+    while (nastepny_wiersz_tresci(reszta, linia, nr, plik))
+        czytnik.wiersz(linia, nr);
     if (czytnik.kombinacje().empty()) throw blad_pliku(plik, 0, "brak kombinacji", "no combinations");
     return std::move(czytnik.kombinacje());
 }

@@ -35,7 +35,13 @@ struct Kombinacja {
 // languages naming the file, the line and its text, and what is wrong; nothing is returned then.
 std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik);
 
-// The lines of a list of combinations, one at a time, with the rules above; the combinations
+// The line walk both text files share: the next line with content (neither blank nor a "#"
+// comment) of reszta into linia, its number in the whole file in nr (counted on from the value it
+// holds). A CR inside a line throws BladPliku naming plik.
+bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, int& nr,
+                            const std::string& plik);
+
+// The lines with content of a list of combinations, one at a time, with the rules above; the combinations
 // file and the [kombinacje] part of a section file share it. Lines are UTF-8 text without their
 // line end, numbered as in the whole file.
 class CzytnikKombinacji {

@@ -37,14 +37,15 @@ std::string czytaj_plik(const std::string& sciezka, const std::string& nazwa) {
     // A file of known size is read into one block that never moves; a pipe grows as it comes.
     struct stat opis {};
     const bool zwykly = fstat(fileno(f.get()), &opis) == 0 && S_ISREG(opis.st_mode);
+    const BladPliku za_duzy = blad_pliku(nazwa, 0, "plik za duży", "file too large");
+    if (zwykly && static_cast<std::size_t>(opis.st_size) > kNajwiekszyPlik) throw za_duzy;
     std::string bajty;
-    if (zwykly && static_cast<std::size_t>(opis.st_size) <= kNajwiekszyPlik)
-        bajty.reserve(static_cast<std::size_t>(opis.st_size) + 1);
+    if (zwykly) bajty.reserve(static_cast<std::size_t>(opis.st_size) + 1);
     char bufor[1 << 16];
     std::size_t n;
     while ((n = std::fread(bufor, 1, sizeof bufor, f.get())) > 0) {
         bajty.append(bufor, n);
-        if (bajty.size() > kNajwiekszyPlik) throw blad_pliku(nazwa, 0, "plik za duży", "file too large");
+        if (bajty.size() > kNajwiekszyPlik) throw za_duzy;
     }
     if (std::ferror(f.get())) throw blad_odczytu(nazwa, errno);
     return bajty;

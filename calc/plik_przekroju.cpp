@@ -74,13 +74,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
 
     int nr = 0;
     std::string_view reszta = tekst, linia;
-    while (nastepny_wiersz(reszta, linia)) {
-        ++nr;
+    while (nastepny_wiersz_tresci(reszta, linia, nr, plik)) {
         const std::string_view tresc = bez_odstepow(linia);
-        if (tresc.empty() || tresc.front() == '#') continue;
-        // A CR that ends no line would hide inside a text, unseen in any editor.
-        if (linia.find('\r') != std::string_view::npos)
-            throw blad_pliku(plik, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
 
         if (tresc.front() == '[' && tresc.back() == ']') {
             int* poczatek = tresc == kCzescPrzekroju    ? &wiersz_przekroju
