@@ -1,5 +1,5 @@
-// The window at its default size: a click on the calculate button until the window has painted,
-// a repaint with 10,000 load combinations on the diagram, and a print to PDF.
+// The window at its default size: a click on the calculate button after an edit until the window
+// has painted, a repaint with 10,000 load combinations on the diagram, and a print to PDF.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -28,7 +28,14 @@ void do_namalowania() {
 }
 
 void BM_ObliczIOdswiez(benchmark::State& stan) {
+    bool z_przecinkiem = false;
     for (auto _ : stan) {
+        // As a user calculates: after an edit, which clears the drawings (same value, another text).
+        stan.PauseTiming();
+        z_przecinkiem = !z_przecinkiem;
+        g_okno->lbe_Fck_->setText(z_przecinkiem ? QStringLiteral("50,0") : QStringLiteral("50"));
+        do_namalowania();
+        stan.ResumeTiming();
         g_okno->btn_Oblicz_->click();
         do_namalowania();
     }

@@ -35,13 +35,6 @@ bool Rysunek::wyczysc() {
     return byl;
 }
 
-std::size_t Rysunek::najdluzszy_przebieg() const {
-    std::size_t n = 0;
-    for (const Przebieg& p : przebiegi_)
-        n = std::max(n, p.operacje.size());
-    return n;
-}
-
 bool Rysunek::przytnij(Wsp w, Wsp h) {
     bool zmiana = false;
     for (Przebieg& p : przebiegi_) {

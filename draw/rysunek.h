@@ -29,8 +29,6 @@ class Rysunek {
     bool przytnij(Wsp w, Wsp h);
 
     const std::vector<Przebieg>& przebiegi() const { return przebiegi_; }
-    // The most operations of one drawing it holds: what the next drawing of the box likely takes.
-    std::size_t najdluzszy_przebieg() const;
 
   private:
     std::vector<Przebieg> przebiegi_;

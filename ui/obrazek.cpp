@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 
 #include "plotno_qt.h"
 #include "plotno_wektorowe.h"
@@ -16,8 +17,9 @@ TObrazek::TObrazek(QWidget* rodzic, Dopasowanie d) : QWidget(rodzic), dopasowani
 }
 
 void TObrazek::rysuj(const std::function<void(Plotno&)>& rysowanie) {
-    PlotnoPrzebiegu zapis(bitmapa.width(), bitmapa.height(), rysunek_.najdluzszy_przebieg());
+    PlotnoPrzebiegu zapis(bitmapa.width(), bitmapa.height(), zapas_);
     auto dolacz = [&] {
+        zapas_ = std::max(zapas_, zapis.przebieg.operacje.size());
         PlotnoQt plotno(bitmapa, czcionka_rysunkow());
         for (const Operacja& op : zapis.przebieg.operacje)
             wykonaj(op, plotno);
@@ -48,7 +50,8 @@ void TObrazek::dopasuj_bitmape() {
                         std::min(nowa.width(), bitmapa.width()), reinterpret_cast<QRgb*>(nowa.scanLine(y)));
     }
     bitmapa = std::move(nowa);
-    if (rysunek_.przytnij(width(), height())) zmieniony();
+    rysunek_.przytnij(width(), height());
+    zmieniony();
 }
 
 void TObrazek::zmieniony() {
@@ -87,11 +90,8 @@ bool TObrazek::maluj_rysunek(QPainter& p) {
     }
     const double skala = p.deviceTransform().m11();
     if (skala == 1) return false;
-    const QSize rozmiar = bitmapa.size();
-    if (podglad_.isNull() || podglad_.devicePixelRatio() != skala || rozmiar_podgladu_ != rozmiar) {
-        podglad_ = obraz_wektorowy(rysunek_, rozmiar, skala, czcionka_rysunkow());
-        rozmiar_podgladu_ = rozmiar;
-    }
+    if (podglad_.isNull() || podglad_.devicePixelRatio() != skala)
+        podglad_ = obraz_wektorowy(rysunek_, bitmapa.size(), skala, czcionka_rysunkow());
     p.drawImage(QPointF(0, 0), podglad_);
     return true;
 }

@@ -47,9 +47,10 @@ class TObrazek : public QWidget {
 
     Dopasowanie dopasowanie_;
     Rysunek rysunek_;
+    // The most operations one drawing on the box has taken: room made for the next at once.
+    std::size_t zapas_ = 0;
     // The picture at the screen's ratio when that is not 1, for the bitmap's size it was drawn at.
     QImage podglad_;
-    QSize rozmiar_podgladu_;
 };
 
 }  // namespace roz
