@@ -1,5 +1,5 @@
 // Geometry shared by the canvases that hand shapes to QPainter: a segment cut to the part that can
-// show, and the angles of an arc given by its box and two points.
+// show, the angles of an arc given by its box and two points, and what lies too far off to draw.
 #pragma once
 
 #include <algorithm>
@@ -53,6 +53,19 @@ inline KatyLuku katy_luku(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk
     double rozpietosc = koniec - poczatek;
     if (rozpietosc <= 0) rozpietosc += 360;
     return {poczatek, rozpietosc};
+}
+
+// How far past the picture's edges a line `grubosc` pixels wide is kept when it is cut: enough for
+// its width and its joins, so that the cut never shows.
+inline double margines_ciecia(int grubosc) {
+    return 16.0 + std::max(grubosc, 1);
+}
+
+// A text whose top-left corner lies past the right or bottom edge of a w × h picture, or so far
+// left or up that no label reaches back into it.
+inline bool tekst_poza_zasiegiem(Wsp x, Wsp y, Wsp w, Wsp h) {
+    const Wsp granica = 1 << 20;
+    return x > w || y > h || x < -granica || y < -granica;
 }
 
 // An arc this large, or this far off, has nothing to show on a picture box.

@@ -119,7 +119,7 @@ void PlotnoQt::linia_cienka(Wsp x0, Wsp y0, Wsp x1, Wsp y1) {
 
 void PlotnoQt::linia_gruba(Wsp x0, Wsp y0, Wsp x1, Wsp y1) {
     double ax = x0, ay = y0, bx = x1, by = y1;
-    const double margines = 16 + grubosc_;
+    const double margines = margines_ciecia(grubosc_);
     if (!przytnij(ax, ay, bx, by, -margines, -margines, obraz_.width() + margines,
                   obraz_.height() + margines))
         return;
@@ -192,8 +192,7 @@ void PlotnoQt::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp y
 }
 
 void PlotnoQt::tekst(Wsp x, Wsp y, const std::string& t) {
-    const Wsp granica = 1 << 20;
-    if (x > obraz_.width() || y > obraz_.height() || x < -granica || y < -granica) return;
+    if (tekst_poza_zasiegiem(x, y, obraz_.width(), obraz_.height())) return;
     const QString napis = QString::fromStdString(t);
     QPainter p(&obraz_);
     p.setRenderHint(QPainter::TextAntialiasing, false);

@@ -25,9 +25,6 @@ double zaokraglij(double v) {
     return std::floor(v + 0.5);
 }
 
-// Beyond this a text or a shape lies so far off that it cannot reach the picture.
-constexpr double kDaleko = 1 << 20;
-
 }  // namespace
 
 PlotnoWektorowe::PlotnoWektorowe(QPainter& p, Wsp w, Wsp h, const QFont& czcionka)
@@ -59,7 +56,7 @@ void PlotnoWektorowe::kolor_pedzla(Kolor k) {
 }
 
 double PlotnoWektorowe::margines() const {
-    return 16.0 + std::max(grubosc_, 1);
+    return margines_ciecia(grubosc_);
 }
 
 QRectF PlotnoWektorowe::piksele(double x1, double y1, double x2, double y2) const {
@@ -252,7 +249,7 @@ void PlotnoWektorowe::luk(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk
 // font at the device's size.
 void PlotnoWektorowe::tekst(Wsp x, Wsp y, const std::string& t) {
     dokoncz_lamana();
-    if (x > w_ || y > h_ || x < -kDaleko || y < -kDaleko) return;
+    if (tekst_poza_zasiegiem(x, y, w_, h_)) return;
     const QString napis = QString::fromStdString(t);
     const QFontMetrics miary(czcionka_);
     const double lx = static_cast<double>(x), ly = static_cast<double>(y);

@@ -82,12 +82,22 @@ QByteArray pdf(const Rysunek& r, QSize rozmiar, const QString& tytul) {
 
 }  // namespace
 
+QString rozszerzenie(FormatRysunku f) {
+    switch (f) {
+        case FormatRysunku::Png:
+            return QStringLiteral("png");
+        case FormatRysunku::Svg:
+            return QStringLiteral("svg");
+        case FormatRysunku::Pdf:
+            return QStringLiteral("pdf");
+    }
+    return {};
+}
+
 RodzajZapisu rodzaj_pliku(const QString& sciezka, RodzajZapisu wybrany) {
-    const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
-    if (rozszerzenie == QLatin1String("png"))
-        return {FormatRysunku::Png, wybrany.format == FormatRysunku::Png ? wybrany.skala : 1};
-    if (rozszerzenie == QLatin1String("svg")) return {FormatRysunku::Svg, 1};
-    if (rozszerzenie == QLatin1String("pdf")) return {FormatRysunku::Pdf, 1};
+    const QString koncowka = QFileInfo(sciezka).suffix().toLower();
+    for (const FormatRysunku f : {FormatRysunku::Png, FormatRysunku::Svg, FormatRysunku::Pdf})
+        if (koncowka == rozszerzenie(f)) return {f, f == wybrany.format ? wybrany.skala : 1};
     return wybrany;
 }
 

@@ -27,6 +27,9 @@ inline constexpr RodzajZapisu kRodzajeZapisu[] = {
     {FormatRysunku::Svg, 1}, {FormatRysunku::Pdf, 1},
 };
 
+// The file name extension of a format, lower case without the dot: "png", "svg", "pdf".
+QString rozszerzenie(FormatRysunku f);
+
 // The kind of file to write at `sciezka`: the one its extension names (png, svg, pdf, in any
 // case), the PNG at the chosen scale if that was a PNG too; otherwise the one chosen.
 RodzajZapisu rodzaj_pliku(const QString& sciezka, RodzajZapisu wybrany);

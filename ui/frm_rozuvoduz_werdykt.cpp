@@ -1,5 +1,6 @@
 // The answer to "does the section carry the loads?": the verdict area under the flags, the load
 // combinations (their files, their verdicts, their results), and the hints of the diagram's points.
+#include <QColor>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -25,8 +26,12 @@ namespace roz {
 
 namespace {
 
-const QString kHtmlZielony = QStringLiteral("#008000");
-const QString kHtmlCzerwony = QStringLiteral("#c00000");
+// The diagram's own green and red, so the area and the markers say the same thing.
+QString html_kolor(Kolor k) {
+    return QColor(k.r, k.g, k.b).name();
+}
+const QString kHtmlZielony = html_kolor(kZielony);
+const QString kHtmlCzerwony = html_kolor(kCzerwony);
 const QString kHtmlOstrzezenie = QStringLiteral("#a05000");
 
 QString qs(const std::string& t) {

@@ -29,18 +29,6 @@ const std::array<QStringList, 2>& filtry() {
     return f;
 }
 
-QString rozszerzenie(FormatRysunku f) {
-    switch (f) {
-        case FormatRysunku::Png:
-            return QStringLiteral("png");
-        case FormatRysunku::Svg:
-            return QStringLiteral("svg");
-        case FormatRysunku::Pdf:
-            return QStringLiteral("pdf");
-    }
-    return {};
-}
-
 }  // namespace
 
 void kopiuj_rysunek(const TObrazek& obrazek, const QString& tytul) {
