@@ -68,19 +68,15 @@ class PlotnoNagrywajace : public Plotno {
     Wsp w_, h_;
 };
 
-// Keeps both forms of every operation.
+// Keeps every operation as its text.
 class PlotnoZapis : public PlotnoNagrywajace {
   public:
     using PlotnoNagrywajace::PlotnoNagrywajace;
 
-    std::vector<Operacja> lista;
-    std::vector<std::string> operacje;  // opis() of each entry of `lista`
+    std::vector<std::string> operacje;  // opis() of each
 
   protected:
-    void dopisz(Operacja op) override {
-        operacje.push_back(opis(op));
-        lista.push_back(std::move(op));
-    }
+    void dopisz(Operacja op) override { operacje.push_back(opis(op)); }
 };
 
 }  // namespace roz

@@ -297,20 +297,28 @@ TEST_F(Wykres, SketchFailures) {
 TEST_F(Wykres, RecordedEntriesReplayAsTheSameCalls) {
     krzywa_przykladowa();
     okno[Pole::Mom] = "-100";
-    PlotnoZapis p(546, 518);
-    Rysowanie_Wykresu(p, *s, okno);
-    Rysowanie_Kombinacji(p, *s, okno, {{-50, 1000, true, ""}});
-    Rysowanie_Kropki(p, *s, okno);
-    Rysowanie_Przekroju(p, *s, okno);
-    ASSERT_EQ(p.lista.size(), p.operacje.size());
-    PlotnoZapis q(546, 518);
-    for (const Operacja& op : p.lista)
+    auto rysuj = [&](Plotno& p) {
+        Rysowanie_Wykresu(p, *s, okno);
+        Rysowanie_Kombinacji(p, *s, okno, {{-50, 1000, true, ""}});
+        Rysowanie_Kropki(p, *s, okno);
+        Rysowanie_Przekroju(p, *s, okno);
+    };
+    PlotnoPrzebiegu p(546, 518);
+    PlotnoZapis opisy(546, 518);
+    rysuj(p);
+    rysuj(opisy);
+    ASSERT_EQ(p.przebieg.operacje.size(), opisy.operacje.size());
+    PlotnoPrzebiegu q(546, 518);
+    PlotnoZapis opisy_q(546, 518);
+    for (const Operacja& op : p.przebieg.operacje) {
         wykonaj(op, q);
-    EXPECT_EQ(q.operacje, p.operacje);
-    EXPECT_EQ(q.lista, p.lista);
+        wykonaj(op, opisy_q);
+    }
+    EXPECT_EQ(opisy_q.operacje, opisy.operacje);
+    EXPECT_EQ(q.przebieg.operacje, p.przebieg.operacje);
     for (const char* rodzaj :
          {"pen", "width", "brush", "fill", "move", "line", "rect", "ellipse", "circle", "arc", "text"})
-        EXPECT_TRUE(std::any_of(p.operacje.begin(), p.operacje.end(), [&](const std::string& o) {
+        EXPECT_TRUE(std::any_of(opisy.operacje.begin(), opisy.operacje.end(), [&](const std::string& o) {
             return o.rfind(std::string(rodzaj) + " ", 0) == 0;
         })) << rodzaj;
 }
