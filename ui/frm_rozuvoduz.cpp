@@ -347,12 +347,20 @@ std::string Tfrm_rozuvoduz::tekst(Pole pole) const {
     return pola_[static_cast<std::size_t>(pole)]->text().toStdString();
 }
 
+QRadioButton* Tfrm_rozuvoduz::metoda(int model) const {
+    const std::array<QRadioButton*, 3> metody = {rdb_Met1_, rdb_Met2_, rdb_Met3_};
+    return model >= 1 && model <= 3 ? metody[static_cast<std::size_t>(model - 1)] : nullptr;
+}
+
 bool Tfrm_rozuvoduz::model_wybrany(int model) const {
-    const QRadioButton* r = model == 1   ? rdb_Met1_
-                            : model == 2 ? rdb_Met2_
-                            : model == 3 ? rdb_Met3_
-                                         : nullptr;
+    const QRadioButton* r = metoda(model);
     return r && r->isChecked();
+}
+
+int Tfrm_rozuvoduz::wybrany_model() const {
+    for (int model = 1; model <= 3; ++model)
+        if (model_wybrany(model)) return model;
+    return 0;
 }
 
 void Tfrm_rozuvoduz::wlacz_kropke() {

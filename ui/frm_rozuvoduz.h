@@ -164,6 +164,9 @@ class Tfrm_rozuvoduz : public QWidget, public OknoDanych {
     std::optional<PunktNM> punkt_projektowy() const;
     // The design point where the diagram last drew it: what the area judges and the hint tells.
     std::optional<PunktNM> punkt_pokazany_;
+    // The method button of a model (1, 2 or 3), none for another number; the model checked, 0 if
+    // none is.
+    QRadioButton* metoda(int model) const;
     int wybrany_model() const;
     QString plik_kombinacji_dialogiem(bool zapis);
     void odswiez_kombinacje();

@@ -87,13 +87,11 @@ void Tfrm_rozuvoduz::opisz_rysunki() {
         auto [n2_min, n2_max] = std::minmax_element(s.tsil2.begin(), s.tsil2.end());
         auto [m_min, m_max] = std::minmax_element(s.tmom1.begin(), s.tmom1.end());
         auto [m2_min, m2_max] = std::minmax_element(s.tmom2.begin(), s.tmom2.end());
-        const QRadioButton* metoda = rdb_Met1_->isChecked()   ? rdb_Met1_
-                                     : rdb_Met2_->isChecked() ? rdb_Met2_
-                                                              : rdb_Met3_;
-        wykres =
-            napis(Napis::OpisKrzywej, L)
-                .arg(metoda->text(), liczba(std::min(*n_min, *n2_min)), liczba(std::max(*n_max, *n2_max)),
-                     liczba(std::min(*m_min, *m2_min)), liczba(std::max(*m_max, *m2_max)));
+        const QRadioButton* m = metoda(wybrany_model());
+        wykres = napis(Napis::OpisKrzywej, L)
+                     .arg(m ? m->text() : QString(), liczba(std::min(*n_min, *n2_min)),
+                          liczba(std::max(*n_max, *n2_max)), liczba(std::min(*m_min, *m2_min)),
+                          liczba(std::max(*m_max, *m2_max)));
     }
     img_Wykres_->setAccessibleDescription(wykres);
 

@@ -85,10 +85,9 @@ void Tfrm_rozuvoduz::Otworz_Przekroj_Click() {
 void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     PlikPrzekroju p =
         czytaj_plik_przekroju(czytaj_plik(sciezka), QFileInfo(sciezka).fileName().toStdString());
-    QRadioButton* const metody[] = {rdb_Met1_, rdb_Met2_, rdb_Met3_};
-    QRadioButton* metoda = metody[p.model - 1];
-    if (!metoda->isChecked()) {
-        metoda->setChecked(true);
+    QRadioButton* m = metoda(p.model);
+    if (!m->isChecked()) {
+        m->setChecked(true);
         lbe_Change();
     }
     for (std::size_t i = 0; i < pola_.size(); ++i)

@@ -59,12 +59,6 @@ void Tfrm_rozuvoduz::utworz_werdykt() {
     lbl_Werdykt_->setGeometry(kObszarWerdyktu);
 }
 
-int Tfrm_rozuvoduz::wybrany_model() const {
-    for (int model = 1; model <= 3; ++model)
-        if (model_wybrany(model)) return model;
-    return 0;
-}
-
 // The polygon of the current curve and the verdicts of the combinations on it, made again when
 // the curve's values have changed; none while the curve does not belong to the inputs.
 const KrzywaNM* Tfrm_rozuvoduz::krzywa() {
