@@ -165,11 +165,11 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
 
     int wywolan = 0;
     w->pmn_Przekroj_->dodaj_separator();
-    w->pmn_Przekroj_->dodaj(QStringLiteral("Wczytaj…"), QStringLiteral("Load…"), [&] { ++wywolan; });
+    w->pmn_Przekroj_->dodaj(Napis::WczytajKombinacje, [&] { ++wywolan; });
     const QList<QAction*> pozycje = w->pmn_Przekroj_->menu().actions();
     ASSERT_EQ(pozycje.size(), 4);
     EXPECT_TRUE(pozycje[2]->isSeparator());
-    EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load…"));
+    EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load load combinations…"));
     pozycje[3]->trigger();
     EXPECT_EQ(wywolan, 1);
     EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 6);  // the diagram's menu is its own

@@ -675,9 +675,9 @@ void Tfrm_rozuvoduz::Ustaw_Jezyk() {
 void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
     auto menu = [this](TObrazek* o, const OpisRysunku& opis) {
         auto* m = new TMenuObrazka(o, [this] { return wybrany_jezyk; });
-        m->dodaj(QStringLiteral("Kopiuj rysunek"), QStringLiteral("Copy picture"),
+        m->dodaj(Napis::KopiujRysunek,
                  [this, o, opis] { akcja([&] { kopiuj_rysunek(*o, opis.tytul[wybrany_jezyk]); }); });
-        m->dodaj(QStringLiteral("Zapisz rysunek…"), QStringLiteral("Save picture…"), [this, o, opis] {
+        m->dodaj(Napis::ZapiszRysunek, [this, o, opis] {
             akcja([&] { zapis_rysunku_.zapisz(*o, opis, wybrany_jezyk, wybor_pliku()); });
         });
         return m;
@@ -692,8 +692,7 @@ void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
     auto pozycja_kombinacji = [this](Napis n, void (Tfrm_rozuvoduz::*obsluga)(),
                                      std::function<bool()> dostepna) {
         pmn_Wykres_->dodaj(
-            napis(n, pl), napis(n, en), [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); },
-            std::move(dostepna));
+            n, [this, obsluga] { akcja([this, obsluga] { (this->*obsluga)(); }); }, std::move(dostepna));
     };
     pmn_Wykres_->dodaj_separator();
     pozycja_kombinacji(Napis::WczytajKombinacje, &Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click, {});

@@ -145,13 +145,11 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
             const Werdykt& w = werdykty_[*d];
             const QString nazwa = qs(kombinacje_[*d].nazwa);
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
-            wiersze.append(
-                {kolor, w.eta
-                            ? znak(w.nosnosc) +
-                                  (L == en ? QStringLiteral(" max. η = ") : QStringLiteral(" maks. η = ")) +
-                                  qs(format_eta(*w.eta, 2)) + QStringLiteral(" (") + nazwa + QLatin1Char(')')
-                            : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
-                                  QString::fromUtf8(slowo_werdyktu(w, L))});
+            wiersze.append({kolor, w.eta ? znak(w.nosnosc) + QLatin1Char(' ') + napis(Napis::MaksEta, L) +
+                                               QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
+                                               QStringLiteral(" (") + nazwa + QLatin1Char(')')
+                                         : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
+                                               QString::fromUtf8(slowo_werdyktu(w, L))});
         }
         if (const auto o = ostrzezenie_modelu(wybrany_model(), stan_->fck, L)) ostrzezenie = qs(*o);
     }
@@ -169,9 +167,7 @@ void Tfrm_rozuvoduz::pokaz_werdykt() {
         formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, *ostrzezenie}});
         formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, ostrzezenie->left(dwukropek + 1)},
                                                      {kHtmlOstrzezenie, ostrzezenie->mid(dwukropek + 2)}});
-        formy.append(wiersze + QList<WierszWerdyktu>{
-                                   {kHtmlOstrzezenie, L == en ? QStringLiteral("⚠ fck out of range")
-                                                              : QStringLiteral("⚠ fck poza zakresem")}});
+        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, napis(Napis::FckPozaZakresem, L)}});
     } else {
         formy.append(wiersze);
     }

@@ -14,9 +14,8 @@ TMenuObrazka::TMenuObrazka(QWidget* obrazek, std::function<TOznacz_Jezyk()> jezy
             [this](const QPoint& gdzie) { menu().popup(obrazek_->mapToGlobal(gdzie)); });
 }
 
-void TMenuObrazka::dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja,
-                         std::function<bool()> dostepna) {
-    pozycje_.push_back({{polski, angielski}, std::move(akcja), std::move(dostepna)});
+void TMenuObrazka::dodaj(Napis nazwa, std::function<void()> akcja, std::function<bool()> dostepna) {
+    pozycje_.push_back({nazwa, std::move(akcja), std::move(dostepna)});
 }
 
 void TMenuObrazka::dodaj_separator() {
@@ -26,13 +25,13 @@ void TMenuObrazka::dodaj_separator() {
 QMenu& TMenuObrazka::menu() {
     if (!menu_) menu_ = new QMenu(obrazek_);
     menu_->clear();
-    const int L = jezyk_();
+    const TOznacz_Jezyk L = jezyk_();
     for (const Pozycja& p : pozycje_) {
         if (!p.akcja) {
             menu_->addSeparator();
             continue;
         }
-        QAction* a = menu_->addAction(p.tekst[L], this, p.akcja);
+        QAction* a = menu_->addAction(napis(p.nazwa, L), this, p.akcja);
         a->setEnabled(!p.dostepna || p.dostepna());
     }
     return *menu_;

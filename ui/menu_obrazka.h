@@ -1,4 +1,4 @@
-// The context menu of a picture box: entries with a Polish and an English text, shown in the
+// The context menu of a picture box: entries named by roles of the language table, shown in the
 // interface's language.
 #pragma once
 
@@ -23,8 +23,7 @@ class TMenuObrazka : public QObject {
     TMenuObrazka(QWidget* obrazek, std::function<TOznacz_Jezyk()> jezyk);
 
     // An entry; `dostepna`, when given, tells at each opening whether it can be chosen.
-    void dodaj(const QString& polski, const QString& angielski, std::function<void()> akcja,
-               std::function<bool()> dostepna = {});
+    void dodaj(Napis nazwa, std::function<void()> akcja, std::function<bool()> dostepna = {});
     void dodaj_separator();
 
     // The menu as it opens now, with its texts in the current language.
@@ -32,8 +31,8 @@ class TMenuObrazka : public QObject {
 
   private:
     struct Pozycja {
-        QString tekst[2];  // by TOznacz_Jezyk; both empty for a separator
-        std::function<void()> akcja;
+        Napis nazwa{};
+        std::function<void()> akcja;  // none for a separator
         std::function<bool()> dostepna;
     };
     QWidget* obrazek_;

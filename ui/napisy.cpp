@@ -99,6 +99,19 @@ Para teksty(Napis rola) {
             return {QStringLiteral("Zapisz przekrój jako…"), QStringLiteral("Save section as…")};
         case Napis::FiltrPrzekrojow:
             return {QStringLiteral("Przekroje (*.rnm)"), QStringLiteral("Sections (*.rnm)")};
+        case Napis::KopiujRysunek:
+            return {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Copy picture")};
+        case Napis::ZapiszRysunek:
+            return {QStringLiteral("Zapisz rysunek…"), QStringLiteral("Save picture…")};
+        case Napis::FiltryRysunku:
+            return {QStringLiteral("Obraz PNG (*.png);;Obraz PNG, 2× (*.png);;Obraz PNG, 4× (*.png);;"
+                                   "Rysunek SVG (*.svg);;Dokument PDF (*.pdf)"),
+                    QStringLiteral("PNG image (*.png);;PNG image, 2× (*.png);;PNG image, 4× (*.png);;"
+                                   "SVG drawing (*.svg);;PDF document (*.pdf)")};
+        case Napis::MaksEta:
+            return {QStringLiteral("maks. η"), QStringLiteral("max. η")};
+        case Napis::FckPozaZakresem:
+            return {QStringLiteral("⚠ fck poza zakresem"), QStringLiteral("⚠ fck out of range")};
         case Napis::LiczbaRol:
             break;
     }

@@ -44,6 +44,11 @@ enum class Napis {
     ZapiszPrzekroj,          //
     ZapiszPrzekrojJako,      //
     FiltrPrzekrojow,         // file type of those dialogs
+    KopiujRysunek,           // the picture boxes' menus, and the title of the save dialog
+    ZapiszRysunek,           //
+    FiltryRysunku,           // its file types, in the order of kRodzajeZapisu, separated by ";;"
+    MaksEta,                 // the verdict area: the governing combination's η
+    FckPozaZakresem,         // ... the short form of the model range warning
     LiczbaRol                // not a role: how many there are
 };
 

@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QSaveFile>
-#include <array>
 
 #include "eksport.h"
+#include "napisy.h"
 #include "obraz.h"
 #include "obrazek.h"
 #include "tlumaczenia_qt.h"
@@ -16,17 +16,9 @@ namespace roz {
 
 namespace {
 
-// The filters in the order of kRodzajeZapisu, by language.
-const std::array<QStringList, 2>& filtry() {
-    static const std::array<QStringList, 2> f = {
-        QStringList{QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("Obraz PNG, 2× (*.png)"),
-                    QStringLiteral("Obraz PNG, 4× (*.png)"), QStringLiteral("Rysunek SVG (*.svg)"),
-                    QStringLiteral("Dokument PDF (*.pdf)")},
-        QStringList{QStringLiteral("PNG image (*.png)"), QStringLiteral("PNG image, 2× (*.png)"),
-                    QStringLiteral("PNG image, 4× (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
-                    QStringLiteral("PDF document (*.pdf)")},
-    };
-    return f;
+// The filters in the order of kRodzajeZapisu.
+QStringList filtry(TOznacz_Jezyk jezyk) {
+    return napis(Napis::FiltryRysunku, jezyk).split(QStringLiteral(";;"));
 }
 
 }  // namespace
@@ -50,11 +42,12 @@ QFileDialog& TZapisRysunku::dialog(TOznacz_Jezyk jezyk) {
             if (k >= 0) d->setDefaultSuffix(rozszerzenie(kRodzajeZapisu[k].format));
         });
     }
-    dialog_->setWindowTitle(jezyk == pl ? QStringLiteral("Zapisz rysunek") : QStringLiteral("Save picture"));
+    dialog_->setWindowTitle(QString(napis(Napis::ZapiszRysunek, jezyk)).remove(QChar(0x2026)));
     const qsizetype wybrany =
         std::max<qsizetype>(0, dialog_->nameFilters().indexOf(dialog_->selectedNameFilter()));
-    dialog_->setNameFilters(filtry()[jezyk]);
-    dialog_->selectNameFilter(filtry()[jezyk][wybrany]);
+    const QStringList f = filtry(jezyk);
+    dialog_->setNameFilters(f);
+    dialog_->selectNameFilter(f[wybrany]);
     dialog_->setDefaultSuffix(rozszerzenie(kRodzajeZapisu[wybrany].format));
     return *dialog_;
 }
