@@ -144,7 +144,7 @@ class Losowe : public Okno {
     std::string upusc_przekroj() {
         const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
         QFile f(plik);
-        if (!f.open(QIODevice::ReadWrite)) return "none saved yet";
+        if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return "none saved yet";
         if (liczba(0, 3) == 0) {
             QByteArray t = f.readAll();
             t.replace("model = ", "model = 9");
