@@ -175,7 +175,6 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         if (c.komunikat[0] == '\'') {  // a text that is not a number: back to its field, selected
             EXPECT_EQ(QApplication::focusWidget(), e);
             EXPECT_EQ(e->selectedText(), e->text());
-            EXPECT_TRUE(e->hasSelectedText() || e->text().isEmpty());
         }
         EXPECT_FALSE(w->stan().obliczone);
         EXPECT_TRUE(w->stan().pokaz_kropke);  // as the failed calculation found it
