@@ -47,7 +47,7 @@ class Losowe : public Okno {
     int rodzaj = -1;  // the kind of the action under way, for the watchdog's report
 
     template <class T>
-    const T& wybierz(const std::vector<T>& v) {
+    const T& jeden_z(const std::vector<T>& v) {
         return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(los)];
     }
     int liczba(int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(los); }
@@ -63,9 +63,9 @@ class Losowe : public Okno {
                                                      "5000", "-1", "370",   "0,000001", "1E15"};
         switch (liczba(0, 5)) {
             case 0:
-                return wybierz(zle);
+                return jeden_z(zle);
             case 1:
-                return wybierz(skrajne);
+                return jeden_z(skrajne);
             default: {
                 const double v = std::uniform_real_distribution<double>(-5, 700)(los);
                 return QString::number(v, 'f', liczba(0, 4)).replace('.', ',');
@@ -239,10 +239,7 @@ class Losowe : public Okno {
         }
         if (k < 104) {
             const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
-            Tfrm_rozuvoduz::wybor_pliku() = [plik](QFileDialog& d) {
-                d.selectFile(plik);
-                return true;
-            };
+            wybierz(plik);
             w->activateWindow();
             QTest::keyClick(w->lbe_Fck_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };

@@ -364,7 +364,6 @@ TEST_F(Obrazy, QtsDialogsFollowTheInterfaceLanguage) {
     klik(w->btn_Wydruk_);
     klik(w->img_Polski_);
     klik(w->btn_Wydruk_);
-    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
     EXPECT_EQ(tytuly, (QStringList{QStringLiteral("Print"), QStringLiteral("Drukowanie")}));
     EXPECT_TRUE(komunikaty.empty());
 }
@@ -382,7 +381,6 @@ TEST_F(Obrazy, EveryFileDialogOfTheWindowSpeaksTheInterfaceLanguage) {
         w->Zapisz_Przekroj_Jako_Click();
         w->Wczytaj_Kombinacje_Click();
     }
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
     ASSERT_EQ(teksty.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_TRUE(teksty[k].contains(k < 3 ? QStringLiteral("Anuluj") : QStringLiteral("Cancel")))
@@ -392,10 +390,7 @@ TEST_F(Obrazy, EveryFileDialogOfTheWindowSpeaksTheInterfaceLanguage) {
 // Nothing is loaded for Qt's dialogs while the window starts; Qt's texts are Polish only while a
 // dialog needs them, and putting them into another language does not repaint the window.
 TEST_F(Obrazy, QtsTextsArePolishOnlyForTheDialogsAndRepaintNothing) {
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
     auto druk = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
     EXPECT_EQ(druk(), QStringLiteral("Print"));
 

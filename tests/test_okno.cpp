@@ -369,8 +369,6 @@ TEST_F(Okno, KeyboardShortcuts) {
 
     klawisz(w->lbe_GammaC_, Qt::CTRL | Qt::Key_Q);
     EXPECT_FALSE(w->isVisible());
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
-    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
 }
 
 // What a screen reader reads through Qt's accessibility interface.

@@ -157,7 +157,6 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
     klik(w->btn_Oblicz_);
     const QString k =
         plik("kombinacje.csv", "Nazwa; NEd; MEd\nK1; 1500; 150\nK2; 800; -120\nK3; 3000; 480\n");
-    int dialogow = 0;
     Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& d) {
         ++dialogow;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Wczytaj kombinacje obciążeń"));
@@ -208,7 +207,6 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
     w->Usun_Kombinacje_Click();
     EXPECT_TRUE(w->kombinacje().empty());
     EXPECT_FALSE(obszar().contains(QStringLiteral("K3")));
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
 }
 
 TEST_F(Werdykty, DroppingACombinationsFileLoadsIt) {
@@ -352,21 +350,9 @@ class PlikPrzekrojuWOknie : public Werdykty {
                     QString::number(w->rdb_Met3_->isChecked()));
         return t;
     }
-    int dialogow = 0;
-    void wybierz(const QString& sciezka) {
-        Tfrm_rozuvoduz::wybor_pliku() = [this, sciezka](QFileDialog& d) {
-            ++dialogow;
-            d.selectFile(sciezka);
-            return true;
-        };
-    }
     void klawisz(QKeyCombination k) {
         QTest::keyClick(w->lbe_Fck_, k.key(), k.keyboardModifiers());
         QTest::qWait(5);
-    }
-    void TearDown() override {
-        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
-        Werdykty::TearDown();
     }
 };
 
@@ -409,10 +395,7 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
 
     // A fresh window with the defaults opens it: the same texts and model, and it calculates (here
     // the calculation reports the text that is not a number, as if typed).
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     ASSERT_NE(stan_okna(), przed);
@@ -455,11 +438,9 @@ TEST_F(PlikPrzekrojuWOknie, AFileFromTheCommandLineOpensOnceTheWindowIsUp) {
 
     wybierz(katalog.filePath(QStringLiteral("dobry.rnm")));
     w->Zapisz_Przekroj_Jako_Click();
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->otworz_przekroj_po_starcie(katalog.filePath(QStringLiteral("dobry.rnm")));
-    w->show();
-    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(nowe_okno([&](Tfrm_rozuvoduz& o) {
+        o.otworz_przekroj_po_starcie(katalog.filePath(QStringLiteral("dobry.rnm")));
+    }));
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->stan().pokaz_kropke);
 }

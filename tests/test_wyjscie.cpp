@@ -229,7 +229,6 @@ class Drukowanie : public Wyjscie {
         };
     }
     void TearDown() override {
-        dialog_druku() = [](QPrinter&, QWidget*) { return false; };
         drukowanie_okna() = drukuj_okno;
         Wyjscie::TearDown();
     }
