@@ -168,12 +168,14 @@ class Okno : public ::testing::Test {
                 if (img.pixel(x, y) != 0xffffffff) return false;
         return true;
     }
-    // The diagram as the drawing code makes it on its own, for comparison with the window's.
-    QImage wykres_wzorcowy(bool kropka) {
+    // The diagram as the drawing code makes it on its own, for comparison with the window's: the
+    // curve, the combinations' `znaczniki` over it, and the design point on top when `kropka`.
+    QImage wykres_wzorcowy(bool kropka, const std::vector<ZnacznikKombinacji>& znaczniki = {}) {
         QImage img(wykres().size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         PlotnoQt p(img, czcionka_rysunkow());
         Rysowanie_Wykresu(p, w->stan(), *w);
+        if (!znaczniki.empty()) Rysowanie_Kombinacji(p, w->stan(), *w, znaczniki);
         if (kropka) Rysowanie_Kropki(p, w->stan(), *w);
         return img;
     }

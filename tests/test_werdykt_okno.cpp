@@ -233,14 +233,7 @@ TEST_F(Werdykty, MarkersOnTheDiagram) {
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     pokaz_punkt("1500", "150");  // the point on top of K1's circle
 
-    const std::vector<ZnacznikKombinacji> z = {{150, 1500, true, ""}, {480, 2500, false, "K3"}};
-    QImage wzor(wykres().size(), QImage::Format_RGB32);
-    wzor.fill(Qt::white);
-    PlotnoQt p(wzor, czcionka_rysunkow());
-    Rysowanie_Wykresu(p, w->stan(), *w);
-    Rysowanie_Kombinacji(p, w->stan(), *w, z);
-    Rysowanie_Kropki(p, w->stan(), *w);
-    EXPECT_EQ(wykres(), wzor);
+    EXPECT_EQ(wykres(), wykres_wzorcowy(true, {{150, 1500, true, ""}, {480, 2500, false, "K3"}}));
 
     const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), *w);
     const int x3 = static_cast<int>(k.x(480)), y3 = static_cast<int>(k.y(2500));
