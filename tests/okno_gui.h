@@ -156,6 +156,12 @@ class Okno : public ::testing::Test {
         QTest::mouseClick(b, Qt::LeftButton);
         QTest::qWait(5);
     }
+    // Presses the keys `k` in `gdzie`, which gets the focus first.
+    void klawisz(QWidget* gdzie, QKeyCombination k) {
+        gdzie->setFocus();
+        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    }
     void wpisz(QLineEdit* e, const QString& tekst) {
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);

@@ -335,11 +335,6 @@ TEST_F(Okno, KeyboardShortcuts) {
         ++wydrukow;
         return false;
     };
-    auto klawisz = [&](QWidget* gdzie, QKeyCombination k) {
-        gdzie->setFocus();
-        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
-        QTest::qWait(5);
-    };
 
     klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_E);  // nothing computed: nothing to save
     EXPECT_EQ(zapisow, 0);

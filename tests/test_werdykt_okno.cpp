@@ -343,10 +343,6 @@ class PlikPrzekrojuWOknie : public Werdykty {
                     QString::number(w->rdb_Met3_->isChecked()));
         return t;
     }
-    void klawisz(QKeyCombination k) {
-        QTest::keyClick(w->lbe_Fck_, k.key(), k.keyboardModifiers());
-        QTest::qWait(5);
-    }
 };
 
 TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
@@ -369,7 +365,7 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
 
     const QString sciezka = katalog.filePath(QStringLiteral("słup"));
     wybierz(sciezka);
-    klawisz(Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
     ASSERT_EQ(dialogow, 1);
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     const std::string plik = test::plik(sciezka + QStringLiteral(".rnm"));
@@ -378,12 +374,12 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
 
     // Ctrl+S again writes to the same file without asking; Ctrl+Shift+S asks.
     w->lbe_Mom_->setText(QStringLiteral("120"));
-    klawisz(Qt::CTRL | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);
     EXPECT_EQ(dialogow, 1);
     EXPECT_NE(test::plik(sciezka + QStringLiteral(".rnm")).find("MEd = 120\n"), std::string::npos);
     w->lbe_Mom_->setText(QStringLiteral("żółw"));
-    klawisz(Qt::CTRL | Qt::Key_S);
-    klawisz(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     EXPECT_EQ(dialogow, 2);
 
     // A fresh window with the defaults opens it: the same texts and model, and it calculates (here
@@ -394,7 +390,7 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
     ASSERT_NE(stan_okna(), przed);
     komunikaty.clear();
     wybierz(sciezka + QStringLiteral(".rnm"));
-    klawisz(Qt::CTRL | Qt::Key_O);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_O);
     EXPECT_EQ(stan_okna(), przed);
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'x y' is not a valid floating point value"));
