@@ -18,6 +18,7 @@
 
 #include "druk.h"
 #include "okno_gui.h"
+#include "plik_testowy.h"
 
 namespace roz {
 namespace {
@@ -131,12 +132,7 @@ class Losowe : public Okno {
                          .toUtf8();
         }
         if (liczba(0, 5) == 0) t.prepend("S\xB3up; NEd; MEd\n");  // "Słup" in Windows-1250
-        const QString plik = katalog.filePath(QStringLiteral("kombinacje.csv"));
-        QFile f(plik);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(t);
-        f.close();
-        upusc(plik);
+        upusc(test::zapisz(katalog.filePath(QStringLiteral("kombinacje.csv")), t));
         return std::to_string(n) + " lines";
     }
 

@@ -33,11 +33,7 @@ class Werdykty : public Okno {
         return d.toPlainText();
     }
     QString plik(const char* nazwa, const QByteArray& tresc) {
-        const QString p = katalog.filePath(QString::fromUtf8(nazwa));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(tresc);
-        return p;
+        return test::zapisz(katalog.filePath(QString::fromUtf8(nazwa)), tresc);
     }
     void pokaz_punkt(const char* NEd, const char* MEd) {
         wpisz(w->lbe_Sil_, QString::fromUtf8(NEd));
