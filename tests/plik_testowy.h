@@ -1,11 +1,13 @@
-// Writing a whole file and reading it back in tests.
+// Writing a whole file and reading it back in tests, and what a program prints.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace roz::test {
@@ -23,6 +25,14 @@ inline QString zapisz(const QString& sciezka, const QByteArray& bajty) {
     if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size())
         ADD_FAILURE() << "cannot write " << sciezka.toStdString();
     return sciezka;
+}
+
+// What `program` run with `argumenty` prints on its standard output, once it has ended.
+inline QString wyjscie_programu(const QString& program, const QStringList& argumenty) {
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace roz::test

@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -222,12 +221,6 @@ class ZapisRysunku : public Obrazy {
             zatwierdz(d);
         });
     }
-    static QString wyjscie(const QString& program, const QStringList& argumenty) {
-        QProcess p;
-        p.start(program, argumenty);
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 };
 
 // Each kind the dialog offers, typed without an extension: the file gets the kind's extension and
@@ -267,9 +260,9 @@ TEST_F(ZapisRysunku, EveryKindTheDialogOffers) {
     EXPECT_NE(svg.find("<title>Krzywa interakcji N-M</title>"), std::string::npos);
     zapisz(w->pmn_Wykres_, 4, QStringLiteral("w"));
     const QString pdf = katalog.filePath(QStringLiteral("w.pdf"));
-    EXPECT_TRUE(
-        wyjscie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("1000kN")));
-    const QString info = wyjscie(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(test::wyjscie_programu(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                    .contains(QStringLiteral("1000kN")));
+    const QString info = test::wyjscie_programu(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
     // 546 × 518 at 96 dpi are 409.5 × 388.5 points; Qt gives a page whole points.
     EXPECT_TRUE(info.contains(QStringLiteral("410 x 389 pts"))) << info.toStdString();
