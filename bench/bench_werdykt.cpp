@@ -31,8 +31,9 @@ std::string plik_kombinacji(int ile) {
     return t;
 }
 
+// bez_stali:1 without reinforcement, where there is no η: the verdict is inside or outside the curve.
 void BM_WerdyktPunktu(benchmark::State& stan) {
-    const roz::KrzywaNM krzywa = krzywa_domyslna();
+    const roz::KrzywaNM krzywa = krzywa_domyslna(stan.range(0) != 0);
     const double punkty[][2] = {{1500, 150}, {800, -120}, {-500, 30}, {4000, 300}, {6000, 0}};
     std::size_t i = 0;
     for (auto _ : stan) {
@@ -40,32 +41,34 @@ void BM_WerdyktPunktu(benchmark::State& stan) {
         benchmark::DoNotOptimize(krzywa.ocen(p[0], p[1]));
     }
 }
-BENCHMARK(BM_WerdyktPunktu)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-// Without reinforcement there is no η: the verdict is inside or outside the curve.
-void BM_WerdyktPunktuBezStali(benchmark::State& stan) {
-    const roz::KrzywaNM krzywa = krzywa_domyslna(true);
-    const double punkty[][2] = {{1500, 150}, {800, -120}, {-500, 30}, {4000, 300}, {6000, 0}};
-    std::size_t i = 0;
-    for (auto _ : stan) {
-        const auto& p = punkty[i++ % std::size(punkty)];
-        benchmark::DoNotOptimize(krzywa.ocen(p[0], p[1]));
-    }
-}
-BENCHMARK(BM_WerdyktPunktuBezStali)
+BENCHMARK(BM_WerdyktPunktu)
+    ->ArgName("bez_stali")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
+// z_wynikami:1 with the lines of results written too.
 void BM_10000Kombinacji(benchmark::State& stan) {
     const roz::KrzywaNM krzywa = krzywa_domyslna();
     const std::string bajty = plik_kombinacji(10000);
+    const bool z_wynikami = stan.range(0) != 0;
     for (auto _ : stan) {
         const auto k = roz::wczytaj_kombinacje(bajty, "bench.csv");
-        benchmark::DoNotOptimize(roz::ocen_kombinacje(k, krzywa));
+        if (z_wynikami)
+            benchmark::DoNotOptimize(roz::wyniki_kombinacji(k, roz::ocen_kombinacje(k, krzywa), roz::pl));
+        else
+            benchmark::DoNotOptimize(roz::ocen_kombinacje(k, krzywa));
     }
 }
-BENCHMARK(BM_10000Kombinacji)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_10000Kombinacji)
+    ->ArgName("z_wynikami")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // The reading alone, for the share of each part.
 void BM_Wczytanie10000Kombinacji(benchmark::State& stan) {
@@ -74,20 +77,6 @@ void BM_Wczytanie10000Kombinacji(benchmark::State& stan) {
         benchmark::DoNotOptimize(roz::wczytaj_kombinacje(bajty, "bench.csv"));
 }
 BENCHMARK(BM_Wczytanie10000Kombinacji)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-
-// The same, with the lines of results written too.
-void BM_10000KombinacjiZWynikami(benchmark::State& stan) {
-    const roz::KrzywaNM krzywa = krzywa_domyslna();
-    const std::string bajty = plik_kombinacji(10000);
-    for (auto _ : stan) {
-        const auto k = roz::wczytaj_kombinacje(bajty, "bench.csv");
-        benchmark::DoNotOptimize(roz::wyniki_kombinacji(k, roz::ocen_kombinacje(k, krzywa), roz::pl));
-    }
-}
-BENCHMARK(BM_10000KombinacjiZWynikami)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

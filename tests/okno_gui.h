@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "aplikacja.h"
+#include "druk.h"
 #include "frm_rozuvoduz.h"
 #include "obrazek.h"
 #include "plotno_qt.h"
@@ -85,15 +87,33 @@ class Okno : public ::testing::Test {
 
     void SetUp() override {
         prezentacja_komunikatow() = [this](QWidget*, const QString& t) { komunikaty.push_back(t); };
+        nowe_okno();
+    }
+    // The stand-ins a test set for the boxes and dialogs go with it, whether it ended or failed.
+    void TearDown() override {
+        w.reset();
+        prezentacja_komunikatow() = [](QWidget*, const QString&) {};
+        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+        dialog_druku() = [](QPrinter&, QWidget*) { return false; };
+    }
+    // A fresh window with the defaults in place of `w`, shown; `przed_pokazaniem` is done to it
+    // before it shows. A fatal failure when it does not come on the screen.
+    void nowe_okno(const std::function<void(Tfrm_rozuvoduz&)>& przed_pokazaniem = {}) {
         w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
         w->pokaz_logo = false;  // the About message has a test of its own
+        if (przed_pokazaniem) przed_pokazaniem(*w);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QTest::qWait(20);
     }
-    void TearDown() override {
-        w.reset();
-        prezentacja_komunikatow() = [](QWidget*, const QString&) {};
+    // The file dialogs the window opens from now on choose `sciezka` at once; `dialogow` counts them.
+    int dialogow = 0;
+    void wybierz(const QString& sciezka) {
+        Tfrm_rozuvoduz::wybor_pliku() = [this, sciezka](QFileDialog& d) {
+            ++dialogow;
+            d.selectFile(sciezka);
+            return true;
+        };
     }
     // Runs `wyzwolenie`, with `akcja` driving the file dialog it opens in place of the user; the
     // dialog's own accept() does the rest, as when the user presses Save or Open.
@@ -136,6 +156,12 @@ class Okno : public ::testing::Test {
         QTest::mouseClick(b, Qt::LeftButton);
         QTest::qWait(5);
     }
+    // Presses the keys `k` in `gdzie`, which gets the focus first.
+    void klawisz(QWidget* gdzie, QKeyCombination k) {
+        gdzie->setFocus();
+        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
+        QTest::qWait(5);
+    }
     void wpisz(QLineEdit* e, const QString& tekst) {
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
@@ -148,12 +174,14 @@ class Okno : public ::testing::Test {
                 if (img.pixel(x, y) != 0xffffffff) return false;
         return true;
     }
-    // The diagram as the drawing code makes it on its own, for comparison with the window's.
-    QImage wykres_wzorcowy(bool kropka) {
+    // The diagram as the drawing code makes it on its own, for comparison with the window's: the
+    // curve, the combinations' `znaczniki` over it, and the design point on top when `kropka`.
+    QImage wykres_wzorcowy(bool kropka, const std::vector<ZnacznikKombinacji>& znaczniki = {}) {
         QImage img(wykres().size(), QImage::Format_RGB32);
         img.fill(Qt::white);
         PlotnoQt p(img, czcionka_rysunkow());
         Rysowanie_Wykresu(p, w->stan(), *w);
+        if (!znaczniki.empty()) Rysowanie_Kombinacji(p, w->stan(), *w, znaczniki);
         if (kropka) Rysowanie_Kropki(p, w->stan(), *w);
         return img;
     }

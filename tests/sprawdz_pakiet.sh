@@ -12,12 +12,9 @@ pole() { dpkg-deb -f "$deb" "$1"; }
 [ "$(pole Version)" = 2.1 ] || { echo "wrong version: $(pole Version)"; exit 1; }
 [ "$(pole Section)" = science ] || { echo "wrong section"; exit 1; }
 [ -n "$(pole Maintainer)" ] || { echo "no maintainer"; exit 1; }
-case "$(pole Depends)" in
-  *libqt6widgets6*libc6*|*libc6*libqt6widgets6*) ;;
-  *) echo "dependencies not computed from the binary: $(pole Depends)"; exit 1 ;;
-esac
-# The SVG module from the binary, Qt's translations for its dialogs by hand.
-for paczka in libqt6svg6 qt6-translations-l10n; do
+# Qt's widgets, the C library and the SVG module computed from the binary; Qt's translations for
+# its dialogs by hand.
+for paczka in libqt6widgets6 libc6 libqt6svg6 qt6-translations-l10n; do
   case "$(pole Depends)" in
     *"$paczka"*) ;;
     *) echo "$paczka missing from the dependencies: $(pole Depends)"; exit 1 ;;

@@ -18,6 +18,7 @@
 
 #include "druk.h"
 #include "okno_gui.h"
+#include "plik_testowy.h"
 
 namespace roz {
 namespace {
@@ -47,7 +48,7 @@ class Losowe : public Okno {
     int rodzaj = -1;  // the kind of the action under way, for the watchdog's report
 
     template <class T>
-    const T& wybierz(const std::vector<T>& v) {
+    const T& jeden_z(const std::vector<T>& v) {
         return v[std::uniform_int_distribution<std::size_t>(0, v.size() - 1)(los)];
     }
     int liczba(int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(los); }
@@ -63,9 +64,9 @@ class Losowe : public Okno {
                                                      "5000", "-1", "370",   "0,000001", "1E15"};
         switch (liczba(0, 5)) {
             case 0:
-                return wybierz(zle);
+                return jeden_z(zle);
             case 1:
-                return wybierz(skrajne);
+                return jeden_z(skrajne);
             default: {
                 const double v = std::uniform_real_distribution<double>(-5, 700)(los);
                 return QString::number(v, 'f', liczba(0, 4)).replace('.', ',');
@@ -131,12 +132,7 @@ class Losowe : public Okno {
                          .toUtf8();
         }
         if (liczba(0, 5) == 0) t.prepend("S\xB3up; NEd; MEd\n");  // "Słup" in Windows-1250
-        const QString plik = katalog.filePath(QStringLiteral("kombinacje.csv"));
-        QFile f(plik);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(t);
-        f.close();
-        upusc(plik);
+        upusc(test::zapisz(katalog.filePath(QStringLiteral("kombinacje.csv")), t));
         return std::to_string(n) + " lines";
     }
 
@@ -144,7 +140,7 @@ class Losowe : public Okno {
     std::string upusc_przekroj() {
         const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
         QFile f(plik);
-        if (!f.open(QIODevice::ReadWrite)) return "none saved yet";
+        if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return "none saved yet";
         if (liczba(0, 3) == 0) {
             QByteArray t = f.readAll();
             t.replace("model = ", "model = 9");
@@ -239,10 +235,7 @@ class Losowe : public Okno {
         }
         if (k < 104) {
             const QString plik = katalog.filePath(QStringLiteral("przekroj_%1.rnm").arg(liczba(0, 2)));
-            Tfrm_rozuvoduz::wybor_pliku() = [plik](QFileDialog& d) {
-                d.selectFile(plik);
-                return true;
-            };
+            wybierz(plik);
             w->activateWindow();
             QTest::keyClick(w->lbe_Fck_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };

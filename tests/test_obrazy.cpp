@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -222,12 +221,6 @@ class ZapisRysunku : public Obrazy {
             zatwierdz(d);
         });
     }
-    static QString wyjscie(const QString& program, const QStringList& argumenty) {
-        QProcess p;
-        p.start(program, argumenty);
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 };
 
 // Each kind the dialog offers, typed without an extension: the file gets the kind's extension and
@@ -267,9 +260,9 @@ TEST_F(ZapisRysunku, EveryKindTheDialogOffers) {
     EXPECT_NE(svg.find("<title>Krzywa interakcji N-M</title>"), std::string::npos);
     zapisz(w->pmn_Wykres_, 4, QStringLiteral("w"));
     const QString pdf = katalog.filePath(QStringLiteral("w.pdf"));
-    EXPECT_TRUE(
-        wyjscie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("1000kN")));
-    const QString info = wyjscie(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(test::wyjscie_programu(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                    .contains(QStringLiteral("1000kN")));
+    const QString info = test::wyjscie_programu(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n")))) << info.toStdString();
     // 546 × 518 at 96 dpi are 409.5 × 388.5 points; Qt gives a page whole points.
     EXPECT_TRUE(info.contains(QStringLiteral("410 x 389 pts"))) << info.toStdString();
@@ -364,7 +357,6 @@ TEST_F(Obrazy, QtsDialogsFollowTheInterfaceLanguage) {
     klik(w->btn_Wydruk_);
     klik(w->img_Polski_);
     klik(w->btn_Wydruk_);
-    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
     EXPECT_EQ(tytuly, (QStringList{QStringLiteral("Print"), QStringLiteral("Drukowanie")}));
     EXPECT_TRUE(komunikaty.empty());
 }
@@ -382,7 +374,6 @@ TEST_F(Obrazy, EveryFileDialogOfTheWindowSpeaksTheInterfaceLanguage) {
         w->Zapisz_Przekroj_Jako_Click();
         w->Wczytaj_Kombinacje_Click();
     }
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
     ASSERT_EQ(teksty.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k)
         EXPECT_TRUE(teksty[k].contains(k < 3 ? QStringLiteral("Anuluj") : QStringLiteral("Cancel")))
@@ -392,10 +383,7 @@ TEST_F(Obrazy, EveryFileDialogOfTheWindowSpeaksTheInterfaceLanguage) {
 // Nothing is loaded for Qt's dialogs while the window starts; Qt's texts are Polish only while a
 // dialog needs them, and putting them into another language does not repaint the window.
 TEST_F(Obrazy, QtsTextsArePolishOnlyForTheDialogsAndRepaintNothing) {
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
     auto druk = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
     EXPECT_EQ(druk(), QStringLiteral("Print"));
 

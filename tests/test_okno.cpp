@@ -175,7 +175,6 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         if (c.komunikat[0] == '\'') {  // a text that is not a number: back to its field, selected
             EXPECT_EQ(QApplication::focusWidget(), e);
             EXPECT_EQ(e->selectedText(), e->text());
-            EXPECT_TRUE(e->hasSelectedText() || e->text().isEmpty());
         }
         EXPECT_FALSE(w->stan().obliczone);
         EXPECT_TRUE(w->stan().pokaz_kropke);  // as the failed calculation found it
@@ -336,11 +335,6 @@ TEST_F(Okno, KeyboardShortcuts) {
         ++wydrukow;
         return false;
     };
-    auto klawisz = [&](QWidget* gdzie, QKeyCombination k) {
-        gdzie->setFocus();
-        QTest::keyClick(gdzie, k.key(), k.keyboardModifiers());
-        QTest::qWait(5);
-    };
 
     klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_E);  // nothing computed: nothing to save
     EXPECT_EQ(zapisow, 0);
@@ -370,8 +364,6 @@ TEST_F(Okno, KeyboardShortcuts) {
 
     klawisz(w->lbe_GammaC_, Qt::CTRL | Qt::Key_Q);
     EXPECT_FALSE(w->isVisible());
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
-    dialog_druku() = [](QPrinter&, QWidget*) { return false; };
 }
 
 // What a screen reader reads through Qt's accessibility interface.

@@ -33,11 +33,7 @@ class Werdykty : public Okno {
         return d.toPlainText();
     }
     QString plik(const char* nazwa, const QByteArray& tresc) {
-        const QString p = katalog.filePath(QString::fromUtf8(nazwa));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(tresc);
-        return p;
+        return test::zapisz(katalog.filePath(QString::fromUtf8(nazwa)), tresc);
     }
     void pokaz_punkt(const char* NEd, const char* MEd) {
         wpisz(w->lbe_Sil_, QString::fromUtf8(NEd));
@@ -157,7 +153,6 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
     klik(w->btn_Oblicz_);
     const QString k =
         plik("kombinacje.csv", "Nazwa; NEd; MEd\nK1; 1500; 150\nK2; 800; -120\nK3; 3000; 480\n");
-    int dialogow = 0;
     Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& d) {
         ++dialogow;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Wczytaj kombinacje obciążeń"));
@@ -208,7 +203,6 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
     w->Usun_Kombinacje_Click();
     EXPECT_TRUE(w->kombinacje().empty());
     EXPECT_FALSE(obszar().contains(QStringLiteral("K3")));
-    Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
 }
 
 TEST_F(Werdykty, DroppingACombinationsFileLoadsIt) {
@@ -235,14 +229,7 @@ TEST_F(Werdykty, MarkersOnTheDiagram) {
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     pokaz_punkt("1500", "150");  // the point on top of K1's circle
 
-    const std::vector<ZnacznikKombinacji> z = {{150, 1500, true, ""}, {480, 2500, false, "K3"}};
-    QImage wzor(wykres().size(), QImage::Format_RGB32);
-    wzor.fill(Qt::white);
-    PlotnoQt p(wzor, czcionka_rysunkow());
-    Rysowanie_Wykresu(p, w->stan(), *w);
-    Rysowanie_Kombinacji(p, w->stan(), *w, z);
-    Rysowanie_Kropki(p, w->stan(), *w);
-    EXPECT_EQ(wykres(), wzor);
+    EXPECT_EQ(wykres(), wykres_wzorcowy(true, {{150, 1500, true, ""}, {480, 2500, false, "K3"}}));
 
     const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), *w);
     const int x3 = static_cast<int>(k.x(480)), y3 = static_cast<int>(k.y(2500));
@@ -352,22 +339,6 @@ class PlikPrzekrojuWOknie : public Werdykty {
                     QString::number(w->rdb_Met3_->isChecked()));
         return t;
     }
-    int dialogow = 0;
-    void wybierz(const QString& sciezka) {
-        Tfrm_rozuvoduz::wybor_pliku() = [this, sciezka](QFileDialog& d) {
-            ++dialogow;
-            d.selectFile(sciezka);
-            return true;
-        };
-    }
-    void klawisz(QKeyCombination k) {
-        QTest::keyClick(w->lbe_Fck_, k.key(), k.keyboardModifiers());
-        QTest::qWait(5);
-    }
-    void TearDown() override {
-        Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
-        Werdykty::TearDown();
-    }
 };
 
 TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
@@ -390,7 +361,7 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
 
     const QString sciezka = katalog.filePath(QStringLiteral("słup"));
     wybierz(sciezka);
-    klawisz(Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);  // nothing saved yet: it asks
     ASSERT_EQ(dialogow, 1);
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     const std::string plik = test::plik(sciezka + QStringLiteral(".rnm"));
@@ -399,26 +370,23 @@ TEST_F(PlikPrzekrojuWOknie, WindowToFileToWindowKeepsEveryTextAndTheModel) {
 
     // Ctrl+S again writes to the same file without asking; Ctrl+Shift+S asks.
     w->lbe_Mom_->setText(QStringLiteral("120"));
-    klawisz(Qt::CTRL | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);
     EXPECT_EQ(dialogow, 1);
     EXPECT_NE(test::plik(sciezka + QStringLiteral(".rnm")).find("MEd = 120\n"), std::string::npos);
     w->lbe_Mom_->setText(QStringLiteral("żółw"));
-    klawisz(Qt::CTRL | Qt::Key_S);
-    klawisz(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_S);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     EXPECT_EQ(dialogow, 2);
 
     // A fresh window with the defaults opens it: the same texts and model, and it calculates (here
     // the calculation reports the text that is not a number, as if typed).
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     ASSERT_NE(stan_okna(), przed);
     komunikaty.clear();
     wybierz(sciezka + QStringLiteral(".rnm"));
-    klawisz(Qt::CTRL | Qt::Key_O);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_O);
     EXPECT_EQ(stan_okna(), przed);
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("'x y' is not a valid floating point value"));
@@ -455,11 +423,9 @@ TEST_F(PlikPrzekrojuWOknie, AFileFromTheCommandLineOpensOnceTheWindowIsUp) {
 
     wybierz(katalog.filePath(QStringLiteral("dobry.rnm")));
     w->Zapisz_Przekroj_Jako_Click();
-    w = std::make_unique<Tfrm_rozuvoduz>(*g_obsluga);
-    w->pokaz_logo = false;
-    w->otworz_przekroj_po_starcie(katalog.filePath(QStringLiteral("dobry.rnm")));
-    w->show();
-    QTest::qWait(20);
+    ASSERT_NO_FATAL_FAILURE(nowe_okno([&](Tfrm_rozuvoduz& o) {
+        o.otworz_przekroj_po_starcie(katalog.filePath(QStringLiteral("dobry.rnm")));
+    }));
     EXPECT_TRUE(w->stan().obliczone);
     EXPECT_TRUE(w->stan().pokaz_kropke);
 }

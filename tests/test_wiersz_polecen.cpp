@@ -67,9 +67,7 @@ class WierszPolecen : public ::testing::Test {
     }
 
     void zapisz(const QString& nazwa, const std::string& bajty) {
-        QFile f(katalog.filePath(nazwa));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bajty.data(), static_cast<qint64>(bajty.size()));
+        test::zapisz(katalog.filePath(nazwa), QByteArray::fromStdString(bajty));
     }
 
     std::string plik(const QString& nazwa) const { return test::plik(katalog.filePath(nazwa)); }

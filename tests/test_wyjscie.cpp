@@ -29,6 +29,7 @@ namespace roz {
 namespace {
 
 using test::plik;
+using test::wyjscie_programu;
 
 class Wyjscie : public Okno {
   protected:
@@ -229,7 +230,6 @@ class Drukowanie : public Wyjscie {
         };
     }
     void TearDown() override {
-        dialog_druku() = [](QPrinter&, QWidget*) { return false; };
         drukowanie_okna() = drukuj_okno;
         Wyjscie::TearDown();
     }
@@ -250,11 +250,7 @@ class Drukowanie : public Wyjscie {
         return QImage(katalog.filePath(QStringLiteral("strona.png")));
     }
     int strony_pdf() {
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {pdf});
-        p.waitForFinished();
-        const QString wynik = QString::fromUtf8(p.readAllStandardOutput());
-        for (const QString& linia : wynik.split('\n'))
+        for (const QString& linia : wyjscie_programu(QStringLiteral("pdfinfo"), {pdf}).split('\n'))
             if (linia.startsWith(QStringLiteral("Pages:"))) return linia.mid(6).trimmed().toInt();
         return -1;
     }
@@ -366,20 +362,14 @@ TEST_F(Drukowanie, TextsStayTextAndLinesStayPaths) {
     klik(w->btn_Wydruk_);
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     EXPECT_EQ(strony_pdf(), 1);
-    auto wyjscie = [](const QString& program, const QStringList& argumenty) {
-        QProcess p;
-        p.start(program, argumenty);
-        p.waitForFinished();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    const QStringList slowa = wyjscie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+    const QStringList slowa = wyjscie_programu(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                                   .split(QRegularExpression(QStringLiteral("\\s+")));
     for (const char* s : {"1000kN", "7000kN", "0kNm", "-400kNm", "Zapisz", "M-N", "0,045", "wersja"})
         EXPECT_TRUE(slowa.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(slowa.contains(QStringLiteral("Obliczenia")));  // a hidden button
     // pdfimages -list: two header lines, then one line per image with its width and height.
-    const QStringList obrazy =
-        wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+    const QStringList obrazy = wyjscie_programu(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(obrazy.size(), 2);
     for (qsizetype k = 2; k < obrazy.size(); ++k) {
         const QStringList pola = obrazy[k].split(' ', Qt::SkipEmptyParts);
