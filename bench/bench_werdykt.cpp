@@ -8,6 +8,7 @@
 #include "kombinacje.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
+#include "slup.h"
 #include "werdykt.h"
 
 namespace {
@@ -49,17 +50,23 @@ BENCHMARK(BM_WerdyktPunktu)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// z_wynikami:1 with the lines of results written too.
+// z_wynikami:1 with the lines of results written too. Judged with the column checks: the minimum
+// eccentricity, and the member's slenderness and second-order moments (l0 = 6 m).
 void BM_10000Kombinacji(benchmark::State& stan) {
-    const roz::KrzywaNM krzywa = krzywa_domyslna();
+    roz::test::OknoTestowe okno;
+    auto s = std::make_unique<roz::StanObliczen>(okno);
+    s->btn_Oblicz_Click();
+    roz::DaneSlupa slup;
+    slup.l0 = 6;
+    const roz::SprawdzenieSlupa sprawdzenie(*s, 1, slup);
     const std::string bajty = plik_kombinacji(10000);
     const bool z_wynikami = stan.range(0) != 0;
     for (auto _ : stan) {
         const auto k = roz::wczytaj_kombinacje(bajty, "bench.csv");
         if (z_wynikami)
-            benchmark::DoNotOptimize(roz::wyniki_kombinacji(k, roz::ocen_kombinacje(k, krzywa), roz::pl));
+            benchmark::DoNotOptimize(roz::wyniki_kombinacji(k, sprawdzenie.ocen(k), roz::pl));
         else
-            benchmark::DoNotOptimize(roz::ocen_kombinacje(k, krzywa));
+            benchmark::DoNotOptimize(sprawdzenie.ocen(k));
     }
 }
 BENCHMARK(BM_10000Kombinacji)

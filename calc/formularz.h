@@ -60,6 +60,9 @@ class Formularz {
     virtual std::string tekst(Pole pole) const = 0;
     // Whether the radio button of concrete model 1, 2 or 3 (rdb_Met1_ ... rdb_Met3_) is checked.
     virtual bool model_wybrany(int model) const = 0;
+    // αcc, the coefficient of long-term effects on the concrete's strength, fcd = αcc·fck/γC
+    // (3.1.6(1)): a number, set in the column's dialog or the section file, 1 unless given.
+    virtual double alfa_cc() const { return 1.0; }
 };
 
 // The number in an edit field. A text that is not a number throws BladKonwersji, which names the

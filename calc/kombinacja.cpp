@@ -13,6 +13,7 @@ std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, 
 
 const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
     const bool polski = jezyk != en;
+    if (!w.ustalony) return polski ? "brak werdyktu" : "no verdict";
     if (w.eta)
         return w.nosnosc ? (polski ? "nośność wystarczająca" : "capacity sufficient")
                          : (polski ? "nośność przekroczona" : "capacity exceeded");

@@ -25,7 +25,8 @@ std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, 
 
 // The verdict as a word of the language: "nośność wystarczająca" / "nośność przekroczona"
 // ("capacity sufficient" / "capacity exceeded"), or with no η "wewnątrz krzywej" / "poza krzywą"
-// ("inside the curve" / "outside the curve").
+// ("inside the curve" / "outside the curve"); outside the model's range "brak werdyktu" ("no
+// verdict").
 const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk);
 
 // The combination that governs: the largest η, the first of equal ones. Where a combination has

@@ -1,6 +1,7 @@
 // Number texts: strict parsing with the process-wide separator and locale-free formatting.
 #include "liczby.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -153,9 +154,14 @@ std::string format_ogolny(double v) {
 }
 
 std::string format_3(double v) {
+    return format_stale(v, 3);
+}
+
+std::string format_stale(double v, int miejsca) {
     // Fixed notation of the largest double needs 309 digits before the point.
     char bufor[400];
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, 3);
+    const auto wynik =
+        std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, std::clamp(miejsca, 0, 17));
     std::string t(bufor, wynik.ptr);
     const std::size_t kropka = t.find('.');
     if (kropka != std::string::npos) t[kropka] = g_separator;

@@ -24,6 +24,9 @@ double parsuj_liczbe(std::string_view tekst);
 // thousands separator; scientific ("2,5E-5", "1E15") below 0.0001 and from 1E15 up.
 std::string format_ogolny(double v);
 
+// `miejsca` decimals (0 to 17) with the process-wide separator, no padding.
+std::string format_stale(double v, int miejsca);
+
 // Three decimals with the process-wide separator, no padding: moments in results and hints.
 std::string format_3(double v);
 

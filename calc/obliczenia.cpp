@@ -89,6 +89,13 @@ StanObliczen::Galaz StanObliczen::galaz(int nr) {
     return {tksi2, tiks2, tome2, tdze2, tbet2, tzet2, tfco2, teps2, tsig2, tfst2, tsil2, tmom2, th2, ta2};
 }
 
+void sprawdz_alfa_cc(double alfa_cc) {
+    if (alfa_cc > 0 && alfa_cc <= 1) return;
+    const std::string pole = "alfa_cc = " + format_ogolny(alfa_cc) + ": ";
+    throw BladDwujezyczny(pole + "współczynnik αcc poza zakresem 0 < αcc ≤ 1",
+                          pole + "the factor αcc outside 0 < αcc ≤ 1");
+}
+
 void StanObliczen::btn_Oblicz_Click() {
     ++rewizja;
     // Each value is stored as soon as it is read, so a bad text leaves the ones before it new.
@@ -110,6 +117,7 @@ void StanObliczen::btn_Oblicz_Click() {
     sila = liczba_pola(formularz_, Pole::Sil);
     moment = liczba_pola(formularz_, Pole::Mom);
     sprawdz_przekroj(fck, fyd_mpa, es_gpa, gammaC, szerokosc, wysokosc, th1, pola_cm2);
+    sprawdz_alfa_cc(formularz_.alfa_cc());
 
     // Three separate tests, as the radio buttons are read; exactly one is checked in the window.
     for (int model = 1; model <= 3; ++model)
@@ -120,7 +128,8 @@ void StanObliczen::btn_Oblicz_Click() {
 }
 
 void StanObliczen::przelicz_model(int model) {
-    fcd = skonczona(dziel(fck, gammaC) * 1000);
+    // 3.1.6(1); at αcc = 1 the product is exactly fck/γC.
+    fcd = skonczona(formularz_.alfa_cc() * dziel(fck, gammaC) * 1000);
     epsyd = dziel(fyd, es);
 
     if (model == 2) {  // EN 1992-1-1 Table 3.1 and 3.1.7(3) for fck > 50 MPa

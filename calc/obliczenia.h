@@ -29,7 +29,7 @@ class StanObliczen {
   public:
     explicit StanObliczen(const Formularz& formularz) : formularz_(formularz) {}
 
-    // Reads the 18 inputs, sets the parameters of the chosen model, computes both branches, marks
+    // Reads the 18 inputs and αcc, sets the parameters of the chosen model, computes both branches, marks
     // the curve computed and the design point hidden. An error ends it where it occurs (see
     // bledy.h). The caller enables the design-point button and repaints once it returns.
     void btn_Oblicz_Click();
@@ -54,7 +54,7 @@ class StanObliczen {
     double moment = 0;     // MEd, kNm (read by no stage)
 
     // Derived parameters.
-    double fcd = 0;     // fck / γC × 1000, kPa
+    double fcd = 0;     // αcc · fck / γC × 1000, kPa
     double epsyd = 0;   // εyd = fyd / es, ‰
     double d = 0;       // effective depth of the branch being computed, m
     double ksih = 0;    // ξh = h / d of that branch
@@ -105,6 +105,10 @@ class StanObliczen {
 
     const Formularz& formularz_;
 };
+
+// αcc of 3.1.6(1), fcd = αcc·fck/γC: 1,0 in the Polish annex, 0,85 recommended; a value outside
+// 0 < αcc ≤ 1 is refused, "alfa_cc = 1,2: współczynnik αcc poza zakresem 0 < αcc ≤ 1".
+void sprawdz_alfa_cc(double alfa_cc);
 
 // The least and greatest N [kN] and M [kNm] of one branch's positions.
 struct ZakresGalezi {

@@ -2,7 +2,6 @@
 #include "slup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -32,21 +31,21 @@ double pierwiastek(double x) {
     return skonczona(std::sqrt(x));
 }
 
-double suma_pol(const StanObliczen& s) {
+double suma_pol(const PrzekrojSlupa& s) {
     double As = 0;
     for (int j = 1; j <= kWarstwy; ++j)
-        As = skonczona(As + s.ta1[j]);
+        As = skonczona(As + s.A[j]);
     return As;
 }
 
 // 5.8.3.1(1) and 5.8.3.2(1) for NEd > 0; M0 is left to the caller.
-Smuklosc smuklosc(const StanObliczen& s, const DaneSlupa& slup, double NEd) {
+Smuklosc smuklosc(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     const double l0 = *slup.l0;
     Smuklosc z{};
     z.ei = slup.ei ? *slup.ei : l0 / kL0DoEi;
-    z.i = s.wysokosc / std::sqrt(12.0);
+    z.i = s.h / std::sqrt(12.0);
     z.lambda = dziel(l0, z.i);
-    z.Ac = skonczona(s.szerokosc * s.wysokosc);
+    z.Ac = skonczona(s.b * s.h);
     z.As = suma_pol(s);
     const double Ac_fcd = skonczona(z.Ac * s.fcd);  // kN
     z.n = dziel(NEd, Ac_fcd);
@@ -59,17 +58,17 @@ Smuklosc smuklosc(const StanObliczen& s, const DaneSlupa& slup, double NEd) {
 }
 
 // 5.8.8.3 for λ > λlim, and e2 and M2 of 5.8.8.2(3).
-KrzywiznaNominalna krzywizna_nominalna(const StanObliczen& s, const DaneSlupa& slup, const Smuklosc& z,
+KrzywiznaNominalna krzywizna_nominalna(const PrzekrojSlupa& s, const DaneSlupa& slup, const Smuklosc& z,
                                        double NEd) {
     KrzywiznaNominalna k{};
     // 5.8.8.3(2): d = h/2 + is, is the radius of gyration of the reinforcement about mid-height.
     double moment_bezwladnosci = 0;  // Σ A·y², m⁴
     for (int j = 1; j <= kWarstwy; ++j) {
-        const double y = skonczona(s.th1[j] - s.wysokosc / 2);
-        moment_bezwladnosci = skonczona(moment_bezwladnosci + s.ta1[j] * y * y);
+        const double y = skonczona(s.a[j] - s.h / 2);
+        moment_bezwladnosci = skonczona(moment_bezwladnosci + s.A[j] * y * y);
     }
     k.is = pierwiastek(dziel(moment_bezwladnosci, z.As));
-    k.d = skonczona(s.wysokosc / 2 + k.is);
+    k.d = skonczona(s.h / 2 + k.is);
     // es is kPa per ‰: fyd/es is εyd in ‰, a thousandth of that the strain itself.
     k.epsyd = dziel(s.fyd, s.es) / 1000;
     // 5.8.8.3(1)
@@ -89,7 +88,7 @@ KrzywiznaNominalna krzywizna_nominalna(const StanObliczen& s, const DaneSlupa& s
 }
 
 // The point for one sign of the moment, znak = ±1, |M| = wielkosc.
-PunktOceniany punkt(const StanObliczen& s, const DaneSlupa& slup, double NEd, double M, double znak,
+PunktOceniany punkt(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd, double M, double znak,
                     double wielkosc) {
     PunktOceniany p{};
     p.NEd = NEd;
@@ -103,7 +102,7 @@ PunktOceniany punkt(const StanObliczen& s, const DaneSlupa& slup, double NEd, do
     double m0ed = m0;  // |M0Ed|
     if (slup.e0) {
         // 6.1(4)
-        p.e0 = std::max(s.wysokosc / 30, kE0Min);
+        p.e0 = std::max(s.h / 30, kE0Min);
         const double minimalny = skonczona(NEd * *p.e0);
         p.e0_decyduje = minimalny > m0;
         m0ed = std::max(m0, minimalny);
@@ -119,14 +118,9 @@ PunktOceniany punkt(const StanObliczen& s, const DaneSlupa& slup, double NEd, do
     return p;
 }
 
-// An area in m² as cm² with `miejsca` decimals and the process-wide separator.
+// An area in m² as cm² with `miejsca` decimals.
 std::string cm2(double pole, int miejsca) {
-    char bufor[400];
-    const auto wynik =
-        std::to_chars(bufor, bufor + sizeof bufor, pole * 10000, std::chars_format::fixed, miejsca);
-    std::string t(bufor, wynik.ptr);
-    std::replace(t.begin(), t.end(), '.', separator_dziesietny());
-    return t;
+    return format_stale(pole * 10000, miejsca);
 }
 
 // "⚠ As = a cm² op nazwa = g cm² (9.5.2)", with the fewest decimals from two that tell a from g.
@@ -139,7 +133,7 @@ std::string ostrzezenie(double As, const char* op, const char* nazwa, double gra
            " cm² (9.5.2)";
 }
 
-// The range that fck lies outside of, or none: the tests of ostrzezenie_modelu in its order.
+// The range that fck lies outside of, or none.
 const char* zakres_modelu(int model, double fck) {
     if (fck > 90) return "fck ≤ 90 MPa";
     if (fck < 12) return "fck ≥ 12 MPa";
@@ -148,7 +142,25 @@ const char* zakres_modelu(int model, double fck) {
     return nullptr;
 }
 
+// A length in m as mm with one decimal.
+std::string mm(double dlugosc) {
+    return format_stale(dlugosc * 1000, 1);
+}
+
 }  // namespace
+
+PrzekrojSlupa przekroj_slupa(const StanObliczen& s) {
+    PrzekrojSlupa p;
+    p.fck = s.fck;
+    p.fcd = s.fcd;
+    p.fyd = s.fyd;
+    p.es = s.es;
+    p.b = s.szerokosc;
+    p.h = s.wysokosc;
+    p.a = s.th1;
+    p.A = s.ta1;
+    return p;
+}
 
 void sprawdz_dane_slupa(const DaneSlupa& slup) {
     const struct {
@@ -178,7 +190,7 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
     }
 }
 
-std::vector<PunktOceniany> punkty_oceniane(const StanObliczen& s, const DaneSlupa& slup, double NEd,
+std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
                                            double M) {
     sprawdz_dane_slupa(slup);
     skonczona(NEd);
@@ -204,11 +216,11 @@ OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany
     return {i, werdykty[i]};
 }
 
-std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, double NEd_max) {
+std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, double NEd_max) {
     if (!(NEd_max > 0)) return std::nullopt;
     GraniceZbrojenia g{};
     g.As = suma_pol(s);
-    const double Ac = skonczona(s.szerokosc * s.wysokosc);
+    const double Ac = skonczona(s.b * s.h);
     // 9.5.2(2); NEd [kN] / fyd [kPa] is an area in m².
     g.As_min = std::max(dziel(skonczona(0.10 * NEd_max), s.fyd), 0.002 * Ac);
     // 9.5.2(3), outside lap locations.
@@ -235,6 +247,54 @@ std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk je
     const std::string poczatek = "⚠ fck = " + format_ogolny(fck) + " MPa ";
     return jezyk == en ? poczatek + "outside the model's range (" + zakres + "): no verdict"
                        : poczatek + "poza zakresem modelu (" + zakres + "): brak werdyktu";
+}
+
+SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup)
+    : przekroj_(przekroj_slupa(s)), slup_(slup), model_(model), krzywa_(s) {
+    sprawdz_dane_slupa(slup_);
+}
+
+OcenaObciazenia SprawdzenieSlupa::ocen(double NEd, double M) const {
+    std::vector<PunktOceniany> punkty = punkty_oceniane(przekroj_, slup_, NEd, M);
+    OcenaPunktow o = ocen_punkty(krzywa_, punkty);
+    o.werdykt.ustalony = werdykt_dany();
+    return {std::move(punkty[o.indeks]), o.werdykt};
+}
+
+std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja>& kombinacje) const {
+    std::vector<OcenaObciazenia> oceny;
+    oceny.reserve(kombinacje.size());
+    for (const Kombinacja& k : kombinacje)
+        oceny.push_back(ocen(k.NEd, k.MEd));
+    return oceny;
+}
+
+std::vector<std::string> SprawdzenieSlupa::ostrzezenia(double NEd_max) const {
+    const auto g = granice_zbrojenia(przekroj_, NEd_max);
+    return g ? ostrzezenia_zbrojenia(*g) : std::vector<std::string>{};
+}
+
+std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny) {
+    std::vector<Werdykt> w;
+    w.reserve(oceny.size());
+    for (const OcenaObciazenia& o : oceny)
+        w.push_back(o.werdykt);
+    return decydujaca(w);
+}
+
+std::string uwagi_punktu(const PunktOceniany& p) {
+    std::string t;
+    auto dodaj = [&](const std::string& u) {
+        if (!t.empty()) t += ", ";
+        t += u;
+    };
+    if (p.slup) dodaj("ei");
+    if (p.e0_decyduje) dodaj("e0");
+    if (p.drugi_rzad) {
+        dodaj("λ > λlim");
+        dodaj("e2 = " + mm(p.drugi_rzad->e2) + " mm");
+    }
+    return t;
 }
 
 }  // namespace roz

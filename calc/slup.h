@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "jezyk.h"
+#include "kombinacja.h"
+#include "obliczenia.h"
 #include "werdykt.h"
 
 namespace roz {
-
-class StanObliczen;
 
 // The member the section belongs to. Without l0 the section is judged alone: only the minimum
 // eccentricity applies. M given with member data is the member's equivalent first-order moment.
@@ -29,6 +29,15 @@ struct DaneSlupa {
     std::optional<double> ei;     // eccentricity of the imperfection, m, ≥ 0; none: l0/400
     bool e0 = true;               // the minimum eccentricity of 6.1(4) is applied
 };
+
+// What the column checks read of a computed section: a few numbers, kept where the calculation's
+// state (a few hundred kB) is not, as when the command line judges a thousand sections. Units of
+// StanObliczen: fck MPa, fcd and fyd kPa, es kPa per ‰, lengths m, areas m².
+struct PrzekrojSlupa {
+    double fck = 0, fcd = 0, fyd = 0, es = 0, b = 0, h = 0;
+    tab_kru a{}, A{};  // the layers of the section as entered (th1, ta1)
+};
+PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
 
 // Refuses member data that cannot be, naming the first offending value in the order above (each
 // message in both languages, e.g. "c = 0: współczynnik rozkładu krzywizny c ≤ 0"); a NaN is refused
@@ -78,8 +87,7 @@ struct PunktOceniany {
     bool smukly() const { return drugi_rzad.has_value(); }
 };
 
-// The point or points to judge for the design forces (NEd, M) of the section computed in s (read:
-// fck, fcd, fyd, es, b, h, and the layers th1, ta1 of the section as entered):
+// The point or points to judge for the design forces (NEd, M) of the section s:
 // - NEd ≤ 0: the point as given.
 // - NEd > 0 without l0: M0Ed = sgn(M)·max(|M|, NEd·e0), e0 = max(h/30, 20 mm) (6.1(4)), when
 //   DaneSlupa::e0.
@@ -95,8 +103,12 @@ struct PunktOceniany {
 // once λ > λlim; an n so small that it is 0) and the root of a negative number (areas that sum to
 // a negative ω or is²) as BladZmiennoprzecinkowy; NEd or M not finite, or any value that
 // overflows, as the overflow error. No NaN or infinity is ever returned.
-std::vector<PunktOceniany> punkty_oceniane(const StanObliczen& s, const DaneSlupa& slup, double NEd,
+std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
                                            double M);
+inline std::vector<PunktOceniany> punkty_oceniane(const StanObliczen& s, const DaneSlupa& slup, double NEd,
+                                                  double M) {
+    return punkty_oceniane(przekroj_slupa(s), slup, NEd, M);
+}
 
 // The governing one of the points of punkty_oceniane, with its verdict.
 struct OcenaPunktow {
@@ -117,9 +129,12 @@ struct GraniceZbrojenia {
     bool za_malo;   // As < As,min
     bool za_duzo;   // As > As,max
 };
-// The limits for the section computed in s, NEd_max [kN] being the largest axial force of the
-// points judged; none when it is not compression (NEd_max ≤ 0). fyd = 0 is a division by zero.
-std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, double NEd_max);
+// The limits for the section s, NEd_max [kN] being the largest axial force of the points judged;
+// none when it is not compression (NEd_max ≤ 0). fyd = 0 is a division by zero.
+std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, double NEd_max);
+inline std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, double NEd_max) {
+    return granice_zbrojenia(przekroj_slupa(s), NEd_max);
+}
 
 // One line for each limit passed, none within them: "⚠ As = 0,20 cm² < As,min = 5,75 cm² (9.5.2)",
 // "⚠ As = 237,00 cm² > As,max = 64,00 cm² (9.5.2)". Symbols only, so one text in both languages,
@@ -127,14 +142,63 @@ std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, double 
 // for the two numbers shown to differ.
 std::vector<std::string> ostrzezenia_zbrojenia(const GraniceZbrojenia& g);
 
-// Whether fck [MPa] lies within the chosen concrete model's range: 12 ≤ fck ≤ 90 for every model,
-// and fck ≤ 50 for models 1 and 3, fck ≥ 50 for model 2 (at 50 its block is model 1's). Exactly
-// where ostrzezenie_modelu says nothing.
+// Whether fck [MPa] lies within the chosen concrete model's range: 12 ≤ fck ≤ 90 for every model
+// (EN 1992-1-1 covers C12/15 to C90/105, 3.1.2(2)), and fck ≤ 50 for models 1 and 3, fck ≥ 50 for
+// model 2 (the parameters of 3.1.7(3) and Table 3.1 above 50 MPa; at 50 its block is model 1's).
 bool w_zakresie_modelu(int model, double fck);
 
 // Why no verdict is given outside that range, in the language: "⚠ fck = 30 MPa poza zakresem
 // modelu (fck > 50 MPa): brak werdyktu" / "⚠ fck = 30 MPa outside the model's range (fck > 50
-// MPa): no verdict"; the bound named is the one ostrzezenie_modelu names. None within the range.
+// MPa): no verdict", naming the first bound passed in the order above. None within the range.
 std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
+
+// One load (the design point or a combination) judged: the governing point of punkty_oceniane and
+// its verdict on the curve, withheld (Werdykt::ustalony false) outside the model's range.
+struct OcenaObciazenia {
+    PunktOceniany punkt;
+    Werdykt werdykt;
+};
+
+// The checks of one computed section for any number of loads: its curve, its numbers, the member
+// data and the concrete model, kept together so that every caller (the window, the command line,
+// the report) judges the same way.
+class SprawdzenieSlupa {
+  public:
+    // The section computed in s with concrete model `model`; the member data are checked
+    // (sprawdz_dane_slupa).
+    SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup);
+
+    // The load (NEd, M): the faults of punkty_oceniane end it.
+    OcenaObciazenia ocen(double NEd, double M) const;
+    std::vector<OcenaObciazenia> ocen(const std::vector<Kombinacja>& kombinacje) const;
+
+    const KrzywaNM& krzywa() const { return krzywa_; }
+    const PrzekrojSlupa& przekroj() const { return przekroj_; }
+    const DaneSlupa& slup() const { return slup_; }
+    int model() const { return model_; }
+    // The model applies to fck: a verdict is given.
+    bool werdykt_dany() const { return w_zakresie_modelu(model_, przekroj_.fck); }
+    std::optional<std::string> brak_werdyktu(TOznacz_Jezyk jezyk) const {
+        return roz::brak_werdyktu(model_, przekroj_.fck, jezyk);
+    }
+    // The warnings of 9.5.2 (ostrzezenia_zbrojenia) for loads whose largest axial force is NEd_max
+    // [kN]: none when it is not compression or the areas lie within the limits.
+    std::vector<std::string> ostrzezenia(double NEd_max) const;
+
+  private:
+    PrzekrojSlupa przekroj_;
+    DaneSlupa slup_;
+    int model_;
+    KrzywaNM krzywa_;
+};
+
+// The governing one of judged loads, by the rule of decydujaca for verdicts.
+std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny);
+
+// The rules that changed the moment of a judged point, for the results' "uwagi" column: "e0"
+// (the minimum eccentricity governed), "ei" (the imperfection was added), "λ > λlim" and
+// "e2 = 54,8 mm" (the second-order moment), joined by ", "; empty when the point is the load as
+// given. Symbols only, one text in both languages.
+std::string uwagi_punktu(const PunktOceniany& p);
 
 }  // namespace roz

@@ -237,16 +237,4 @@ std::string format_eta(double eta, int miejsca) {
     return cyfry;
 }
 
-std::optional<std::string> ostrzezenie_modelu(int model, double fck, TOznacz_Jezyk jezyk) {
-    const bool polski = jezyk != en;
-    const std::string poczatek = "⚠ fck = " + format_ogolny(fck) + " MPa: ";
-    if (fck > 90) return poczatek + (polski ? "EC2 do 90 MPa" : "EC2 up to 90 MPa");
-    if (fck < 12) return poczatek + (polski ? "EC2 od 12 MPa" : "EC2 from 12 MPa");
-    if ((model == 1 || model == 3) && fck > 50)
-        return poczatek + (polski ? "model dla fck ≤ 50 MPa" : "model for fck ≤ 50 MPa");
-    if (model == 2 && fck < 50)
-        return poczatek + (polski ? "model dla fck > 50 MPa" : "model for fck > 50 MPa");
-    return std::nullopt;
-}
-
 }  // namespace roz

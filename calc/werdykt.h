@@ -39,6 +39,10 @@ struct Werdykt {
     // (on it counts as inside).
     bool nosnosc = false;
     std::optional<MomentyGraniczne> mrd;  // none when NEd lies outside the curve's range of N
+    // The concrete model applies to the section's fck, so that `nosnosc` is a verdict. Outside the
+    // model's range (w_zakresie_modelu) η and MRd± are still computed, but nothing is said of the
+    // capacity: the word is "brak werdyktu" and no colour says carried or not.
+    bool ustalony = true;
 };
 
 // The curve, kept for many questions. Any closed polygon can be given, for tests; the last
@@ -88,11 +92,5 @@ bool miesci_sie(double eta, double granica);
 // separator: the smallest such number that η fits under (miesci_sie), so "1,00" is shown exactly
 // when the section carries E. 1.004 gives "1,01", 1 + 5e-10 gives "1,00".
 std::string format_eta(double eta, int miejsca);
-
-// A short warning when fck lies outside the range of the chosen concrete model or of EN 1992-1-1
-// (C12 to C90), e.g. "⚠ fck = 30 MPa: model dla fck > 50 MPa"; nothing when it lies within.
-// Model 1 (rectangular block) and model 3 (parabola-rectangle) are for fck ≤ 50 MPa, model 2 for
-// 50 < fck ≤ 90 MPa (at fck = 50 it is model 1's block, so no warning).
-std::optional<std::string> ostrzezenie_modelu(int model, double fck, TOznacz_Jezyk jezyk);
 
 }  // namespace roz

@@ -24,6 +24,7 @@ constexpr Kolor kCzarny{0, 0, 0};
 constexpr Kolor kZielony{0, 128, 0};
 constexpr Kolor kLimonka{0, 255, 0};
 constexpr Kolor kCzerwony{192, 0, 0};
+constexpr Kolor kSzary{128, 128, 128};
 
 using Wsp = std::int64_t;  // a pixel coordinate
 

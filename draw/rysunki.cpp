@@ -211,18 +211,37 @@ void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
     for (const Miejsce& m : miejsca)
-        if (m.z->nosna) p.okrag(m.x - 4, m.y - 4, m.x + 4, m.y + 4);
+        if (m.z->nosna && !m.z->bez_werdyktu) p.okrag(m.x - 4, m.y - 4, m.x + 4, m.y + 4);
+    // Markers without a verdict and selected ones are rare: the pen changes only where there are any,
+    // so that a diagram without them is drawn as it always was.
+    auto okregi = [&](Kolor kolor, Wsp r, bool ZnacznikKombinacji::*ktore) {
+        bool pierwszy = true;
+        for (const Miejsce& m : miejsca) {
+            if (!(m.z->*ktore)) continue;
+            if (pierwszy) p.kolor_piora(kolor);
+            pierwszy = false;
+            p.okrag(m.x - r, m.y - r, m.x + r, m.y + r);
+        }
+    };
+    okregi(kSzary, 4, &ZnacznikKombinacji::bez_werdyktu);
     // Crosses after circles, so that a combination not carried is never hidden by one that is; each
     // stroke two pixels wide, as two one-pixel lines side by side.
     p.kolor_piora(kCzerwony);
     for (const Miejsce& m : miejsca) {
-        if (m.z->nosna) continue;
+        if (m.z->nosna || m.z->bez_werdyktu) continue;
         for (Wsp d = 0; d <= 1; ++d) {
             p.przesun_do(m.x - 4 + d, m.y - 4);
             p.linia_do(m.x + 5 + d, m.y + 5);
             p.przesun_do(m.x - 4 + d, m.y + 4);
             p.linia_do(m.x + 5 + d, m.y - 5);
         }
+    }
+    const bool wyroznione =
+        std::any_of(miejsca.begin(), miejsca.end(), [](const Miejsce& m) { return m.z->wyrozniony; });
+    if (wyroznione) {
+        p.grubosc_piora(2);
+        okregi(kCzarny, 9, &ZnacznikKombinacji::wyrozniony);
+        p.grubosc_piora(1);
     }
     p.kolor_pedzla(kBialy);
     for (const Miejsce& m : miejsca)
@@ -239,13 +258,29 @@ PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObli
     return e;
 }
 
-void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt) {
+void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt,
+                      std::optional<PunktNM> oceniany) {
     const SkalaWykresu k = skala(p, s, kroki);
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
     p.kolor_pedzla(kZielony);
     const Wsp x = k.x(punkt.M);
     const Wsp y = k.y(punkt.N);
+    if (oceniany && (oceniany->M != punkt.M || oceniany->N != punkt.N)) {
+        // A judged point too far off for a pixel coordinate has no ring; the disc is drawn still.
+        std::optional<std::pair<Wsp, Wsp>> o;
+        try {
+            o = {k.x(oceniany->M), k.y(oceniany->N)};
+        } catch (const Blad&) {
+        }
+        if (o) {
+            constexpr Wsp kPromien = 6;
+            const auto [xo, yo] = *o;
+            p.przesun_do(x, y);
+            p.linia_do(xo, yo);
+            p.okrag(odejmij(xo, kPromien), odejmij(yo, kPromien), dodaj(xo, kPromien), dodaj(yo, kPromien));
+        }
+    }
     p.elipsa(odejmij(x, 4), odejmij(y, 4), dodaj(x, 4), dodaj(y, 4));
 }
 

@@ -9,6 +9,7 @@
 #include "plotno.h"
 #include "werdykt.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,17 +56,20 @@ auto przed_rysunkiem(Plotno& p, Czytaj&& czytaj) {
 // Clears the picture and draws the grid, the axes, the labels and both curve branches.
 void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki);
 
-// A load combination on the diagram: where it lies, whether the section carries it, and the
-// name beside it (empty for all but the governing one).
+// A load combination on the diagram: where it lies (its judged point), whether the section carries
+// it, and the name beside it (empty for all but the governing one).
 struct ZnacznikKombinacji {
     double M, N;  // kNm, kN
     bool nosna;
     std::string podpis;
+    bool bez_werdyktu = false;  // outside the model's range: drawn neutral, whatever `nosna` says
+    bool wyrozniony = false;    // selected in the results' table: a second, wider ring around it
 };
 
 // Draws the combinations on the diagram's scale, over the curve: a circle for each one carried,
-// then a red cross for each one not carried, then the governing one's name. A combination too
-// far off the picture for a pixel coordinate is left out. Nothing at all for an empty list.
+// a grey circle for each one without a verdict, then a red cross for each one not carried, then a
+// ring around each selected one, then the governing one's name. A combination too far off the
+// picture for a pixel coordinate is left out. Nothing at all for an empty list.
 void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
                           const std::vector<ZnacznikKombinacji>& znaczniki);
 
@@ -74,8 +78,11 @@ void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
 // whichever of them fails first is the error.
 PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObliczen& s, KrokiSiatki kroki);
 
-// Draws the design point as a green disc on the diagram's scale; clears nothing.
-void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt);
+// Draws the design point as a green disc on the diagram's scale; clears nothing. When the point
+// judged differs from it (the minimum eccentricity, the member's second-order moment), a ring at
+// the judged point, joined to the disc by a thin line, goes under the disc.
+void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt,
+                      std::optional<PunktNM> oceniany = std::nullopt);
 
 // What the sketch shows: b and h [m], and each layer's height above the lower edge [m] and area
 // [m²], index 1 ... 5.

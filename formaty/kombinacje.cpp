@@ -137,10 +137,11 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
     return std::move(czytnik.kombinacje());
 }
 
-std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk jezyk) {
+std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk) {
+    const Werdykt& w = o.werdykt;
     // Appended piece by piece into one buffer: 100,000 lines are written at the command line.
     std::string t;
-    t.reserve(k.nazwa.size() + 128);
+    t.reserve(k.nazwa.size() + 160);
     t += k.nazwa;
     t += "; ";
     t += format_ogolny(k.NEd);
@@ -154,29 +155,34 @@ std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk j
     if (w.mrd) t += format_3(w.mrd->minus);
     t += "; ";
     t += slowo_werdyktu(w, jezyk);
+    t += "; ";
+    t += format_3(o.punkt.MEd);
+    t += "; ";
+    t += uwagi_punktu(o.punkt);
     t += "\r\n";
     return t;
 }
 
 std::string naglowek_wynikow(TOznacz_Jezyk jezyk) {
-    return jezyk == en ? "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict\r\n"
-                       : "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt\r\n";
+    return jezyk == en
+               ? "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\r\n"
+               : "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt; MEd [kNm]; uwagi\r\n";
 }
 
 std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk) {
     return (jezyk == en ? "file; " : "plik; ") + naglowek_wynikow(jezyk);
 }
 
-std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const Werdykt& w,
+std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const OcenaObciazenia& o,
                                 TOznacz_Jezyk jezyk) {
-    return plik + "; " + wiersz_wyniku(k, w, jezyk);
+    return plik + "; " + wiersz_wyniku(k, o, jezyk);
 }
 
-std::string wyniki_kombinacji(const std::vector<Kombinacja>& kombinacje, const std::vector<Werdykt>& werdykty,
-                              TOznacz_Jezyk jezyk) {
+std::string wyniki_kombinacji(const std::vector<Kombinacja>& kombinacje,
+                              const std::vector<OcenaObciazenia>& oceny, TOznacz_Jezyk jezyk) {
     std::string t;
-    for (std::size_t i = 0; i < kombinacje.size() && i < werdykty.size(); ++i)
-        t += wiersz_wyniku(kombinacje[i], werdykty[i], jezyk);
+    for (std::size_t i = 0; i < kombinacje.size() && i < oceny.size(); ++i)
+        t += wiersz_wyniku(kombinacje[i], oceny[i], jezyk);
     return t;
 }
 

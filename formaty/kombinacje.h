@@ -18,6 +18,7 @@
 
 #include "jezyk.h"
 #include "kombinacja.h"
+#include "slup.h"
 #include "werdykt.h"
 
 namespace roz {
@@ -63,22 +64,22 @@ class CzytnikKombinacji {
     int wiersz_naglowka_ = 0;
 };
 
-// "name; NEd; MEd; η; MRd+; MRd−; verdict" and CR LF: NEd and MEd in the general format, η rounded
-// up to four decimals, MRd± to three, each empty where there is none; the verdict is a word of
-// the language: "nośność wystarczająca" / "nośność przekroczona" ("capacity sufficient" /
-// "capacity exceeded"), or with no η "wewnątrz krzywej" / "poza krzywą" ("inside the curve" /
-// "outside the curve"). UTF-8, the process-wide decimal separator.
-std::string wiersz_wyniku(const Kombinacja& k, const Werdykt& w, TOznacz_Jezyk jezyk);
+// "name; NEd; MEd; η; MRd+; MRd−; verdict; MEd; notes" and CR LF: NEd and the M given in the
+// general format; η of the judged point rounded up to four decimals, MRd± at NEd to three, each
+// empty where there is none; the verdict a word of slowo_werdyktu; then the judged moment MEd to
+// three decimals and the rules that made it (uwagi_punktu). UTF-8, the process-wide decimal
+// separator.
+std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk);
 // The column names of those lines, in the language, and CR LF.
 std::string naglowek_wynikow(TOznacz_Jezyk jezyk);
 // The same lines when the results of several section files stand in one list: the header begins
 // with the column "plik; " ("file; "), each line with the name of its section file and "; ". A
 // name holding ';' or a line break would break its line: the caller refuses such names.
 std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk);
-std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const Werdykt& w,
+std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const OcenaObciazenia& o,
                                 TOznacz_Jezyk jezyk);
 // wiersz_wyniku of every combination (no header).
-std::string wyniki_kombinacji(const std::vector<Kombinacja>& kombinacje, const std::vector<Werdykt>& werdykty,
-                              TOznacz_Jezyk jezyk);
+std::string wyniki_kombinacji(const std::vector<Kombinacja>& kombinacje,
+                              const std::vector<OcenaObciazenia>& oceny, TOznacz_Jezyk jezyk);
 
 }  // namespace roz

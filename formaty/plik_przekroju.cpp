@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "bledy.h"
 #include "kodowanie.h"
@@ -21,8 +22,13 @@ constexpr std::array<std::string_view, kLiczbaPol> kKlucze = {
 // A key short of the fields would stand empty at the end.
 static_assert(!kKlucze.back().empty(), "a key for every field");
 constexpr std::string_view kModel = "model";
+constexpr std::string_view kAlfaCc = "alfa_cc";
 constexpr std::string_view kCzescPrzekroju = "[przekroj]";
+constexpr std::string_view kCzescSlupa = "[slup]";
 constexpr std::string_view kCzescKombinacji = "[kombinacje]";
+// The keys of [slup], in the order they are written.
+constexpr std::array<std::string_view, 6> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0"};
+constexpr std::string_view kTak = "tak", kNie = "nie";
 
 bool w_cudzyslowie(std::string_view t) {
     return t.size() >= 2 && t.front() == '"' && t.back() == '"';
@@ -53,6 +59,57 @@ bool ma_koniec_wiersza(std::string_view t) {
     return t.find_first_of("\r\n") != std::string_view::npos;
 }
 
+std::string liczba_dokladna(std::optional<double> v) {
+    return v ? liczba_dokladna(*v) : std::string();
+}
+
+// The value of a key that holds a number, as the window's fields read it.
+double liczba_klucza(const std::string& plik, int nr, std::string_view linia, const std::string& klucz,
+                     std::string_view wartosc) {
+    try {
+        return parsuj_liczbe(wartosc);
+    } catch (const Blad&) {
+        throw blad_wiersza(plik, nr, linia, "„" + klucz + "” nie jest liczbą",
+                           "“" + klucz + "” is not a number");
+    }
+}
+
+// One line "key = value" of [slup] into the member data.
+void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view wartosc, const std::string& plik,
+                 int nr, std::string_view linia) {
+    const std::string k(klucz);
+    if (klucz == "e0") {
+        if (wartosc != kTak && wartosc != kNie)
+            throw blad_wiersza(plik, nr, linia, "e0 musi być „tak” albo „nie”", "e0 must be “tak” or “nie”");
+        slup.e0 = wartosc == kTak;
+        return;
+    }
+    // An empty value is a quantity not given (l0: the section alone; ei: l0/400).
+    std::optional<double> v;
+    if (!wartosc.empty()) v = liczba_klucza(plik, nr, linia, k, wartosc);
+    if (klucz == "c" && !v) throw blad_wiersza(plik, nr, linia, "brak wartości c", "no value of c");
+    auto ustaw = [&](DaneSlupa& d) {
+        if (klucz == "l0") d.l0 = v;
+        if (klucz == "fi_ef") d.fi_ef = v;
+        if (klucz == "rm") d.rm = v;
+        if (klucz == "ei") d.ei = v;
+        if (klucz == "c") d.c = *v;
+    };
+    ustaw(slup);
+    DaneSlupa sama;  // this key alone, so that a refusal is of its line
+    ustaw(sama);
+    try {
+        sprawdz_dane_slupa(sama);
+    } catch (const Blad& e) {
+        throw blad_wiersza(plik, nr, linia, e.komunikat(pl), e.komunikat(en));
+    }
+}
+
+bool domyslne(const DaneSlupa& s) {
+    const DaneSlupa d;
+    return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0;
+}
+
 }  // namespace
 
 std::string_view klucz_pola(Pole pole) {
@@ -75,9 +132,11 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     }
 
     PlikPrzekroju p;
-    enum class Czesc { Zadna, Przekroj, Kombinacje } czesc = Czesc::Zadna;
-    int wiersz_przekroju = 0, wiersz_kombinacji = 0;  // where each part starts; 0 while not seen
-    int wiersz_modelu = 0;
+    enum class Czesc { Zadna, Przekroj, Slup, Kombinacje } czesc = Czesc::Zadna;
+    // Where each part starts; 0 while not seen.
+    int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_kombinacji = 0;
+    int wiersz_modelu = 0, wiersz_alfa_cc = 0;
+    std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
     CzytnikKombinacji czytnik(plik);
 
@@ -88,6 +147,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
 
         if (tresc.front() == '[' && tresc.back() == ']') {
             int* poczatek = tresc == kCzescPrzekroju    ? &wiersz_przekroju
+                            : tresc == kCzescSlupa      ? &wiersz_slupa
                             : tresc == kCzescKombinacji ? &wiersz_kombinacji
                                                         : nullptr;
             if (!poczatek) throw blad_wiersza(plik, nr, linia, "nieznana część", "unknown part");
@@ -96,7 +156,9 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                                    "część powtórzona, pierwszy raz w wierszu " + std::to_string(*poczatek),
                                    "part repeated, first on line " + std::to_string(*poczatek));
             *poczatek = nr;
-            czesc = poczatek == &wiersz_przekroju ? Czesc::Przekroj : Czesc::Kombinacje;
+            czesc = poczatek == &wiersz_przekroju ? Czesc::Przekroj
+                    : poczatek == &wiersz_slupa   ? Czesc::Slup
+                                                  : Czesc::Kombinacje;
             continue;
         }
 
@@ -115,9 +177,17 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         const std::string_view wartosc = odczytany_tekst(linia.substr(rowna_sie + 1));
         const std::string k(klucz);
         const auto pole = std::find(kKlucze.begin(), kKlucze.end(), klucz);
-        int* gdzie = klucz == kModel         ? &wiersz_modelu
-                     : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
-                                             : nullptr;
+        const auto klucz_s = std::find(kKluczeSlupa.begin(), kKluczeSlupa.end(), klucz);
+        int* gdzie = nullptr;
+        if (czesc == Czesc::Slup) {
+            if (klucz_s != kKluczeSlupa.end())
+                gdzie = &wiersz_klucza_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
+        } else {
+            gdzie = klucz == kModel         ? &wiersz_modelu
+                    : klucz == kAlfaCc      ? &wiersz_alfa_cc
+                    : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
+                                            : nullptr;
+        }
         if (!gdzie)
             throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + k + "”", "unknown key “" + k + "”");
         if (*gdzie)
@@ -126,7 +196,16 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                 "klucz „" + k + "” powtórzony, pierwszy raz w wierszu " + std::to_string(*gdzie),
                 "key “" + k + "” repeated, first on line " + std::to_string(*gdzie));
         *gdzie = nr;
-        if (gdzie == &wiersz_modelu) {
+        if (czesc == Czesc::Slup) {
+            klucz_slupa(p.slup, klucz, wartosc, plik, nr, linia);
+        } else if (gdzie == &wiersz_alfa_cc) {
+            p.alfa_cc = liczba_klucza(plik, nr, linia, k, wartosc);
+            try {
+                sprawdz_alfa_cc(p.alfa_cc);
+            } catch (const Blad& e) {
+                throw blad_wiersza(plik, nr, linia, e.komunikat(pl), e.komunikat(en));
+            }
+        } else if (gdzie == &wiersz_modelu) {
             if (wartosc != "1" && wartosc != "2" && wartosc != "3")
                 throw blad_wiersza(plik, nr, linia, "model musi być 1, 2 albo 3",
                                    "the model must be 1, 2 or 3");
@@ -167,6 +246,19 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
             throw BladDwujezyczny("tekst pola " + klucz + " nie jest w UTF-8",
                                   "the text of " + klucz + " is not UTF-8");
         t += klucz + (tekst.empty() ? " =" : " = " + zapisany_tekst(tekst)) + "\n";
+    }
+    sprawdz_alfa_cc(p.alfa_cc);
+    if (p.alfa_cc != 1) t += std::string(kAlfaCc) + " = " + liczba_dokladna(p.alfa_cc) + "\n";
+    if (!domyslne(p.slup)) {
+        sprawdz_dane_slupa(p.slup);
+        const DaneSlupa& d = p.slup;
+        const std::string wartosci[] = {liczba_dokladna(d.l0), liczba_dokladna(d.fi_ef),
+                                        liczba_dokladna(d.rm), liczba_dokladna(d.c),
+                                        liczba_dokladna(d.ei), std::string(d.e0 ? kTak : kNie)};
+        t += kCzescSlupa;
+        t += "\n";
+        for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
+            t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
     }
     if (p.kombinacje.empty()) return t;
 

@@ -6,15 +6,24 @@
 //   model = 1
 //   fck = 50
 //   ...            (fyd, Es, gamma_C, b, h, a1 ... a5, A1 ... A5, NEd, MEd, skok_N, skok_M)
+//   alfa_cc = 0,85          (optional, 1 when absent)
+//   [slup]                  (optional: the member and the minimum eccentricity)
+//   l0 = 6                  (empty or absent: the section alone)
+//   fi_ef = 1,5
+//   rm = -0,5
+//   c = 10
+//   ei =                    (empty or absent: l0/400)
+//   e0 = tak                (tak/nie; absent: tak)
 //   [kombinacje]
 //   K1; 1500; 150
 //
-// Every one of the 21 keys once, in any order; blanks around keys and texts are not part of
-// them, and a text with blanks at its ends is written between double quotes, which reading
-// removes (a text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional
-// and holds lines of the combinations file (kombinacje.h), numbered as lines of the whole file.
-// Lines starting with '#' are comments; LF or CR LF (a CR anywhere else in a line with content
-// is an error); a UTF-8 byte-order mark is dropped.
+// Every one of the 21 keys of [przekroj] but alfa_cc once, in any order; blanks around keys and texts are not
+// part of them, and a text with blanks at its ends is written between double quotes, which reading removes (a
+// text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional and holds lines of the
+// combinations file (kombinacje.h), numbered as lines of the whole file. Lines starting with '#' are
+// comments; LF or CR LF (a CR anywhere else in a line with content is an error); a UTF-8 byte-order mark is
+// dropped. alfa_cc and the numbers of [slup] are numbers as the window's fields read them (a decimal comma),
+// each key at most once.
 #pragma once
 
 #include <array>
@@ -24,12 +33,15 @@
 
 #include "formularz.h"
 #include "kombinacje.h"
+#include "slup.h"
 
 namespace roz {
 
 struct PlikPrzekroju {
     int model = 1;                               // the radio button: concrete model 1, 2 or 3
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
+    double alfa_cc = 1;                          // αcc, 0 < αcc ≤ 1
+    DaneSlupa slup;                              // the member data and the minimum eccentricity
     std::vector<Kombinacja> kombinacje;
     // The line of each field's key in the file read, from 1, so that an error in a text can be
     // traced to its line; all 0 for a section not read from a file.
@@ -45,6 +57,7 @@ class FormularzPliku : public Formularz {
     explicit FormularzPliku(const PlikPrzekroju& p) : p_(p) {}
     std::string tekst(Pole pole) const override { return p_.teksty[static_cast<std::size_t>(pole)]; }
     bool model_wybrany(int model) const override { return model == p_.model; }
+    double alfa_cc() const override { return p_.alfa_cc; }
 
   private:
     const PlikPrzekroju& p_;
@@ -60,12 +73,15 @@ bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside [przekroj] and [kombinacje], an unknown part or key, a
-// part or key twice, a missing key, a model other than 1, 2 or 3, a bad combination line) throws
-// one BladPliku naming the file, the line and what is wrong, in both languages.
+// part or key twice, a missing key, a model other than 1, 2 or 3, alfa_cc or a number of [slup]
+// that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
+// nie, a bad combination line) throws one BladPliku naming the file, the line and what is wrong,
+// in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
-// The file's text, in the form above with LF line ends; the [kombinacje] part only when there
-// are combinations, their numbers written exactly (the shortest text that reads back to the
+// The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, the [slup]
+// part (all six keys) only when the member data are not the defaults, the [kombinacje] part only
+// when there are combinations, their numbers written exactly (the shortest text that reads back to the
 // same double, with the process-wide decimal separator). Reading it gives back every text, the
 // model and the combinations exactly. What no file can hold throws BladDwujezyczny: a model
 // other than 1 to 3, a text with a line break or not UTF-8, a combination name that is empty,

@@ -18,11 +18,13 @@ class OknoTestowe : public Formularz {
     }
     std::string tekst(Pole pole) const override { return teksty[static_cast<int>(pole)]; }
     bool model_wybrany(int m) const override { return m == model; }
+    double alfa_cc() const override { return alfa; }
 
     std::string& operator[](Pole pole) { return teksty[static_cast<int>(pole)]; }
 
     std::array<std::string, kLiczbaPol> teksty;
     int model = kModelDomyslny;
+    double alfa = 1;  // αcc
 };
 
 }  // namespace roz::test

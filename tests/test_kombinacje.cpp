@@ -222,6 +222,17 @@ TEST_F(Kombinacje, AtMostOneHundredThousand) {
     EXPECT_EQ(e->komunikat(en), "k.csv, line 100003: “K; 3; 4” – more than 100000 combinations");
 }
 
+// A combination judged as given: no rule of the column checks changed its moment.
+OcenaObciazenia jak_podano(const KrzywaNM& krzywa, const Kombinacja& k) {
+    OcenaObciazenia o{};
+    o.punkt.NEd = k.NEd;
+    o.punkt.M = k.MEd;
+    o.punkt.M0Ed = k.MEd;
+    o.punkt.MEd = k.MEd;
+    o.werdykt = krzywa.ocen(k.NEd, k.MEd);
+    return o;
+}
+
 // The square |M| ≤ 2, |N| ≤ 1, around the origin and beside it.
 TEST_F(Kombinacje, LinesOfResults) {
     const std::vector<PunktNM> kwadrat = {{-2, -1}, {2, -1}, {2, 1}, {-2, 1}};
@@ -235,42 +246,57 @@ TEST_F(Kombinacje, LinesOfResults) {
     } przypadki[] = {
         {wokol,
          {"K1", 0.5, 1, 1},
-         "K1; 0,5; 1; 0,5000; 2,000; -2,000; nośność wystarczająca\r\n",
-         "K1; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient\r\n"},
+         "K1; 0,5; 1; 0,5000; 2,000; -2,000; nośność wystarczająca; 1,000; \r\n",
+         "K1; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient; 1,000; \r\n"},
         {wokol,
          {"Ż2", 0, 3, 2},
-         "Ż2; 0; 3; 1,5000; 2,000; -2,000; nośność przekroczona\r\n",
-         "Ż2; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded\r\n"},
+         "Ż2; 0; 3; 1,5000; 2,000; -2,000; nośność przekroczona; 3,000; \r\n",
+         "Ż2; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded; 3,000; \r\n"},
         {wokol,
          {"3", 2.5e-5, 2.0 / 3, 3},
-         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; nośność wystarczająca\r\n",
-         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; capacity sufficient\r\n"},
+         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; nośność wystarczająca; 0,667; \r\n",
+         "3; 2,5E-5; 0,666666666666667; 0,3334; 2,000; -2,000; capacity sufficient; 0,667; \r\n"},
         {wokol,
          {"K4", -3, 0, 4},
-         "K4; -3; 0; 3,0000; ; ; nośność przekroczona\r\n",
-         "K4; -3; 0; 3,0000; ; ; capacity exceeded\r\n"},
+         "K4; -3; 0; 3,0000; ; ; nośność przekroczona; 0,000; \r\n",
+         "K4; -3; 0; 3,0000; ; ; capacity exceeded; 0,000; \r\n"},
         {obok,
          {"K5", 0.5, 3, 5},
-         "K5; 0,5; 3; ; 5,000; 1,000; wewnątrz krzywej\r\n",
-         "K5; 0,5; 3; ; 5,000; 1,000; inside the curve\r\n"},
+         "K5; 0,5; 3; ; 5,000; 1,000; wewnątrz krzywej; 3,000; \r\n",
+         "K5; 0,5; 3; ; 5,000; 1,000; inside the curve; 3,000; \r\n"},
         {obok,
          {"K6", 1500, 0.5, 6},
-         "K6; 1500; 0,5; ; ; ; poza krzywą\r\n",
-         "K6; 1500; 0,5; ; ; ; outside the curve\r\n"},
+         "K6; 1500; 0,5; ; ; ; poza krzywą; 0,500; \r\n",
+         "K6; 1500; 0,5; ; ; ; outside the curve; 0,500; \r\n"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.k.nazwa);
-        const Werdykt w = p.krzywa.ocen(p.k.NEd, p.k.MEd);
-        EXPECT_EQ(wiersz_wyniku(p.k, w, pl), p.polski);
-        EXPECT_EQ(wiersz_wyniku(p.k, w, en), p.angielski);
+        const OcenaObciazenia o = jak_podano(p.krzywa, p.k);
+        EXPECT_EQ(wiersz_wyniku(p.k, o, pl), p.polski);
+        EXPECT_EQ(wiersz_wyniku(p.k, o, en), p.angielski);
     }
-    EXPECT_EQ(naglowek_wynikow(pl), "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt\r\n");
-    EXPECT_EQ(naglowek_wynikow(en), "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict\r\n");
+    EXPECT_EQ(naglowek_wynikow(pl),
+              "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt; MEd [kNm]; uwagi\r\n");
+    EXPECT_EQ(naglowek_wynikow(en),
+              "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\r\n");
+
+    // The judged moment and the rules that made it; a verdict withheld outside the model's range.
+    const Kombinacja k7{"K7", 0.5, 0.25, 7};
+    OcenaObciazenia o = jak_podano(wokol, k7);
+    o.punkt.MEd = 1.25;
+    o.punkt.e0_decyduje = true;
+    o.werdykt = wokol.ocen(0.5, 1.25);
+    EXPECT_EQ(wiersz_wyniku(k7, o, pl),
+              "K7; 0,5; 0,25; 0,6250; 2,000; -2,000; nośność wystarczająca; 1,250; e0\r\n");
+    o.werdykt.ustalony = false;
+    EXPECT_EQ(wiersz_wyniku(k7, o, pl), "K7; 0,5; 0,25; 0,6250; 2,000; -2,000; brak werdyktu; 1,250; e0\r\n");
+    EXPECT_EQ(wiersz_wyniku(k7, o, en), "K7; 0,5; 0,25; 0,6250; 2,000; -2,000; no verdict; 1,250; e0\r\n");
 
     const std::vector<Kombinacja> k = wczytaj_kombinacje("A; 0,5; 1\nB; 0; 3\n", "k.csv");
-    EXPECT_EQ(wyniki_kombinacji(k, ocen_kombinacje(k, wokol), en),
-              "A; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient\r\n"
-              "B; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded\r\n");
+    const std::vector<OcenaObciazenia> oceny = {jak_podano(wokol, k[0]), jak_podano(wokol, k[1])};
+    EXPECT_EQ(wyniki_kombinacji(k, oceny, en),
+              "A; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient; 1,000; \r\n"
+              "B; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded; 3,000; \r\n");
 }
 
 TEST_F(Kombinacje, TheGoverningCombination) {
@@ -293,7 +319,7 @@ TEST_F(Kombinacje, TheGoverningCombination) {
     std::vector<Werdykt> mieszane = bez_eta({true, false});
     mieszane.insert(mieszane.begin(), Werdykt{0.0, true, std::nullopt});  // the origin has η = 0
     EXPECT_EQ(decydujaca(mieszane), 2u);
-    EXPECT_FALSE(decydujaca({}));
+    EXPECT_FALSE(decydujaca(std::vector<Werdykt>{}));
 }
 
 }  // namespace

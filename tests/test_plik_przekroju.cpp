@@ -153,6 +153,46 @@ TEST_F(PlikPrzekrojuTest, WhatNoFileCanHoldIsRefusedWhenWriting) {
     EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
 }
 
+// αcc and the member data go in only when they are not the defaults, so that a section without
+// them is the file it always was; written, they read back exactly, empty values as none.
+TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
+    PlikPrzekroju p = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    EXPECT_EQ(p.alfa_cc, 1);
+    EXPECT_FALSE(p.slup.l0);
+    EXPECT_TRUE(p.slup.e0);
+    EXPECT_EQ(zapisz_plik_przekroju(p), kDomyslny);
+
+    p.alfa_cc = 0.85;
+    p.slup.l0 = 6;
+    p.slup.rm = -0.5;
+    p.slup.c = 8;
+    p.slup.e0 = false;
+    const std::string t = zapisz_plik_przekroju(p);
+    EXPECT_NE(
+        t.find("skok_M = 200\nalfa_cc = 0,85\n[slup]\nl0 = 6\nfi_ef =\nrm = -0,5\nc = 8\nei =\ne0 = nie\n"
+               "[kombinacje]\n"),
+        std::string::npos)
+        << t;
+    const PlikPrzekroju q = czytaj_plik_przekroju(t, "p.rnm");
+    EXPECT_EQ(q.alfa_cc, 0.85);
+    EXPECT_EQ(q.slup.l0, 6);
+    EXPECT_FALSE(q.slup.fi_ef);
+    EXPECT_EQ(q.slup.rm, -0.5);
+    EXPECT_EQ(q.slup.c, 8);
+    EXPECT_FALSE(q.slup.ei);
+    EXPECT_FALSE(q.slup.e0);
+    EXPECT_EQ(q.kombinacje.size(), 2u);
+    EXPECT_EQ(FormularzPliku(q).alfa_cc(), 0.85);
+
+    // By hand: any order, keys left out keep their defaults.
+    const PlikPrzekroju r = czytaj_plik_przekroju(
+        "[slup]\nei = 0,01\n" + kDomyslny.substr(kDomyslny.find("[przekroj]")), "p.rnm");
+    EXPECT_EQ(r.slup.ei, 0.01);
+    EXPECT_FALSE(r.slup.l0);
+    EXPECT_TRUE(r.slup.e0);
+    EXPECT_EQ(r.slup.c, 10);
+}
+
 TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
     auto zmieniony = [](const std::string& stary, const std::string& nowy) {
         std::string t = kDomyslny;
@@ -200,6 +240,25 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, line 14: a CR character inside the line"},
         {"# nothing\n[kombinacje]\nK; 1; 2\n", 0, "p.rnm: brak części [przekroj]",
          "p.rnm: no [przekroj] part"},
+        // αcc and the member: numbers as the fields read them, each within its range.
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nalfa_cc = 1,2\n"), 24,
+         "p.rnm, wiersz 24: „alfa_cc = 1,2” – alfa_cc = 1,2: współczynnik αcc poza zakresem 0 < αcc ≤ 1",
+         "p.rnm, line 24: “alfa_cc = 1,2” – alfa_cc = 1,2: the factor αcc outside 0 < αcc ≤ 1"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nalfa_cc = 0.85\n"), 24,
+         "p.rnm, wiersz 24: „alfa_cc = 0.85” – „alfa_cc” nie jest liczbą",
+         "p.rnm, line 24: “alfa_cc = 0.85” – “alfa_cc” is not a number"},
+        {zmieniony("[kombinacje]\n", "[slup]\nl0 = 6\nc = 0\n[kombinacje]\n"), 26,
+         "p.rnm, wiersz 26: „c = 0” – c = 0: współczynnik rozkładu krzywizny c ≤ 0",
+         "p.rnm, line 26: “c = 0” – c = 0: curvature distribution factor c ≤ 0"},
+        {zmieniony("[kombinacje]\n", "[slup]\ne0 = może\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „e0 = może” – e0 musi być „tak” albo „nie”",
+         "p.rnm, line 25: “e0 = może” – e0 must be “tak” or “nie”"},
+        {zmieniony("[kombinacje]\n", "[slup]\nl0 = 6\nl0 = 7\n[kombinacje]\n"), 26,
+         "p.rnm, wiersz 26: „l0 = 7” – klucz „l0” powtórzony, pierwszy raz w wierszu 25",
+         "p.rnm, line 26: “l0 = 7” – key “l0” repeated, first on line 25"},
+        {zmieniony("[kombinacje]\n", "[slup]\nfck = 30\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „fck = 30” – nieznany klucz „fck”",
+         "p.rnm, line 25: “fck = 30” – unknown key “fck”"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.polski);

@@ -126,6 +126,46 @@ TEST_F(Wykres, CombinationMarkers) {
                               "brush 255,255,255",
                               "text 280,415 K2",
                           }));
+
+    // Without a verdict a marker is a grey circle whatever it would be; a selected one has a wider
+    // ring, two pixels, around it.
+    PlotnoZapis n(546, 518);
+    Rysowanie_Kombinacji(n, *s, czytaj_kroki(okno),
+                         {{-100, 1500, true, "", true, false}, {0, 0, false, "K2", true, true}});
+    EXPECT_EQ(n.operacje, (std::vector<std::string>{
+                              "width 1",
+                              "pen 0,0,0",
+                              "pen 128,128,128",
+                              "circle 132,297,140,305",
+                              "circle 269,426,277,434",
+                              "pen 192,0,0",
+                              "width 2",
+                              "pen 0,0,0",
+                              "circle 264,421,282,439",
+                              "width 1",
+                              "brush 255,255,255",
+                              "text 280,415 K2",
+                          }));
+}
+
+// The design point judged elsewhere (a minimum eccentricity, a second-order moment): a line from
+// the disc to a ring at the judged point, then the disc over it; the same point, or one too far
+// for a pixel, draws the disc alone.
+TEST_F(Wykres, TheJudgedPointIsARingJoinedToTheDisc) {
+    krzywa_przykladowa();
+    const KrokiSiatki kroki = czytaj_kroki(okno);
+    PlotnoZapis p(546, 518);
+    // (−100, 1500) maps to (136, 301), (0, 1500) to (273, 301).
+    Rysowanie_Kropki(p, *s, kroki, {-100, 1500}, PunktNM{0, 1500});
+    EXPECT_EQ(p.operacje, (std::vector<std::string>{"width 1", "pen 0,0,0", "brush 0,128,0", "move 136,301",
+                                                    "line 273,301", "circle 267,295,279,307",
+                                                    "ellipse 132,297,140,305"}));
+    for (const PunktNM oceniany : {PunktNM{-100, 1500}, PunktNM{1e300, 1500}}) {
+        PlotnoZapis sam(546, 518);
+        Rysowanie_Kropki(sam, *s, kroki, {-100, 1500}, oceniany);
+        EXPECT_EQ(sam.operacje, (std::vector<std::string>{"width 1", "pen 0,0,0", "brush 0,128,0",
+                                                          "ellipse 132,297,140,305"}));
+    }
 }
 
 TEST_F(Wykres, CellSizesRoundHalfToEven) {

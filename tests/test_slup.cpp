@@ -27,17 +27,14 @@ using test::OknoTestowe;
 struct Przekroj {
     const char *fck, *gammaC, *b, *h;
     std::array<const char*, kWarstwy> a, A;  // heights [m] and areas [cm²] of layers 1 ... 5
+    double alfa_cc = 1;
 };
 
 // The published worked check: 400 × 400, C35/45, two layers of 3 φ16 (6.03 cm²) at 48 mm from
-// either edge. The check takes fcd = αcc·fck/γC = 0.85·35/1.5 = 19.833 MPa; αcc is not an input,
-// so γC = 1.5/0.85 = 1.7647058823529411 gives the same fcd.
-constexpr Przekroj kPrzyklad = {"35",
-                                "1,7647058823529411",
-                                "0,40",
-                                "0,40",
-                                {"0,048", "0,20", "0,20", "0,20", "0,352"},
-                                {"6,03", "0", "0", "0", "6,03"}};
+// either edge, fcd = αcc·fck/γC = 0.85·35/1.5 = 19.833 MPa.
+constexpr Przekroj kPrzyklad = {
+    "35", "1,5", "0,40", "0,40", {"0,048", "0,20", "0,20", "0,20", "0,352"}, {"6,03", "0", "0", "0", "6,03"},
+    0.85};
 
 // 400 × 400, C30/37 (γC = 1.4), 12 φ20 on a square: 4 bars (12.566 cm²) along each of the
 // lower and upper edges at 50 mm, 2 bars (6.283 cm²) at each of the two inner rows of the sides;
@@ -68,6 +65,7 @@ class Slup : public ::testing::Test {
             okno[pole_a(j)] = p.a[j - 1];
             okno[pole_A(j)] = p.A[j - 1];
         }
+        okno.alfa = p.alfa_cc;
         s->btn_Oblicz_Click();
         return *s;
     }
@@ -506,6 +504,45 @@ TEST_F(Slup, FaultsOfTheSection) {
     EXPECT_EQ(punkty_oceniane(*s, DaneSlupa{}, 2000, 20)[0].e0, 0.020);  // max(0/30, 20 mm)
 }
 
+// αcc of 3.1.6(1) scales fcd for every model: 0,85 with γC = 1,5 is the same section as γC =
+// 1,5/0,85 with αcc = 1, to the last few bits of the curve; outside 0 < αcc ≤ 1 it is refused
+// before anything is computed.
+TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
+    for (int model : {1, 2, 3}) {
+        SCOPED_TRACE(model);
+        okno.model = model;
+        Przekroj z_alfa = kPrzyklad;
+        z_alfa.fck = model == 2 ? "60" : "35";
+        Przekroj z_gamma = z_alfa;
+        z_gamma.alfa_cc = 1;
+        z_gamma.gammaC = "1,7647058823529411";  // 1.5/0.85
+        const StanObliczen a = oblicz(z_alfa);
+        const StanObliczen g = oblicz(z_gamma);
+        EXPECT_NEAR(a.fcd, (model == 2 ? 60 : 35) * 0.85 / 1.5 * 1000, 1e-9);
+        EXPECT_NEAR(a.fcd / g.fcd, 1, 1e-15);
+        for (int i = 0; i < kPozycje; i += 50) {
+            EXPECT_NEAR(a.tsil1[i], g.tsil1[i], 1e-9 * std::abs(g.tsil1[i]) + 1e-9);
+            EXPECT_NEAR(a.tmom2[i], g.tmom2[i], 1e-9 * std::abs(g.tmom2[i]) + 1e-9);
+        }
+    }
+    okno.model = 1;
+    for (double zla : {0.0, -0.85, 1.2, std::nan("")}) {
+        SCOPED_TRACE(zla);
+        Przekroj p = kPrzyklad;
+        p.alfa_cc = zla;
+        s->obliczone = false;
+        try {
+            oblicz(p);
+            ADD_FAILURE() << "accepted";
+        } catch (const Blad& e) {
+            EXPECT_TRUE(e.komunikat(pl).ends_with(": współczynnik αcc poza zakresem 0 < αcc ≤ 1"))
+                << e.komunikat(pl);
+            EXPECT_TRUE(e.komunikat(pl).starts_with("alfa_cc = ")) << e.komunikat(pl);
+        }
+        EXPECT_FALSE(s->obliczone);
+    }
+}
+
 // 9.5.2 on a 400 × 400 section with two layers, fyd = 435 MPa: As,min = max(0.10·NEd,max/fyd,
 // 0.002·0.16 m² = 3.20 cm²), As,max = 0.04·0.16 m² = 64.00 cm².
 TEST_F(Slup, ReinforcementLimits) {
@@ -603,7 +640,10 @@ TEST_F(Slup, ModelRangeAtItsBounds) {
         for (double granica : {12.0, 50.0, 90.0})
             for (double fck : {std::nextafter(granica, 0.0), granica, std::nextafter(granica, 100.0)}) {
                 SCOPED_TRACE(::testing::Message() << model << ", " << fck - granica);
-                EXPECT_EQ(w_zakresie_modelu(model, fck), !ostrzezenie_modelu(model, fck, pl));
+                const bool ogolny = fck >= 12 && fck <= 90;
+                const bool modelu = model == 2 ? fck >= 50 : (model == 1 || model == 3) ? fck <= 50 : true;
+                EXPECT_EQ(w_zakresie_modelu(model, fck), ogolny && modelu);
+                EXPECT_EQ(brak_werdyktu(model, fck, pl).has_value(), !(ogolny && modelu));
             }
 }
 

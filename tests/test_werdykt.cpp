@@ -319,34 +319,5 @@ TEST_F(Werdykty, EtaIsShownRoundedUpAndAgreesWithTheVerdict) {
         }
 }
 
-TEST(Modele, WarningsOutsideTheRangeOfTheModel) {
-    ustaw_separator_dziesietny(',');
-    const struct {
-        int model;
-        double fck;
-        const char* polski;
-        const char* angielski;
-    } przypadki[] = {
-        {2, 30, "⚠ fck = 30 MPa: model dla fck > 50 MPa", "⚠ fck = 30 MPa: model for fck > 50 MPa"},
-        {1, 50.5, "⚠ fck = 50,5 MPa: model dla fck ≤ 50 MPa", "⚠ fck = 50,5 MPa: model for fck ≤ 50 MPa"},
-        {3, 60, "⚠ fck = 60 MPa: model dla fck ≤ 50 MPa", "⚠ fck = 60 MPa: model for fck ≤ 50 MPa"},
-        {2, 95, "⚠ fck = 95 MPa: EC2 do 90 MPa", "⚠ fck = 95 MPa: EC2 up to 90 MPa"},
-        {1, 95, "⚠ fck = 95 MPa: EC2 do 90 MPa", "⚠ fck = 95 MPa: EC2 up to 90 MPa"},
-        {1, 8, "⚠ fck = 8 MPa: EC2 od 12 MPa", "⚠ fck = 8 MPa: EC2 from 12 MPa"},
-        {2, -5, "⚠ fck = -5 MPa: EC2 od 12 MPa", "⚠ fck = -5 MPa: EC2 from 12 MPa"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(::testing::Message() << p.model << ", " << p.fck);
-        EXPECT_EQ(ostrzezenie_modelu(p.model, p.fck, pl), p.polski);
-        EXPECT_EQ(ostrzezenie_modelu(p.model, p.fck, en), p.angielski);
-    }
-    const struct {
-        int model;
-        double fck;
-    } bez_ostrzezenia[] = {{1, 12}, {1, 50}, {3, 30}, {2, 50}, {2, 50.1}, {2, 90}};
-    for (const auto& p : bez_ostrzezenia)
-        EXPECT_FALSE(ostrzezenie_modelu(p.model, p.fck, pl)) << p.model << ", " << p.fck;
-}
-
 }  // namespace
 }  // namespace roz

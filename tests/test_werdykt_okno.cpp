@@ -20,6 +20,7 @@
 #include "liczby.h"
 #include "okno_gui.h"
 #include "plik_testowy.h"
+#include "slup.h"
 #include "werdykt.h"
 
 namespace roz {
@@ -42,8 +43,12 @@ class Werdykty : public Okno {
         wpisz(w->lbe_Mom_, QString::fromUtf8(MEd));
         klik(w->btn_Kropa_);
     }
-    // η of the point on the current curve, from the verdict core itself.
-    double eta(double NEd, double MEd) const { return *KrzywaNM(w->stan()).eta(NEd, MEd); }
+    // η of the point on the current curve as the window judges it (the minimum eccentricity on),
+    // from the column checks themselves.
+    double eta(double NEd, double MEd) const {
+        const int model = w->rdb_Met2_->isChecked() ? 2 : w->rdb_Met3_->isChecked() ? 3 : 1;
+        return *SprawdzenieSlupa(w->stan(), model, DaneSlupa{}).ocen(NEd, MEd).werdykt.eta;
+    }
 };
 
 TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
@@ -65,10 +70,14 @@ TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
     EXPECT_TRUE(obszar().endsWith(QStringLiteral("\ncapacity exceeded")));
     klik(w->img_Polski_);
 
-    // A point exactly on the curve: a vertex of branch 1.
+    // A point exactly on the curve: a vertex of branch 1 whose moment is not below NEd·e0, so that
+    // the point judged is the point itself.
     const StanObliczen& s = w->stan();
-    wpisz(w->lbe_Sil_, QString::fromStdString(format_ogolny(s.tsil1[200])));
-    wpisz(w->lbe_Mom_, QString::fromStdString(format_ogolny(s.tmom1[200])));
+    int i = 200;
+    while (s.tsil1[i] > 0 && std::abs(s.tmom1[i]) < 0.02 * s.tsil1[i])
+        --i;
+    wpisz(w->lbe_Sil_, QString::fromStdString(format_ogolny(s.tsil1[i])));
+    wpisz(w->lbe_Mom_, QString::fromStdString(format_ogolny(s.tmom1[i])));
     klik(w->btn_Kropa_);
     EXPECT_EQ(obszar(), QStringLiteral("✔ η = 1,00\nnośność wystarczająca"));
 
@@ -101,7 +110,9 @@ TEST_F(Werdykty, TheAreaSaysWhatTheDesignPointGets) {
     EXPECT_EQ(w->lbl_Werdykt()->geometry(), QRect(5, 448 + 77, 117, 50));
 }
 
-TEST_F(Werdykty, AFckOutsideTheModelsRangeIsWarned) {
+// Outside the model's range nothing says carried or not: the area's lines are amber, without ✔ or
+// ✘, and the reason stands whole in the strip over the diagram.
+TEST_F(Werdykty, OutsideTheModelsRangeNoVerdictIsGiven) {
     // Every state of the area is readable: set in lines no narrower than 10 px that fit it
     // whole, and the hint holds everything it says in full.
     auto czytelny = [&](const QString& pelny) {
@@ -117,38 +128,56 @@ TEST_F(Werdykty, AFckOutsideTheModelsRangeIsWarned) {
         d.setHtml(l.toolTip());
         EXPECT_EQ(d.toPlainText(), pelny);
     };
-    const QString ostrzezenie = QStringLiteral("⚠ fck = 30 MPa: model dla fck > 50 MPa");
+    // The strip shows its text whole: wrapped to the diagram's width, as tall as the lines need.
+    QLabel* pasek = w->findChild<QLabel*>(QStringLiteral("lbl_Ostrzezenia_"));
+    ASSERT_TRUE(pasek);
+    auto pasek_caly = [&](const QString& tekst) {
+        EXPECT_TRUE(pasek->isVisible());
+        EXPECT_EQ(pasek->text(), tekst);
+        EXPECT_EQ(pasek->textFormat(), Qt::PlainText);
+        EXPECT_GE(pasek->height(), pasek->heightForWidth(pasek->width()));
+        EXPECT_EQ(pasek->width(), w->pnl_Wykres_->width() - 2);
+    };
+    const QString powod = QStringLiteral("⚠ fck = 30 MPa poza zakresem modelu (fck > 50 MPa): brak werdyktu");
+    klik(w->btn_Oblicz_);
+    EXPECT_FALSE(pasek->isVisible());  // within the range: no strip
     klik(w->rdb_Met2_);
     wpisz(w->lbe_Fck_, "30");
     klik(w->btn_Oblicz_);
-    EXPECT_EQ(obszar(), QStringLiteral("⚠ fck = 30 MPa:\nmodel dla fck > 50 MPa"));
-    czytelny(ostrzezenie);
+    EXPECT_EQ(obszar(), QString());
+    pasek_caly(powod);
 
     pokaz_punkt("1500", "100");
-    const QString punkt = QStringLiteral("✔ η = ") + QString::fromStdString(format_eta(eta(1500, 100), 2)) +
-                          QStringLiteral("\nnośność wystarczająca");
-    EXPECT_EQ(obszar(), punkt + QStringLiteral("\n⚠ fck = 30 MPa:\nmodel dla fck > 50 MPa"));
-    czytelny(punkt + QLatin1Char('\n') + ostrzezenie);
+    const QString punkt = QStringLiteral("η = ") + QString::fromStdString(format_eta(eta(1500, 100), 2)) +
+                          QStringLiteral("\nbrak werdyktu");
+    EXPECT_EQ(obszar(), punkt);
+    EXPECT_TRUE(w->lbl_Werdykt()->text().contains(QStringLiteral("#a05000")));
+    EXPECT_FALSE(w->lbl_Werdykt()->text().contains(QStringLiteral("#008000")));
+    czytelny(punkt + QLatin1Char('\n') + powod);
+    pasek_caly(powod);
 
-    // With a combination as well the warning is short; a name too long for the area ends in an
-    // ellipsis there and stands whole in the hint.
+    // A combination as well: a name too long for the area ends in an ellipsis there and stands
+    // whole in the hint; its marker is neutral.
     const QString nazwa = QStringLiteral("Słup S12, kondygnacja 3, obwiednia");
     upusc(plik("k.csv", nazwa.toUtf8() + "; 3000; 480\n"));
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     const QStringList wiersze = obszar().split(QLatin1Char('\n'));
-    ASSERT_EQ(wiersze.size(), 4) << obszar().toStdString();
-    EXPECT_EQ(wiersze[0] + QLatin1Char('\n') + wiersze[1], punkt);
-    EXPECT_TRUE(wiersze[2].startsWith(QStringLiteral("✘ maks. η = "))) << wiersze[2].toStdString();
+    ASSERT_EQ(wiersze.size(), 3) << obszar().toStdString();
+    EXPECT_TRUE(wiersze[2].startsWith(QStringLiteral("maks. η = "))) << wiersze[2].toStdString();
     EXPECT_TRUE(wiersze[2].endsWith(QStringLiteral("…"))) << wiersze[2].toStdString();
-    EXPECT_EQ(wiersze[3], QStringLiteral("⚠ fck poza zakresem"));
-    const QString kombinacja = QStringLiteral("✘ maks. η = ") +
+    const QString kombinacja = QStringLiteral("maks. η = ") +
                                QString::fromStdString(format_eta(eta(3000, 480), 2)) + QStringLiteral(" (") +
                                nazwa + QLatin1Char(')');
-    czytelny(punkt + QLatin1Char('\n') + kombinacja + QLatin1Char('\n') + ostrzezenie);
+    czytelny(punkt + QLatin1Char('\n') + kombinacja + QLatin1Char('\n') + powod);
     klik(w->img_English_);
-    EXPECT_TRUE(obszar().contains(QStringLiteral("\ncapacity sufficient\n✘ max. η = ")));
-    EXPECT_TRUE(obszar().endsWith(QStringLiteral("…\n⚠ fck out of range"))) << obszar().toStdString();
+    EXPECT_TRUE(obszar().contains(QStringLiteral("\nno verdict\nmax. η = "))) << obszar().toStdString();
+    pasek_caly(QStringLiteral("⚠ fck = 30 MPa outside the model's range (fck > 50 MPa): no verdict"));
     klik(w->img_Polski_);
+
+    // Back within the range, the strip goes.
+    klik(w->rdb_Met1_);
+    klik(w->btn_Oblicz_);
+    EXPECT_FALSE(pasek->isVisible());
 }
 
 TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
@@ -165,12 +194,13 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
     ASSERT_EQ(dialogow, 1);
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     ASSERT_EQ(w->kombinacje().size(), 3u);
-    KrzywaNM krzywa(w->stan());
-    const std::vector<Werdykt> werdykty = ocen_kombinacje(w->kombinacje(), krzywa);
-    const std::size_t d = *decydujaca(werdykty);
+    // Judged with the column checks as the window has them: the minimum eccentricity alone.
+    const SprawdzenieSlupa sprawdzenie(w->stan(), 1, DaneSlupa{});
+    const std::vector<OcenaObciazenia> oceny = sprawdzenie.ocen(w->kombinacje());
+    const std::size_t d = *decydujaca(oceny);
     EXPECT_EQ(w->kombinacje()[d].nazwa, "K3");
     EXPECT_EQ(obszar(), QStringLiteral("✘ maks. η = ") +
-                            QString::fromStdString(format_eta(*werdykty[d].eta, 2)) +
+                            QString::fromStdString(format_eta(*oceny[d].werdykt.eta, 2)) +
                             QStringLiteral(" (K3)"));
 
     // Both verdicts side by side.
@@ -200,7 +230,7 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
         return true;
     };
     w->Zapisz_Wyniki_Kombinacji_Click();
-    EXPECT_EQ(test::plik(wyniki + QStringLiteral(".csv")), wyniki_kombinacji(w->kombinacje(), werdykty, pl));
+    EXPECT_EQ(test::plik(wyniki + QStringLiteral(".csv")), wyniki_kombinacji(w->kombinacje(), oceny, pl));
 
     w->Usun_Kombinacje_Click();
     EXPECT_TRUE(w->kombinacje().empty());

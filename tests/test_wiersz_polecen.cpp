@@ -24,6 +24,7 @@
 #include "okno_testowe.h"
 #include "plik_przekroju.h"
 #include "plik_testowy.h"
+#include "slup.h"
 #include "werdykt.h"
 
 namespace roz {
@@ -115,14 +116,14 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
         zapisz(nazwa, zapisz_plik_przekroju(p));
     };
     przekroj(QStringLiteral("punkt_nosny.rnm"), Pole::Sil, "1500");
-    przekroj(QStringLiteral("punkt_za_duzy.rnm"), Pole::Sil, "9000");  // beyond N of the curve
+    przekroj(QStringLiteral("punkt_za_duzy.rnm"), Pole::Sil, "7300");  // beyond N of the curve, within As,min
     przekroj(QStringLiteral("zly_tekst.rnm"), Pole::Fck, "5x0");
     przekroj(QStringLiteral("ujemna_szerokosc.rnm"), Pole::Sze, "-0,35");
     przekroj(QStringLiteral("gamma_zero.rnm"), Pole::GammaC, "0");
     przekroj(QStringLiteral("-minus.rnm"), Pole::Mom, "10");
     przekroj(QStringLiteral("a;b.rnm"), Pole::Sil, "1500");
     zapisz(QStringLiteral("zly_przekroj.rnm"), "[przekroj]\nmodel = 4\n");
-    zapisz(QStringLiteral("nosne_i_nie.csv"), "A; 100; 10\nB; 20000; 0\n");
+    zapisz(QStringLiteral("nosne_i_nie.csv"), "A; 100; 10\nB; 7300; 0\n");
     zapisz(QStringLiteral("puste.csv"), "# nothing yet\n");
     ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("katalog")));
     // A FIFO no one writes to, which must not hold any mode, and names that lead to the section file.
@@ -381,8 +382,12 @@ TEST_F(WierszPolecen, AFailedCalculationLeavesTheOldExport) {
 
 // The results: a header, the section file's combinations, then those read from standard input,
 // each the results file's line with LF. A point of the curve has η = 1 exactly, twice that point
-// η = 2, the origin η = 0.
+// η = 2, the origin η = 0 (judged as given: the minimum eccentricity is off in this file).
 TEST_F(WierszPolecen, ResultsOnStandardOutput) {
+    PlikPrzekroju bez_e0 = domyslny();
+    bez_e0.kombinacje = {{"K1", 1500, 150, 0}, {"K2", 800, -120, 0}};
+    bez_e0.slup.e0 = false;
+    zapisz(QStringLiteral("bez_e0.rnm"), zapisz_plik_przekroju(bez_e0));
     test::OknoTestowe okno;
     auto s = std::make_unique<StanObliczen>(okno);
     s->btn_Oblicz_Click();
@@ -391,19 +396,23 @@ TEST_F(WierszPolecen, ResultsOnStandardOutput) {
     const std::string N2 = format_ogolny(2 * s->tsil1[250]), M2 = format_ogolny(2 * s->tmom1[250]);
     const std::string wejscie = "Nazwa\tNEd\tMEd\r\nna krzywej\t" + N + "\t" + M + "\r\ndwa razy\t" + N2 +
                                 "\t" + M2 + "\r\n\t0\t0\r\n";
-    const Wynik w = uruchom({"--sprawdz", "domyslny.rnm", "-"}, wejscie);
+    const Wynik w = uruchom({"--sprawdz", "bez_e0.rnm", "-"}, wejscie);
     EXPECT_EQ(w.status, 1);
-    EXPECT_EQ(w.bledy, "rozuvoduz: standard input, line 1: a line without digits skipped as a header\n");
+    // Twice the force of a vertex near the top of the curve asks for more steel than there is.
+    EXPECT_TRUE(
+        w.bledy.starts_with("rozuvoduz: standard input, line 1: a line without digits skipped as a "
+                            "header\nrozuvoduz: ⚠ As = 17,10 cm² < As,min = "))
+        << w.bledy;
 
     const std::vector<Kombinacja> kombinacje = {{"K1", 1500, 150, 0},
                                                 {"K2", 800, -120, 0},
                                                 {"na krzywej", parsuj_liczbe(N), parsuj_liczbe(M), 0},
                                                 {"dwa razy", parsuj_liczbe(N2), parsuj_liczbe(M2), 0},
                                                 {"4", 0, 0, 0}};  // an empty name is the line's number
-    const KrzywaNM krzywa(*s);
+    const SprawdzenieSlupa sprawdzenie(*s, 1, bez_e0.slup);
     std::string oczekiwane = naglowek_wynikow(en);
     for (const Kombinacja& k : kombinacje)
-        oczekiwane += wiersz_wyniku(k, krzywa.ocen(k.NEd, k.MEd), en);
+        oczekiwane += wiersz_wyniku(k, sprawdzenie.ocen(k.NEd, k.MEd), en);
     oczekiwane.erase(std::remove(oczekiwane.begin(), oczekiwane.end(), '\r'), oczekiwane.end());
     EXPECT_EQ(w.wyjscie, oczekiwane);
 
@@ -413,9 +422,11 @@ TEST_F(WierszPolecen, ResultsOnStandardOutput) {
                                        : w.wyjscie.substr(od + 1, w.wyjscie.find('\n', od + 1) - od);
     };
     EXPECT_TRUE(wiersz("na krzywej; ").starts_with("na krzywej; " + N + "; " + M + "; 1,0000; "));
-    EXPECT_TRUE(wiersz("na krzywej; ").ends_with("; capacity sufficient\n"));
+    EXPECT_TRUE(
+        wiersz("na krzywej; ").ends_with("; capacity sufficient; " + format_3(parsuj_liczbe(M)) + "; \n"));
     EXPECT_TRUE(wiersz("dwa razy; ").starts_with("dwa razy; " + N2 + "; " + M2 + "; 2,0000; "));
-    EXPECT_TRUE(wiersz("dwa razy; ").ends_with("; capacity exceeded\n"));
+    EXPECT_TRUE(
+        wiersz("dwa razy; ").ends_with("; capacity exceeded; " + format_3(parsuj_liczbe(M2)) + "; \n"));
     EXPECT_TRUE(wiersz("4; ").starts_with("4; 0; 0; 0,0000; "));
 }
 
@@ -430,7 +441,7 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
     tekst(wysoki, Pole::Sil) = "900";
     zapisz(QStringLiteral("wysoki.rnm"), zapisz_plik_przekroju(wysoki));
     PlikPrzekroju za_slaby = domyslny();
-    za_slaby.kombinacje = {{"S1", 100, 10, 0}, {"S2", 9000, 0, 0}};  // S2 beyond N of the curve
+    za_slaby.kombinacje = {{"S1", 100, 10, 0}, {"S2", 7300, 0, 0}};  // S2 beyond N of the curve
     zapisz(QStringLiteral("za_slaby.rnm"), zapisz_plik_przekroju(za_slaby));
     zapisz(QStringLiteral("k.csv"), "X; 100; 10\nY; -200; 40\n");
     const QStringList pliki = {"domyslny.rnm", "wysoki.rnm", "za_slaby.rnm"};
@@ -449,14 +460,19 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
     for (const bool wspolne : {false, true}) {
         SCOPED_TRACE(wspolne ? "with --kombinacje" : "each with its own");
         const QStringList kombinacje = wspolne ? QStringList{"k.csv"} : QStringList{};
-        std::string oczekiwane = "file; name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict\n";
+        std::string oczekiwane =
+            "file; name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n";
         for (const QString& plik : pliki)
             oczekiwane += pod_nazwa(plik, kombinacje);
         const Wynik w = uruchom(QStringList{"--sprawdz"} + pliki +
                                 (wspolne ? QStringList{"--kombinacje", "k.csv"} : QStringList{}));
-        EXPECT_EQ(w.status, 1);
+        // A section outside its model's range has lines but no verdict: the status is 2 whatever
+        // the others get, the reason said once, under its file's name.
+        EXPECT_EQ(w.status, 2);
         EXPECT_EQ(w.wyjscie, oczekiwane);
-        EXPECT_EQ(w.bledy, "rozuvoduz: wysoki.rnm: ⚠ fck = 30 MPa: model for fck > 50 MPa\n");
+        EXPECT_EQ(
+            w.bledy,
+            "rozuvoduz: wysoki.rnm: ⚠ fck = 30 MPa outside the model's range (fck > 50 MPa): no verdict\n");
         // The lines the arithmetic above expects: 2 + 1 + 2 own, or 2 + 0 + 2 own and 3 × 2 common.
         EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), wspolne ? 11 : 6);
         EXPECT_NE(
@@ -465,8 +481,9 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
     }
     EXPECT_TRUE(uruchom(QStringList{"--sprawdz"} + pliki, {}, {"LANG=pl_PL.UTF-8"})
                     .wyjscie.starts_with("plik; nazwa; NEd [kN]; MEd [kNm]; η; "));
+    EXPECT_EQ(uruchom({"--sprawdz", "domyslny.rnm", "za_slaby.rnm"}).status, 1);
     // Carried everywhere, the status is 0.
-    EXPECT_EQ(uruchom({"--sprawdz", "domyslny.rnm", "wysoki.rnm"}).status, 0);
+    EXPECT_EQ(uruchom({"--sprawdz", "domyslny.rnm", "domyslny.rnm"}).status, 0);
 }
 
 // Two arguments keep their old meaning, a section and the combinations to judge with it, unless the
@@ -549,7 +566,7 @@ TEST_F(WierszPolecen, PolishOrEnglishByTheLocale) {
         SCOPED_TRACE(p.zmienne.join(QLatin1Char(' ')).toStdString());
         const Wynik w = uruchom({"--sprawdz", "domyslny.rnm"}, {}, p.zmienne);
         EXPECT_TRUE(w.wyjscie.starts_with(p.polski ? "nazwa; NEd [kN]" : "name; NEd [kN]")) << w.wyjscie;
-        EXPECT_NE(w.wyjscie.find(p.polski ? "; nośność wystarczająca\n" : "; capacity sufficient\n"),
+        EXPECT_NE(w.wyjscie.find(p.polski ? "; nośność wystarczająca; " : "; capacity sufficient; "),
                   std::string::npos);
         EXPECT_TRUE(uruchom({"--help"}, {}, p.zmienne).wyjscie.starts_with(p.polski ? "Użycie:" : "Usage:"));
         const Wynik blad = uruchom({"--sprawdz", "brak.rnm"}, {}, p.zmienne);
@@ -563,16 +580,59 @@ TEST_F(WierszPolecen, PolishOrEnglishByTheLocale) {
               "rozuvoduz: zly.csv, wiersz 2: „K; 1,5; x” – MEd nie jest liczbą\n");
 }
 
-// A concrete strength outside the model's range is said on standard error; the results stand.
-TEST_F(WierszPolecen, AWarningOfTheModelsRange) {
+// Outside the model's range the lines stand with "no verdict", the reason goes to standard error
+// once, and the status is 2 though the point lies well inside the curve.
+TEST_F(WierszPolecen, OutsideTheModelsRangeThereIsNoVerdict) {
     PlikPrzekroju p = domyslny();
     p.model = 2;
     tekst(p, Pole::Fck) = "30";
+    tekst(p, Pole::Sil) = "100";
     zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
     const Wynik w = uruchom({"--sprawdz", "p.rnm"});
-    EXPECT_EQ(w.status, 0);
-    EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ fck = 30 MPa: model for fck > 50 MPa\n");
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ fck = 30 MPa outside the model's range (fck > 50 MPa): no verdict\n");
     EXPECT_TRUE(w.wyjscie.starts_with("name; ")) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("\n(NEd, MEd); 100; 0; 0,0"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("; no verdict; "), std::string::npos) << w.wyjscie;
+    EXPECT_EQ(w.wyjscie.find("capacity"), std::string::npos) << w.wyjscie;
+}
+
+// The column checks through a section file: the published slender column (the worked check of
+// test_slup) with its [slup] part and αcc = 0,85 gives MEd = 150,8 kNm (c = 8); a section whose
+// reinforcement is below As,min of 9.5.2 is warned on standard error, the verdict still given.
+TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
+    PlikPrzekroju p = domyslny();
+    const std::pair<Pole, const char*> teksty[] = {
+        {Pole::Fck, "35"},   {Pole::Fyd, "435"},  {Pole::Es, "200"},    {Pole::GammaC, "1,5"},
+        {Pole::Sze, "0,4"},  {Pole::Wys, "0,4"},  {Pole::Ha1, "0,048"}, {Pole::Ha5, "0,352"},
+        {Pole::PA1, "6,03"}, {Pole::PA2, "0"},    {Pole::PA3, "0"},     {Pole::PA4, "0"},
+        {Pole::PA5, "6,03"}, {Pole::Sil, "2000"}, {Pole::Mom, "20"},
+    };
+    for (const auto& [pole, t] : teksty)
+        tekst(p, pole) = t;
+    p.alfa_cc = 0.85;
+    p.slup.l0 = 6;
+    p.slup.fi_ef = 1.5;
+    p.slup.rm = -0.5;
+    p.slup.c = 8;
+    p.slup.ei = 0.01061;
+    zapisz(QStringLiteral("slup.rnm"), zapisz_plik_przekroju(p));
+    Wynik w = uruchom({"--sprawdz", "slup.rnm"});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_NE(w.wyjscie.find("\n(NEd, MEd); 2000; 20; 0,83"), std::string::npos) << w.wyjscie;
+    EXPECT_TRUE(w.wyjscie.ends_with("; capacity sufficient; 150,765; ei, λ > λlim, e2 = 54,8 mm\n"))
+        << w.wyjscie;
+
+    tekst(p, Pole::PA1) = "0,1";
+    tekst(p, Pole::PA5) = "0,1";
+    p.slup = DaneSlupa{};
+    tekst(p, Pole::Sil) = "500";
+    zapisz(QStringLiteral("malo_stali.rnm"), zapisz_plik_przekroju(p));
+    w = uruchom({"--sprawdz", "malo_stali.rnm"});
+    // As,min = max(0,1·500/435000 m², 0,002·0,16 m²) = 3,20 cm².
+    EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ As = 0,20 cm² < As,min = 3,20 cm² (9.5.2)\n");
+    EXPECT_NE(w.wyjscie.find("; 500; 20; "), std::string::npos) << w.wyjscie;
 }
 
 // `rozuvoduz` starts the window's program found from where it lies itself: beside it, as in the

@@ -274,7 +274,7 @@ void Tfrm_rozuvoduz::utworz_obrazki(QImage flaga_en) {
     // and with it the drawings, whenever its text changes.
     tlo(lbl_Wersja_, kolor_przyciskow());
     // Made here, so that the area stands in the window's children where it always has.
-    werdykt_ = std::make_unique<TWerdyktKombinacji>(this, *stan_);
+    werdykt_ = std::make_unique<TWerdyktKombinacji>(this, pnl_Wykres_, *stan_, *this);
 }
 
 void Tfrm_rozuvoduz::ustaw_kolejnosc_fokusu() {
@@ -503,7 +503,9 @@ void Tfrm_rozuvoduz::FormPaint() {
         if (stan_->pokaz_kropke) {
             if (!kroki) kroki = czytaj_kroki(*this);
             const PunktNM e = czytaj_punkt(*this, p, *stan_, *kroki);
-            Rysowanie_Kropki(p, *stan_, *kroki, e);
+            std::optional<PunktNM> oceniany;
+            if (const auto o = werdykt_->ocen_punkt(e)) oceniany = PunktNM{o->punkt.MEd, o->punkt.NEd};
+            Rysowanie_Kropki(p, *stan_, *kroki, e, oceniany);
             werdykt_->ustaw_punkt_pokazany(e);
         }
     });
@@ -781,6 +783,8 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     }
     for (std::size_t i = 0; i < pola_.size(); ++i)
         pola_[i]->setText(QString::fromStdString(p.teksty[i]));
+    alfa_cc_ = p.alfa_cc;
+    werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
     plik_przekroju_ = QFileInfo(sciezka).absoluteFilePath();
     btn_Oblicz_Click();
@@ -808,6 +812,8 @@ void Tfrm_rozuvoduz::zapisz_przekroj(const QString& sciezka) {
     p.model = wybrany_model();
     for (std::size_t i = 0; i < pola_.size(); ++i)
         p.teksty[i] = pola_[i]->text().toStdString();
+    p.alfa_cc = alfa_cc_;
+    p.slup = werdykt_->slup();
     p.kombinacje = werdykt_->kombinacje();
     QSaveFile zapis(sciezka);
     zapisz_atomowo(zapis, zapisz_plik_przekroju(p));
@@ -882,7 +888,7 @@ void Tfrm_rozuvoduz::dropEvent(QDropEvent* e) {
 // ---- the verdict area and the hints of the diagram's points ----
 
 void Tfrm_rozuvoduz::pokaz_werdykt() {
-    werdykt_->pokaz(wybrany_jezyk, wybrany_model(), font());
+    werdykt_->pokaz(wybrany_jezyk, font());
 }
 
 QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {

@@ -55,6 +55,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // The form that the calculation and the drawings read.
     std::string tekst(Pole pole) const override;
     bool model_wybrany(int model) const override;
+    double alfa_cc() const override { return alfa_cc_; }
     // Repaints the window now: the paint handler has run when this returns.
     void odswiez();
 
@@ -185,6 +186,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
     QString plik_przekroju_;    // the section file last opened or saved
+    double alfa_cc_ = 1;        // αcc, set in the column's dialog
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};

@@ -110,8 +110,6 @@ Para teksty(Napis rola) {
                                    "SVG drawing (*.svg);;PDF document (*.pdf)")};
         case Napis::MaksEta:
             return {QStringLiteral("maks. η"), QStringLiteral("max. η")};
-        case Napis::FckPozaZakresem:
-            return {QStringLiteral("⚠ fck poza zakresem"), QStringLiteral("⚠ fck out of range")};
         case Napis::LiczbaRol:
             break;
     }

@@ -48,7 +48,6 @@ enum class Napis {
     ZapiszRysunek,           //
     FiltryRysunku,           // its file types, in the order of kRodzajeZapisu, separated by ";;"
     MaksEta,                 // the verdict area: the governing combination's η
-    FckPozaZakresem,         // ... the short form of the model range warning
     LiczbaRol                // not a role: how many there are
 };
 

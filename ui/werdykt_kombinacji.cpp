@@ -39,10 +39,34 @@ QString znak(bool nosnosc) {
     return nosnosc ? QStringLiteral("✔") : QStringLiteral("✘");
 }
 
+// A load judged where the window cannot refuse it: a moment that overflows (loads or a member
+// far beyond any section) is not carried, the load as given, and the error said as a warning.
+OcenaObciazenia ocen_ostroznie(const SprawdzenieSlupa& s, double NEd, double M,
+                               std::vector<std::string>& bledy, const std::string& nazwa) {
+    try {
+        return s.ocen(NEd, M);
+    } catch (const Blad& e) {
+        OcenaObciazenia o{};
+        o.punkt.NEd = NEd;
+        o.punkt.M = M;
+        o.punkt.M0Ed = M;
+        o.punkt.MEd = M;
+        o.werdykt.nosnosc = false;
+        o.werdykt.ustalony = s.werdykt_dany();
+        o.werdykt.mrd = s.krzywa().mrd(NEd);
+        bledy.push_back("⚠ " + nazwa + ": " + e.komunikat(pl));
+        return o;
+    }
+}
+
 }  // namespace
 
-TWerdyktKombinacji::TWerdyktKombinacji(QWidget* okno, const StanObliczen& stan)
-    : stan_(stan), lbl_Werdykt_(new QLabel(okno)) {
+TWerdyktKombinacji::TWerdyktKombinacji(QWidget* okno, QWidget* wykres, const StanObliczen& stan,
+                                       const Formularz& formularz)
+    : stan_(stan),
+      formularz_(formularz),
+      lbl_Werdykt_(new QLabel(okno)),
+      lbl_Ostrzezenia_(new QLabel(wykres)) {
     lbl_Werdykt_->setObjectName(QStringLiteral("lbl_Werdykt_"));
     lbl_Werdykt_->setTextFormat(Qt::RichText);
     lbl_Werdykt_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,43 +74,111 @@ TWerdyktKombinacji::TWerdyktKombinacji(QWidget* okno, const StanObliczen& stan)
     // alone and never the drawings behind it.
     lbl_Werdykt_->setAutoFillBackground(true);
     lbl_Werdykt_->setGeometry(kObszarWerdyktu);
+
+    lbl_Ostrzezenia_->setObjectName(QStringLiteral("lbl_Ostrzezenia_"));
+    // Names and numbers from files: plain text, never markup.
+    lbl_Ostrzezenia_->setTextFormat(Qt::PlainText);
+    lbl_Ostrzezenia_->setWordWrap(true);
+    lbl_Ostrzezenia_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_Ostrzezenia_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: #fff4d6; border: 1px solid %1; "
+                       "padding: 2px; }")
+            .arg(kHtmlOstrzezenie));
+    lbl_Ostrzezenia_->hide();
 }
 
 TWerdyktKombinacji::~TWerdyktKombinacji() = default;
 
-const KrzywaNM* TWerdyktKombinacji::krzywa() {
+const SprawdzenieSlupa* TWerdyktKombinacji::sprawdzenie() {
     if (!stan_.obliczone) return nullptr;
-    if (!krzywa_ || rewizja_krzywej_ != stan_.rewizja) {
-        krzywa_ = std::make_unique<KrzywaNM>(stan_);
+    if (!sprawdzenie_ || rewizja_krzywej_ != stan_.rewizja) {
+        sprawdzenie_ = std::make_unique<SprawdzenieSlupa>(stan_, wybrany_model(formularz_), slup_);
         rewizja_krzywej_ = stan_.rewizja;
-        werdykty_.clear();
+        oceny_.clear();
     }
-    if (werdykty_.size() != kombinacje_.size()) werdykty_ = ocen_kombinacje(kombinacje_, *krzywa_);
-    return krzywa_.get();
+    if (oceny_.size() != kombinacje_.size()) {
+        std::vector<std::string> bledy;
+        oceny_.clear();
+        oceny_.reserve(kombinacje_.size());
+        for (const Kombinacja& k : kombinacje_)
+            oceny_.push_back(ocen_ostroznie(*sprawdzenie_, k.NEd, k.MEd, bledy, k.nazwa));
+        bledy_kombinacji_ = std::move(bledy);
+    }
+    return sprawdzenie_.get();
+}
+
+const KrzywaNM* TWerdyktKombinacji::krzywa() {
+    const SprawdzenieSlupa* s = sprawdzenie();
+    return s ? &s->krzywa() : nullptr;
+}
+
+void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
+    sprawdz_dane_slupa(slup);
+    slup_ = slup;
+    sprawdzenie_.reset();
+    oceny_.clear();
 }
 
 void TWerdyktKombinacji::ustaw_kombinacje(std::vector<Kombinacja> kombinacje) {
     kombinacje_ = std::move(kombinacje);
-    werdykty_.clear();
+    oceny_.clear();
+    wyrozniona_.reset();
+}
+
+const std::vector<OcenaObciazenia>& TWerdyktKombinacji::oceny() {
+    static const std::vector<OcenaObciazenia> zadne;
+    return sprawdzenie() ? oceny_ : zadne;
 }
 
 bool TWerdyktKombinacji::wyniki_gotowe() {
-    return krzywa() && !kombinacje_.empty();
+    return sprawdzenie() && !kombinacje_.empty();
 }
 
 std::string TWerdyktKombinacji::wyniki(TOznacz_Jezyk jezyk) {
-    if (!krzywa()) return {};
-    return wyniki_kombinacji(kombinacje_, werdykty_, jezyk);
+    if (!sprawdzenie()) return {};
+    std::string t = wyniki_kombinacji(kombinacje_, oceny_, jezyk);
+    for (const std::string& o : teksty_ostrzezen(jezyk))
+        t += "# " + o + "\r\n";
+    return t;
+}
+
+std::optional<OcenaObciazenia> TWerdyktKombinacji::ocen_punkt(PunktNM punkt) {
+    const SprawdzenieSlupa* s = sprawdzenie();
+    if (!s) return std::nullopt;
+    std::vector<std::string> bledy;
+    return ocen_ostroznie(*s, punkt.N, punkt.M, bledy, "(NEd, MEd)");
 }
 
 std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki() {
     std::vector<ZnacznikKombinacji> z;
-    if (!krzywa()) return z;
+    if (!sprawdzenie()) return z;
     z.reserve(kombinacje_.size());
-    for (std::size_t i = 0; i < kombinacje_.size(); ++i)
-        z.push_back({kombinacje_[i].MEd, kombinacje_[i].NEd, werdykty_[i].nosnosc, {}});
-    if (const auto d = decydujaca(werdykty_)) z[*d].podpis = kombinacje_[*d].nazwa;
+    for (std::size_t i = 0; i < kombinacje_.size(); ++i) {
+        const OcenaObciazenia& o = oceny_[i];
+        z.push_back({o.punkt.MEd, o.punkt.NEd, o.werdykt.nosnosc, {}, !o.werdykt.ustalony, wyrozniona_ == i});
+    }
+    if (const auto d = decydujaca(oceny_)) z[*d].podpis = kombinacje_[*d].nazwa;
     return z;
+}
+
+std::vector<std::string> TWerdyktKombinacji::teksty_ostrzezen(TOznacz_Jezyk L) {
+    std::vector<std::string> t;
+    const SprawdzenieSlupa* s = sprawdzenie();
+    if (!s) return t;
+    if (auto b = s->brak_werdyktu(L)) t.push_back(std::move(*b));
+    double NEd_max = 0;
+    if (punkt_pokazany_) NEd_max = punkt_pokazany_->N;
+    for (const Kombinacja& k : kombinacje_)
+        NEd_max = std::max(NEd_max, k.NEd);
+    for (std::string& o : s->ostrzezenia(NEd_max))
+        t.push_back(std::move(o));
+    if (punkt_pokazany_) {
+        std::vector<std::string> bledy;
+        ocen_ostroznie(*s, punkt_pokazany_->N, punkt_pokazany_->M, bledy, "(NEd, MEd)");
+        t.insert(t.end(), bledy.begin(), bledy.end());
+    }
+    t.insert(t.end(), bledy_kombinacji_.begin(), bledy_kombinacji_.end());
+    return t;
 }
 
 namespace {
@@ -115,87 +207,119 @@ bool miesci_sie_w_obszarze(const QList<WierszWerdyktu>& wiersze, const QFont& f,
     return true;
 }
 
+QString kolor_werdyktu(const Werdykt& w) {
+    return !w.ustalony ? kHtmlOstrzezenie : w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
+}
+
+// "✔ " or "✘ " before a verdict, nothing where none is given.
+QString znak_werdyktu(const Werdykt& w) {
+    return w.ustalony ? znak(w.nosnosc) + QLatin1Char(' ') : QString();
+}
+
 }  // namespace
 
 // What the area says, one entry a line: the design point's η and verdict (once it is shown on a
-// current curve), the governing combination, and a fck outside the model's range. The lines are
-// set, never wrapped, in the largest of the window's font sizes at which they fit, down to the
-// smallest still easy to read; below that the range warning says only that fck is out of range
-// and a line still too wide (a long combination name) ends in an ellipsis. The hint holds it all.
-void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, int model, const QFont& czcionka) {
+// current curve) and the governing combination, in green, red, or amber where no verdict is given.
+// The lines are set, never wrapped, in the largest of the window's font sizes at which they fit,
+// down to the smallest still easy to read; below that a line still too wide (a long combination
+// name) ends in an ellipsis. The hint holds it all. The warnings go whole to the strip over the
+// diagram, and to the hint.
+void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, const QFont& czcionka) {
     QList<WierszWerdyktu> wiersze;
-    std::optional<QString> ostrzezenie;
-    if (const KrzywaNM* k = krzywa()) {
+    if (sprawdzenie()) {
         if (const auto& p = punkt_pokazany_) {
-            const Werdykt w = k->ocen(p->N, p->M);
-            const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
+            const Werdykt w = ocen_punkt(*p)->werdykt;
+            const QString kolor = kolor_werdyktu(w);
             if (w.eta)
                 wiersze.append(
-                    {kolor, znak(w.nosnosc) + QStringLiteral(" η = ") + qs(format_eta(*w.eta, 2))});
-            wiersze.append({kolor, (w.eta ? QString() : znak(w.nosnosc) + QLatin1Char(' ')) +
-                                       QString::fromUtf8(slowo_werdyktu(w, L))});
+                    {kolor, znak_werdyktu(w) + QStringLiteral("η = ") + qs(format_eta(*w.eta, 2))});
+            wiersze.append(
+                {kolor, (w.eta ? QString() : znak_werdyktu(w)) + QString::fromUtf8(slowo_werdyktu(w, L))});
         }
-        if (const auto d = decydujaca(werdykty_)) {
-            const Werdykt& w = werdykty_[*d];
+        if (const auto d = decydujaca(oceny_)) {
+            const Werdykt& w = oceny_[*d].werdykt;
             const QString nazwa = qs(kombinacje_[*d].nazwa);
-            const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
-            wiersze.append({kolor, w.eta ? znak(w.nosnosc) + QLatin1Char(' ') + napis(Napis::MaksEta, L) +
-                                               QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
-                                               QStringLiteral(" (") + nazwa + QLatin1Char(')')
-                                         : znak(w.nosnosc) + QLatin1Char(' ') + nazwa + QStringLiteral(": ") +
-                                               QString::fromUtf8(slowo_werdyktu(w, L))});
+            wiersze.append({kolor_werdyktu(w), w.eta ? znak_werdyktu(w) + napis(Napis::MaksEta, L) +
+                                                           QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
+                                                           QStringLiteral(" (") + nazwa + QLatin1Char(')')
+                                                     : znak_werdyktu(w) + nazwa + QStringLiteral(": ") +
+                                                           QString::fromUtf8(slowo_werdyktu(w, L))});
         }
-        if (const auto o = ostrzezenie_modelu(model, stan_.fck, L)) ostrzezenie = qs(*o);
     }
+    QStringList ostrzezenia;
+    for (const std::string& o : teksty_ostrzezen(L))
+        ostrzezenia << qs(o);
 
     QStringList calosc;
     for (const WierszWerdyktu& w : wiersze)
         calosc << w.tekst;
-    if (ostrzezenie) calosc << *ostrzezenie;
+    calosc << ostrzezenia;
 
-    // The forms to try, fullest first: the warning whole on one line, split after its colon,
-    // then short.
-    QList<QList<WierszWerdyktu>> formy;
-    if (ostrzezenie) {
-        const qsizetype dwukropek = ostrzezenie->indexOf(QStringLiteral(": "));
-        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, *ostrzezenie}});
-        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, ostrzezenie->left(dwukropek + 1)},
-                                                     {kHtmlOstrzezenie, ostrzezenie->mid(dwukropek + 2)}});
-        formy.append(wiersze + QList<WierszWerdyktu>{{kHtmlOstrzezenie, napis(Napis::FckPozaZakresem, L)}});
-    } else {
-        formy.append(wiersze);
-    }
     const QSize obszar = lbl_Werdykt_->size();
     QFont f = czcionka;
-    std::optional<QList<WierszWerdyktu>> wybrane;
-    for (const auto& forma : formy) {
-        for (int piksele = czcionka.pixelSize(); piksele >= kNajmniejszaCzcionka && !wybrane; --piksele) {
-            f.setPixelSize(piksele);
-            if (miesci_sie_w_obszarze(forma, f, obszar)) wybrane = forma;
-        }
-        if (wybrane) break;
+    bool miesci = false;
+    for (int piksele = czcionka.pixelSize(); piksele >= kNajmniejszaCzcionka && !miesci; --piksele) {
+        f.setPixelSize(piksele);
+        miesci = miesci_sie_w_obszarze(wiersze, f, obszar);
     }
-    if (!wybrane) {
-        wybrane = formy.last();
+    if (!miesci) {
         f.setPixelSize(kNajmniejszaCzcionka);
         const QFontMetrics m(f);
-        for (WierszWerdyktu& w : *wybrane)
+        for (WierszWerdyktu& w : wiersze)
             w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
     }
 
-    const QString tekst = html(*wybrane);
-    if (tekst == lbl_Werdykt_->text() && f == lbl_Werdykt_->font()) return;
+    // The strip across the top of the diagram, as tall as its lines wrapped to its width.
+    const QString tekst_ostrzezen = ostrzezenia.join(QLatin1Char('\n'));
+    if (tekst_ostrzezen != lbl_Ostrzezenia_->text()) lbl_Ostrzezenia_->setText(tekst_ostrzezen);
+    if (ostrzezenia.isEmpty()) {
+        lbl_Ostrzezenia_->hide();
+    } else {
+        QWidget* wykres = lbl_Ostrzezenia_->parentWidget();
+        lbl_Ostrzezenia_->setFont(czcionka);
+        const int szerokosc = wykres->width() - 2;
+        lbl_Ostrzezenia_->setGeometry(1, 1, szerokosc, lbl_Ostrzezenia_->heightForWidth(szerokosc));
+        lbl_Ostrzezenia_->show();
+        lbl_Ostrzezenia_->raise();
+    }
+
+    const QString tekst = html(wiersze);
+    const QString podpowiedz =
+        calosc.isEmpty() ? QString() : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n')));
+    if (tekst == lbl_Werdykt_->text() && f == lbl_Werdykt_->font() && podpowiedz == lbl_Werdykt_->toolTip())
+        return;
     lbl_Werdykt_->setFont(f);
     lbl_Werdykt_->setText(tekst);
     // A combination's name is the file's text: shown as plain text, never as markup.
-    lbl_Werdykt_->setToolTip(calosc.isEmpty() ? QString()
-                                              : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n'))));
+    lbl_Werdykt_->setToolTip(podpowiedz);
 }
+
+namespace {
+
+// The lines of a judged point's hint between NEd and η: the moment as given, what each rule
+// added, and the moment judged; just "MEd" when no rule changed it (the hint as it always was).
+QString momenty(const OcenaObciazenia& o, const QString& nazwa_M) {
+    const PunktOceniany& p = o.punkt;
+    auto liczba = [](double v) { return qs(format_ogolny(v)); };
+    auto moment = [](double v) { return qs(format_3(v)); };
+    if (p.MEd == p.M && !p.slup) return QStringLiteral("%1 = %2 kNm").arg(nazwa_M, liczba(p.M));
+    QStringList t;
+    t << QStringLiteral("M = %1 kNm").arg(liczba(p.M));
+    if (p.slup) t << QStringLiteral("NEd·ei = %1 kNm").arg(moment(p.NEd * p.slup->ei));
+    if (p.e0) t << QStringLiteral("NEd·e0 = %1 kNm").arg(moment(p.NEd * *p.e0));
+    if (p.drugi_rzad) t << QStringLiteral("M2 = %1 kNm").arg(moment(p.drugi_rzad->M2));
+    t << QStringLiteral("MEd = %1 kNm").arg(moment(p.MEd));
+    if (p.slup)
+        t << QStringLiteral("λ = %1, λlim = %2")
+                 .arg(qs(format_stale(p.slup->lambda, 2)), qs(format_stale(p.slup->lambda_lim, 2)));
+    return t.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 // The design point's hint, or else that of the topmost marker, within a few pixels of `p`.
 QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOznacz_Jezyk L) {
-    const KrzywaNM* k = krzywa();
-    if (!k) return {};
+    if (!sprawdzenie()) return {};
     auto blisko = [&](double M, double N) {
         try {
             return std::abs(skala.x(M) - p.x()) <= 5 && std::abs(skala.y(N) - p.y()) <= 5;
@@ -207,22 +331,30 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOzn
     auto eta = [&](const Werdykt& w) {
         return w.eta ? qs(format_eta(*w.eta, 2)) : QString::fromUtf8(slowo_werdyktu(w, L));
     };
-    if (const auto& e = punkt_pokazany_; e && blisko(e->M, e->N)) {
-        const Werdykt w = k->ocen(e->N, e->M);
-        QString t =
-            QStringLiteral("NEd = %1 kN\nMEd = %2 kNm\nη = %3").arg(liczba(e->N), liczba(e->M), eta(w));
-        if (w.mrd)
-            t += QStringLiteral("\nMRd+ = %1 kNm\nMRd− = %2 kNm")
-                     .arg(qs(format_3(w.mrd->plus)), qs(format_3(w.mrd->minus)));
-        else
-            t += QLatin1Char('\n') + napis(Napis::PozaZakresemN, L);
-        return t;
+    if (const auto& e = punkt_pokazany_) {
+        const OcenaObciazenia o = *ocen_punkt(*e);
+        if (blisko(e->M, e->N) || blisko(o.punkt.MEd, o.punkt.NEd)) {
+            const Werdykt& w = o.werdykt;
+            QString t = QStringLiteral("NEd = %1 kN\n%2\nη = %3")
+                            .arg(liczba(e->N), momenty(o, QStringLiteral("MEd")), eta(w));
+            if (w.eta && !w.ustalony) t += QLatin1Char('\n') + QString::fromUtf8(slowo_werdyktu(w, L));
+            if (w.mrd)
+                t += QStringLiteral("\nMRd+ = %1 kNm\nMRd− = %2 kNm")
+                         .arg(qs(format_3(w.mrd->plus)), qs(format_3(w.mrd->minus)));
+            else
+                t += QLatin1Char('\n') + napis(Napis::PozaZakresemN, L);
+            return t;
+        }
     }
     for (std::size_t i = kombinacje_.size(); i-- > 0;) {
         const Kombinacja& c = kombinacje_[i];
-        if (!blisko(c.MEd, c.NEd)) continue;
-        return QStringLiteral("%1\nNEd = %2 kN\nMEd = %3 kNm\nη = %4")
-            .arg(qs(c.nazwa), liczba(c.NEd), liczba(c.MEd), eta(werdykty_[i]));
+        const OcenaObciazenia& o = oceny_[i];
+        if (!blisko(o.punkt.MEd, o.punkt.NEd)) continue;
+        QString t = QStringLiteral("%1\nNEd = %2 kN\n%3\nη = %4")
+                        .arg(qs(c.nazwa), liczba(c.NEd), momenty(o, QStringLiteral("MEd")), eta(o.werdykt));
+        if (o.werdykt.eta && !o.werdykt.ustalony)
+            t += QLatin1Char('\n') + QString::fromUtf8(slowo_werdyktu(o.werdykt, L));
+        return t;
     }
     return {};
 }

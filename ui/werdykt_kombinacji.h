@@ -14,6 +14,7 @@
 #include "kombinacje.h"
 #include "obliczenia.h"
 #include "rysunki.h"
+#include "slup.h"
 #include "werdykt.h"
 
 class QFont;
@@ -24,52 +25,77 @@ namespace roz {
 
 class TWerdyktKombinacji {
   public:
-    // The area is a child of `okno`; the verdicts are of the curve in `stan`.
-    TWerdyktKombinacji(QWidget* okno, const StanObliczen& stan);
+    // The area is a child of `okno`, the warnings' strip of `wykres` (the diagram's panel, across
+    // whose top it lies); the verdicts are of the curve in `stan`, computed with the concrete model
+    // `formularz` has chosen.
+    TWerdyktKombinacji(QWidget* okno, QWidget* wykres, const StanObliczen& stan, const Formularz& formularz);
     ~TWerdyktKombinacji();
 
     // Where the area lies in the window as laid out (it keeps its distance from the bottom).
     static constexpr QRect kObszarWerdyktu{5, 448, 117, 50};
     QLabel* obszar() const { return lbl_Werdykt_; }
+    // The warnings that withhold or qualify the verdict (the model's range, the reinforcement
+    // limits), whole, over the top of the diagram; hidden while there are none.
+    QLabel* ostrzezenia() const { return lbl_Ostrzezenia_; }
 
-    // The polygon of the current curve, made again when a calculation has run since it was made;
-    // none while the curve does not belong to the inputs.
+    // The checks of the current curve, made again when a calculation has run or the member data
+    // have changed since they were made; none while the curve does not belong to the inputs.
+    const SprawdzenieSlupa* sprawdzenie();
     const KrzywaNM* krzywa();
+
+    // The member data the loads are judged with (the minimum eccentricity on by default).
+    const DaneSlupa& slup() const { return slup_; }
+    void ustaw_slup(const DaneSlupa& slup);
 
     const std::vector<Kombinacja>& kombinacje() const { return kombinacje_; }
     // Replaces the combinations (read whole from a file, or none).
     void ustaw_kombinacje(std::vector<Kombinacja> kombinacje);
+    // The combinations judged on the current curve, in order; empty while it is not current.
+    const std::vector<OcenaObciazenia>& oceny();
     // There are combinations and a current curve to judge them on: their results can be saved.
     bool wyniki_gotowe();
-    // The results file's text: a line for each combination, in the language.
+    // The results file's text: a line for each combination, in the language, then each warning
+    // as a line starting with "# ".
     std::string wyniki(TOznacz_Jezyk jezyk);
 
-    // The combinations as the diagram marks them; none while the curve is not current.
+    // The combinations as the diagram marks them, at their judged points; none while the curve is
+    // not current. The combination chosen by wyroznij has a ring around it.
     std::vector<ZnacznikKombinacji> znaczniki();
+    void wyroznij(std::optional<std::size_t> kombinacja) { wyrozniona_ = kombinacja; }
 
     // The design point where the diagram last drew it, none when it did not: what the area judges
     // and the hint tells.
     void ustaw_punkt_pokazany(std::optional<PunktNM> punkt) { punkt_pokazany_ = punkt; }
+    // The design point (M, NEd) judged on the current curve; none while it is not current.
+    std::optional<OcenaObciazenia> ocen_punkt(PunktNM punkt);
 
-    // Sets the area's text in the language, `czcionka` being the window's font: the design point's
-    // η and verdict, the governing combination, a fck outside the range of `model`.
-    void pokaz(TOznacz_Jezyk jezyk, int model, const QFont& czcionka);
+    // Sets the area's text and the warnings' strip in the language, `czcionka` being the window's
+    // font: the design point's η and verdict, the governing combination; the warnings whole.
+    void pokaz(TOznacz_Jezyk jezyk, const QFont& czcionka);
 
-    // The hint at a point p of the diagram drawn at `skala`: the design point's or a combination's,
-    // or nothing.
+    // The hint at a point p of the diagram drawn at `skala`: the design point's (at its disc or its
+    // judged point) or a combination's, or nothing.
     QString podpowiedz(QPoint p, const SkalaWykresu& skala, TOznacz_Jezyk jezyk);
 
     // The folder the combinations' dialogs open in: the one a file was last chosen in.
     QString katalog;
 
   private:
+    // The warnings for what is judged now: the model's range, then the limits of 9.5.2.
+    std::vector<std::string> teksty_ostrzezen(TOznacz_Jezyk jezyk);
+
     const StanObliczen& stan_;
+    const Formularz& formularz_;
     QLabel* lbl_Werdykt_;
+    QLabel* lbl_Ostrzezenia_;
     std::vector<Kombinacja> kombinacje_;
-    std::vector<Werdykt> werdykty_;     // of kombinacje_ on krzywa_, when made
-    std::unique_ptr<KrzywaNM> krzywa_;  // of the calculation numbered rewizja_krzywej_
+    DaneSlupa slup_;
+    std::vector<OcenaObciazenia> oceny_;             // of kombinacje_ by sprawdzenie_, when made
+    std::unique_ptr<SprawdzenieSlupa> sprawdzenie_;  // of the calculation numbered rewizja_krzywej_
     unsigned long long rewizja_krzywej_ = 0;
     std::optional<PunktNM> punkt_pokazany_;
+    std::optional<std::size_t> wyrozniona_;
+    std::vector<std::string> bledy_kombinacji_;  // combinations that could not be judged, with oceny_
 };
 
 }  // namespace roz

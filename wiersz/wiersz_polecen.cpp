@@ -26,6 +26,7 @@
 #include "obliczenia.h"
 #include "plik.h"
 #include "plik_przekroju.h"
+#include "slup.h"
 #include "werdykt.h"
 #include "zapis_atomowy.h"
 
@@ -285,19 +286,18 @@ std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezy
 struct Oceniany {
     std::string nazwa;                   // the file's name, as messages and the lines give it
     std::vector<Kombinacja> kombinacje;  // its own; the design point when it has none and none are common
-    KrzywaNM krzywa;
-    std::optional<std::string> ostrzezenie;  // fck outside the model's range
-    int wiersz_naglowka = 0;                 // of its [kombinacje] part
+    SprawdzenieSlupa sprawdzenie;        // its curve, its numbers and its member data
+    int wiersz_naglowka = 0;             // of its [kombinacje] part
 };
 
-Oceniany policz(Przekroj& p, const std::string& nazwa, bool sa_wspolne, TOznacz_Jezyk j) {
+Oceniany policz(Przekroj& p, const std::string& nazwa, bool sa_wspolne) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
     // Every section file has its design forces (the calculation reads them): with nothing else to
     // judge they are what the window would judge.
     if (kombinacje.empty() && !sa_wspolne)
         kombinacje.push_back({kPunktProjektowy, p.stan.sila, p.stan.moment, 0});
-    return {nazwa, std::move(kombinacje), KrzywaNM(p.stan), ostrzezenie_modelu(p.plik.model, p.stan.fck, j),
+    return {nazwa, std::move(kombinacje), SprawdzenieSlupa(p.stan, p.plik.model, p.plik.slup),
             p.plik.wiersz_naglowka_kombinacji};
 }
 
@@ -340,14 +340,14 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     std::vector<Oceniany> przekroje;
     przekroje.reserve(sciezki.size());
-    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, !wspolne.empty(), j));
+    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, !wspolne.empty()));
     pierwszy.reset();
     for (std::size_t i = 1; i < sciezki.size(); ++i) {
         const std::string nazwa = nazwa_pliku(sciezki[i], j);
         const std::unique_ptr<Przekroj> p =
             wczytaj_przekroj(drugi ? std::move(*drugi) : czytaj(sciezki[i], j), nazwa);
         drugi.reset();
-        przekroje.push_back(policz(*p, nazwa, !wspolne.empty(), j));
+        przekroje.push_back(policz(*p, nazwa, !wspolne.empty()));
     }
     const bool z_plikiem = przekroje.size() > 1;
     if (z_plikiem)
@@ -359,22 +359,33 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     static char bufor[1 << 16];
     std::setvbuf(stdout, bufor, _IOFBF, sizeof bufor);
     wypisz_wiersz(z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j), j);
-    bool nosnosc = true;
+    bool nosnosc = true, bez_werdyktu = false;
     if (naglowek_wspolnych) zglos(*naglowek_wspolnych);
     for (const Oceniany& o : przekroje) {
+        auto zglos_przekroju = [&](const std::string& t) { zglos(z_plikiem ? o.nazwa + ": " + t : t); };
         if (o.wiersz_naglowka) zglos(naglowek_pominiety(o.nazwa, o.wiersz_naglowka, j));
-        if (o.ostrzezenie) zglos(z_plikiem ? o.nazwa + ": " + *o.ostrzezenie : *o.ostrzezenie);
+        // Outside the model's range every line says "brak werdyktu"; the reason is said once.
+        if (const auto powod = o.sprawdzenie.brak_werdyktu(j)) {
+            zglos_przekroju(*powod);
+            bez_werdyktu = true;
+        }
+        double NEd_max = 0;  // of the loads judged, for the limits of the reinforcement
         auto ocen = [&](const Kombinacja& k) {
-            const Werdykt w = o.krzywa.ocen(k.NEd, k.MEd);
-            wypisz_wiersz(z_plikiem ? wiersz_wyniku_pliku(o.nazwa, k, w, j) : wiersz_wyniku(k, w, j), j);
-            nosnosc = nosnosc && w.nosnosc;
+            const OcenaObciazenia ocena = o.sprawdzenie.ocen(k.NEd, k.MEd);
+            wypisz_wiersz(z_plikiem ? wiersz_wyniku_pliku(o.nazwa, k, ocena, j) : wiersz_wyniku(k, ocena, j),
+                          j);
+            nosnosc = nosnosc && ocena.werdykt.nosnosc;
+            NEd_max = std::max(NEd_max, k.NEd);
         };
         for (const Kombinacja& k : o.kombinacje)
             ocen(k);
         for (const Kombinacja& k : wspolne)
             ocen(k);
+        for (const std::string& t : o.sprawdzenie.ostrzezenia(NEd_max))
+            zglos_przekroju(t);
     }
     wypisz_koniec(stdout, j);
+    if (bez_werdyktu) return kBladWiersza;
     return nosnosc ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
 }
 
