@@ -2,6 +2,7 @@
 // hints of the diagram's points, sections that cannot exist, and the section file.
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
@@ -19,8 +21,10 @@
 #include "kombinacje.h"
 #include "liczby.h"
 #include "okno_gui.h"
+#include "parametry_slupa.h"
 #include "plik_testowy.h"
 #include "slup.h"
+#include "tabela_wynikow.h"
 #include "werdykt.h"
 
 namespace roz {
@@ -505,6 +509,138 @@ TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {
         EXPECT_TRUE(w->stan().obliczone);
         EXPECT_EQ(w->kombinacje().size(), 1u);
     }
+}
+
+// The published slender column typed into the window: αcc and the member data in their dialog,
+// the design point judged at MEd = 150,8 kNm with a ring there and the whole derivation in its
+// hint, the combinations in their table, and all of it kept in the section file.
+TEST_F(Werdykty, TheColumnDialogTheRingTheTableAndTheFile) {
+    const std::pair<TLabeledEdit*, const char*> teksty[] = {
+        {w->lbe_Fck_, "35"},    {w->lbe_GammaC_, "1,5"}, {w->lbe_Sze_, "0,4"},  {w->lbe_Wys_, "0,4"},
+        {w->lbe_Ha1_, "0,048"}, {w->lbe_Ha5_, "0,352"},  {w->lbe_PA1_, "6,03"}, {w->lbe_PA2_, "0"},
+        {w->lbe_PA4_, "0"},     {w->lbe_PA5_, "6,03"},   {w->lbe_skM_, "50"},
+    };
+    for (const auto& [e, t] : teksty)
+        wpisz(e, QString::fromUtf8(t));
+    klik(w->btn_Oblicz_);
+    pokaz_punkt("2000", "20");
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    // The section alone: M0Ed = max(20, 2000·0,02) = 40 kNm, e0 governs.
+    EXPECT_EQ(w->dane_slupa().e0, true);
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    auto piksel = [&](double M, double N, int dx, int dy) {
+        return wykres().pixel(static_cast<int>(k.x(M)) + dx, static_cast<int>(k.y(N)) + dy);
+    };
+    EXPECT_EQ(piksel(40, 2000, 0, -6), qRgb(0, 0, 0));  // the ring's top
+
+    // The dialog, from the keyboard: a bad number keeps it open with its error; then the check's data.
+    klawisz(w.get(), QKeyCombination(Qt::CTRL, Qt::Key_L));
+    TParametrySlupa* d = w->dlg_ParametrySlupa();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Parametry słupa i materiału"));
+    EXPECT_EQ(d->edt_AlfaCc_->text(), QStringLiteral("1"));
+    EXPECT_EQ(d->edt_C_->text(), QStringLiteral("10"));
+    EXPECT_TRUE(d->chk_E0_->isChecked());
+    d->edt_L0_->setText(QStringLiteral("abc"));
+    d->accept();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->lbl_Blad_->text(), QStringLiteral("l0: „abc” nie jest liczbą"));
+    const std::pair<QLineEdit*, const char*> dane[] = {{d->edt_AlfaCc_, "0,85"}, {d->edt_L0_, "6"},
+                                                       {d->edt_FiEf_, "1,5"},    {d->edt_Rm_, "-0,5"},
+                                                       {d->edt_C_, "8"},         {d->edt_Ei_, "0,01061"}};
+    for (const auto& [e, t] : dane)
+        e->setText(QString::fromUtf8(t));
+    // λ = 6/(0,4/√12) = 51,96; λlim shown for the curve computed with αcc = 1 scaled to 0,85.
+    EXPECT_TRUE(d->lbl_Smuklosc_->text().startsWith(QStringLiteral("λ = 51,96; λlim = 49,18 → e2 = 54,8 mm")))
+        << d->lbl_Smuklosc_->text().toStdString();
+    d->accept();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(w->alfa_cc(), 0.85);
+    EXPECT_FALSE(w->stan().obliczone);  // αcc changes the curve: calculate again
+    klik(w->btn_Oblicz_);
+    klik(w->btn_Kropa_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+
+    const SprawdzenieSlupa sprawdzenie(w->stan(), 1, w->dane_slupa());
+    const OcenaObciazenia o = sprawdzenie.ocen(2000, 20);
+    EXPECT_NEAR(o.punkt.MEd, 150.765, 0.0005);
+    EXPECT_EQ(obszar(), QStringLiteral("✔ η = ") + QString::fromStdString(format_eta(*o.werdykt.eta, 2)) +
+                            QStringLiteral("\nnośność wystarczająca"));
+    const SkalaWykresu k2 = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    const int xo = static_cast<int>(k2.x(o.punkt.MEd)), yo = static_cast<int>(k2.y(2000));
+    EXPECT_EQ(wykres().pixel(xo, yo - 6), qRgb(0, 0, 0));                                 // the ring
+    EXPECT_EQ(wykres().pixel((xo + static_cast<int>(k2.x(20))) / 2, yo), qRgb(0, 0, 0));  // the line
+    const QString podpowiedz = w->podpowiedz_wykresu(QPoint(xo, yo));
+    EXPECT_EQ(podpowiedz,
+              QStringLiteral("NEd = 2000 kN\nM = 20 kNm\nNEd·ei = 21,220 kNm\nNEd·e0 = 40,000 kNm\n"
+                             "M2 = %1 kNm\nMEd = %2 kNm\nλ = 51,96, λlim = 49,18\nη = %3\n"
+                             "MRd+ = %4 kNm\nMRd− = %5 kNm")
+                  .arg(QString::fromStdString(format_3(o.punkt.drugi_rzad->M2)),
+                       QString::fromStdString(format_3(o.punkt.MEd)),
+                       QString::fromStdString(format_eta(*o.werdykt.eta, 2)),
+                       QString::fromStdString(format_3(o.werdykt.mrd->plus)),
+                       QString::fromStdString(format_3(o.werdykt.mrd->minus))));
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(static_cast<int>(k2.x(20)), yo)), podpowiedz);  // at the disc too
+
+    // The table: every combination, sortable; the row chosen is ringed on the diagram.
+    upusc(plik("k.csv", "K1; 2000; 20\nK2; 500; 10\nK3; -100; 5\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    w->activateWindow();  // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    klawisz(w.get(), QKeyCombination(Qt::CTRL, Qt::Key_K));
+    TTabelaWynikow* t = w->dlg_WynikiKombinacji();
+    ASSERT_TRUE(t && t->isVisible());
+    EXPECT_FALSE(t->isModal());
+    QAbstractItemModel* m = t->tabela()->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    ASSERT_EQ(m->columnCount(), 7);
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("MEd [kNm]"));
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K1"));
+    EXPECT_EQ(m->index(0, 3).data().toString(), QString::fromStdString(format_3(o.punkt.MEd)));
+    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("54,8"));
+    EXPECT_EQ(m->index(2, 3).data().toString(), QStringLiteral("5,000"));  // tension: as given
+    // By η: K2, K3 (in tension), K1.
+    t->tabela()->sortByColumn(5, Qt::AscendingOrder);
+    EXPECT_LT(*sprawdzenie.ocen(500, 10).werdykt.eta, *sprawdzenie.ocen(-100, 5).werdykt.eta);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K2"));
+    EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("K3"));
+    EXPECT_EQ(m->index(2, 0).data().toString(), QStringLiteral("K1"));
+    t->tabela()->sortByColumn(1, Qt::DescendingOrder);  // by NEd, as numbers
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K1"));
+    EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("K2"));
+    const OcenaObciazenia o2 = sprawdzenie.ocen(500, 10);
+    auto pierscien = [&] {
+        w->odswiez();
+        const SkalaWykresu k3 =
+            skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+        return wykres().pixel(static_cast<int>(k3.x(o2.punkt.MEd)), static_cast<int>(k3.y(500)) - 9);
+    };
+    EXPECT_EQ(pierscien(), qRgb(255, 255, 255));
+    t->tabela()->selectRow(t->wiersz_kombinacji(1));
+    QTest::qWait(10);
+    EXPECT_EQ(pierscien(), qRgb(0, 0, 0));
+
+    // Saved and opened again: αcc and the member in the file, back in a new window.
+    const QString sciezka = katalog.filePath(QStringLiteral("slup.rnm"));
+    Tfrm_rozuvoduz::wybor_pliku() = [&](QFileDialog& f) {
+        f.selectFile(sciezka);
+        return true;
+    };
+    w->Zapisz_Przekroj_Jako_Click();
+    const std::string bajty = test::plik(sciezka);
+    EXPECT_NE(
+        bajty.find("alfa_cc = 0,85\n[slup]\nl0 = 6\nfi_ef = 1,5\nrm = -0,5\nc = 8\nei = 0,01061\ne0 = tak\n"),
+        std::string::npos)
+        << bajty;
+    nowe_okno();
+    w->otworz_przekroj(sciezka);
+    EXPECT_EQ(w->alfa_cc(), 0.85);
+    EXPECT_EQ(w->dane_slupa().l0, 6);
+    EXPECT_EQ(w->dane_slupa().ei, 0.01061);
+    EXPECT_EQ(w->dane_slupa().c, 8);
+    EXPECT_EQ(obszar().split(QLatin1Char('\n')).constFirst(),
+              QStringLiteral("✔ η = ") + QString::fromStdString(format_eta(*o.werdykt.eta, 2)));
 }
 
 }  // namespace

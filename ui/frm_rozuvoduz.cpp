@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <system_error>
 
@@ -37,8 +38,10 @@
 #include "menu_obrazka.h"
 #include "obrazek.h"
 #include "obrazki.h"
+#include "parametry_slupa.h"
 #include "plik_przekroju.h"
 #include "rysunki.h"
+#include "tabela_wynikow.h"
 #include "texcept.h"
 #include "tlumaczenia_qt.h"
 #include "zapis_atomowy.h"
@@ -727,6 +730,8 @@ void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
                        [this] { return !werdykt_->kombinacje().empty(); });
     pozycja_kombinacji(Napis::ZapiszWynikiKombinacji, &Tfrm_rozuvoduz::Zapisz_Wyniki_Kombinacji_Click,
                        [this] { return !werdykt_->kombinacje().empty() && stan_->obliczone; });
+    pozycja_kombinacji(Napis::WynikiKombinacji, &Tfrm_rozuvoduz::Wyniki_Kombinacji_Click,
+                       [this] { return !werdykt_->kombinacje().empty(); });
 }
 
 // ---- the section in a file: opening fills the window as if typed and calculates it; saving
@@ -737,6 +742,10 @@ void Tfrm_rozuvoduz::utworz_akcje_pliku() {
     akc_Zapisz_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Zapisz_Przekroj_Click(); });
     akc_ZapiszJako_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
                                   [this] { Zapisz_Przekroj_Jako_Click(); });
+    akc_Parametry_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { Parametry_Slupa_Click(); });
+    akc_Wyniki_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_K)}, [this] { Wyniki_Kombinacji_Click(); });
+    for (QAction* a : {akc_Otworz_, akc_Zapisz_, akc_ZapiszJako_, akc_Parametry_, akc_Wyniki_})
+        a->setShortcutVisibleInContextMenu(true);
     nazwij_akcje_pliku();
 }
 
@@ -744,6 +753,10 @@ void Tfrm_rozuvoduz::nazwij_akcje_pliku() {
     akc_Otworz_->setText(napis(Napis::OtworzPrzekroj, wybrany_jezyk));
     akc_Zapisz_->setText(napis(Napis::ZapiszPrzekroj, wybrany_jezyk));
     akc_ZapiszJako_->setText(napis(Napis::ZapiszPrzekrojJako, wybrany_jezyk));
+    akc_Parametry_->setText(napis(Napis::ParametrySlupa, wybrany_jezyk));
+    akc_Wyniki_->setText(napis(Napis::WynikiKombinacji, wybrany_jezyk));
+    akc_Parametry_->setToolTip(napis(Napis::ParametrySlupa, wybrany_jezyk) + QStringLiteral(" (Ctrl+L)"));
+    akc_Wyniki_->setToolTip(napis(Napis::WynikiKombinacji, wybrany_jezyk) + QStringLiteral(" (Ctrl+K)"));
 }
 
 // The window's own menu, wherever a picture box does not offer its own.
@@ -752,6 +765,9 @@ void Tfrm_rozuvoduz::contextMenuEvent(QContextMenuEvent* e) {
     menu.addAction(akc_Otworz_);
     menu.addAction(akc_Zapisz_);
     menu.addAction(akc_ZapiszJako_);
+    menu.addSeparator();
+    menu.addAction(akc_Parametry_);
+    menu.addAction(akc_Wyniki_);
     menu.exec(e->globalPos());
 }
 
@@ -889,6 +905,68 @@ void Tfrm_rozuvoduz::dropEvent(QDropEvent* e) {
 
 void Tfrm_rozuvoduz::pokaz_werdykt() {
     werdykt_->pokaz(wybrany_jezyk, font());
+    if (tabela_ && tabela_->isVisible()) {
+        const std::vector<OcenaObciazenia>& oceny = werdykt_->oceny();
+        tabela_->ustaw(werdykt_->kombinacje(), oceny, werdykt_->zmiana(), wybrany_jezyk);
+    }
+}
+
+// ---- the column and material parameters, and the combinations' results ----
+
+void Tfrm_rozuvoduz::Parametry_Slupa_Click() {
+    if (!parametry_)
+        parametry_ = new TParametrySlupa(
+            this, [this](double alfa, const DaneSlupa& d) { return smuklosc_punktu(alfa, d); },
+            [this](double alfa, const DaneSlupa& d) {
+                akcja([&] {
+                    // αcc changes the curve: it is stale, as after any other input; the member
+                    // data change only the points judged on it.
+                    if (alfa != alfa_cc_) {
+                        alfa_cc_ = alfa;
+                        lbe_Change();
+                    }
+                    werdykt_->ustaw_slup(d);
+                    if (stan_->obliczone) odswiez();
+                    pokaz_werdykt();
+                });
+            });
+    parametry_->pokaz(alfa_cc_, werdykt_->slup(), wybrany_jezyk);
+}
+
+// "λ = 51,96; λlim = 49,18" of the design point (NEd, MEd) as typed, on the current section with
+// αcc as typed in the dialog; λ alone while there is no curve or no compression; nothing without
+// l0 or with a text that is not a number.
+QString Tfrm_rozuvoduz::smuklosc_punktu(double alfa, const DaneSlupa& d) {
+    if (!d.l0) return {};
+    try {
+        const double h = liczba_pola(*this, Pole::Wys);
+        QString t =
+            QStringLiteral("λ = ") + QString::fromStdString(format_stale(*d.l0 / (h / std::sqrt(12.0)), 2));
+        const double NEd = liczba_pola(*this, Pole::Sil);
+        if (!stan_->obliczone || !(NEd > 0)) return t;
+        PrzekrojSlupa p = przekroj_slupa(*stan_);
+        p.fcd = alfa * stan_->fck / stan_->gammaC * 1000;
+        const PunktOceniany o = punkty_oceniane(p, d, NEd, liczba_pola(*this, Pole::Mom)).front();
+        return t + QStringLiteral("; λlim = ") + QString::fromStdString(format_stale(o.slup->lambda_lim, 2)) +
+               (o.smukly() ? QStringLiteral(" → e2 = ") +
+                                 QString::fromStdString(format_stale(o.drugi_rzad->e2 * 1000, 1)) +
+                                 QStringLiteral(" mm")
+                           : QString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void Tfrm_rozuvoduz::Wyniki_Kombinacji_Click() {
+    if (!tabela_)
+        tabela_ = new TTabelaWynikow(this, [this](std::optional<std::size_t> i) {
+            werdykt_->wyroznij(i);
+            // Painted when the event loop is next free: the table may tell this from a repaint.
+            update();
+        });
+    tabela_->show();
+    tabela_->raise();
+    tabela_->ustaw(werdykt_->kombinacje(), werdykt_->oceny(), werdykt_->zmiana(), wybrany_jezyk);
 }
 
 QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {

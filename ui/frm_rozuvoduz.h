@@ -37,6 +37,8 @@ class TExcept;
 
 class TMenuObrazka;
 class TObrazek;
+class TParametrySlupa;
+class TTabelaWynikow;
 
 // An edit box with its label just above it.
 class TLabeledEdit : public QLineEdit {
@@ -105,6 +107,14 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below
     void Zapisz_Przekroj_Jako_Click();  // asks for the file
 
+    // The column and material parameters (αcc, the minimum eccentricity, the member data) in their
+    // dialog, and the combinations' results in their table; both stay open beside the window.
+    void Parametry_Slupa_Click();
+    void Wyniki_Kombinacji_Click();
+    TParametrySlupa* dlg_ParametrySlupa() const { return parametry_; }
+    TTabelaWynikow* dlg_WynikiKombinacji() const { return tabela_; }
+    const DaneSlupa& dane_slupa() const { return werdykt_->slup(); }
+
     // Handlers.
     void FormCreate();
     void FormActivate();
@@ -134,6 +144,11 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
   private:
     QFrame* pnl_English_;
     QAction *akc_Otworz_ = nullptr, *akc_Zapisz_ = nullptr, *akc_ZapiszJako_ = nullptr;
+    QAction *akc_Parametry_ = nullptr, *akc_Wyniki_ = nullptr;
+    TParametrySlupa* parametry_ = nullptr;
+    TTabelaWynikow* tabela_ = nullptr;
+    // λ and λlim of the design point for αcc and member data as typed in the dialog.
+    QString smuklosc_punktu(double alfa_cc, const DaneSlupa& slup);
     // The buttons a print hides: all but the save button.
     std::array<QPushButton*, 5> przyciski_ukryte_na_wydruku() const;
     // The save dialog, made at the first save; its encoding list is shown and not used.

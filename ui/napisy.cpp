@@ -110,6 +110,11 @@ Para teksty(Napis rola) {
                                    "SVG drawing (*.svg);;PDF document (*.pdf)")};
         case Napis::MaksEta:
             return {QStringLiteral("maks. η"), QStringLiteral("max. η")};
+        case Napis::ParametrySlupa:
+            return {QStringLiteral("Parametry słupa i materiału…"),
+                    QStringLiteral("Column and material parameters…")};
+        case Napis::WynikiKombinacji:
+            return {QStringLiteral("Wyniki kombinacji"), QStringLiteral("Combination results")};
         case Napis::LiczbaRol:
             break;
     }

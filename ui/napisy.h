@@ -48,6 +48,8 @@ enum class Napis {
     ZapiszRysunek,           //
     FiltryRysunku,           // its file types, in the order of kRodzajeZapisu, separated by ";;"
     MaksEta,                 // the verdict area: the governing combination's η
+    ParametrySlupa,          // the window's menu: the column and material parameters' dialog
+    WynikiKombinacji,        // the window's and the diagram's menus: the results' table
     LiczbaRol                // not a role: how many there are
 };
 

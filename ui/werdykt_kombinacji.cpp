@@ -95,8 +95,10 @@ const SprawdzenieSlupa* TWerdyktKombinacji::sprawdzenie() {
         sprawdzenie_ = std::make_unique<SprawdzenieSlupa>(stan_, wybrany_model(formularz_), slup_);
         rewizja_krzywej_ = stan_.rewizja;
         oceny_.clear();
+        ++zmiany_;
     }
     if (oceny_.size() != kombinacje_.size()) {
+        ++zmiany_;
         std::vector<std::string> bledy;
         oceny_.clear();
         oceny_.reserve(kombinacje_.size());
@@ -117,11 +119,13 @@ void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
     slup_ = slup;
     sprawdzenie_.reset();
     oceny_.clear();
+    ++zmiany_;
 }
 
 void TWerdyktKombinacji::ustaw_kombinacje(std::vector<Kombinacja> kombinacje) {
     kombinacje_ = std::move(kombinacje);
     oceny_.clear();
+    ++zmiany_;
     wyrozniona_.reset();
 }
 

@@ -52,6 +52,8 @@ class TWerdyktKombinacji {
     void ustaw_kombinacje(std::vector<Kombinacja> kombinacje);
     // The combinations judged on the current curve, in order; empty while it is not current.
     const std::vector<OcenaObciazenia>& oceny();
+    // Changes whenever what oceny() gives may have changed (read after oceny()).
+    unsigned long long zmiana() const { return zmiany_ * 2 + (stan_.obliczone ? 0 : 1); }
     // There are combinations and a current curve to judge them on: their results can be saved.
     bool wyniki_gotowe();
     // The results file's text: a line for each combination, in the language, then each warning
@@ -96,6 +98,7 @@ class TWerdyktKombinacji {
     std::optional<PunktNM> punkt_pokazany_;
     std::optional<std::size_t> wyrozniona_;
     std::vector<std::string> bledy_kombinacji_;  // combinations that could not be judged, with oceny_
+    unsigned long long zmiany_ = 0;              // of oceny_
 };
 
 }  // namespace roz
