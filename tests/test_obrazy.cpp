@@ -117,12 +117,12 @@ QStringList teksty(TMenuObrazka* m) {
 // the load combinations, which can be removed or their results saved only once there are some
 // (and a current curve). A right click opens the menu, and entries added later take their place.
 TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
-    const QString kombinacje_pl[] = {QStringLiteral("Wczytaj kombinacje obciążeń…"),
-                                     QStringLiteral("Usuń kombinacje"),
-                                     QStringLiteral("Zapisz wyniki kombinacji…")};
-    const QString kombinacje_en[] = {QStringLiteral("Load load combinations…"),
-                                     QStringLiteral("Remove combinations"),
-                                     QStringLiteral("Save combination results…")};
+    const QString kombinacje_pl[] = {
+        QStringLiteral("Wczytaj kombinacje obciążeń…"), QStringLiteral("Usuń kombinacje"),
+        QStringLiteral("Zapisz wyniki kombinacji…"), QStringLiteral("Wyniki kombinacji")};
+    const QString kombinacje_en[] = {
+        QStringLiteral("Load load combinations…"), QStringLiteral("Remove combinations"),
+        QStringLiteral("Save combination results…"), QStringLiteral("Combination results")};
     const QStringList polskie = {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Zapisz rysunek…")};
     const QStringList angielskie = {QStringLiteral("Copy picture"), QStringLiteral("Save picture…")};
     auto dostepne = [](TMenuObrazka* m) {
@@ -134,7 +134,7 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     EXPECT_EQ(teksty(w->pmn_Wykres_), polskie + QStringList{QString()} +
                                           QStringList(std::begin(kombinacje_pl), std::end(kombinacje_pl)));
     EXPECT_EQ(teksty(w->pmn_Przekroj_), polskie);
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, false, false, false}));
     klik(w->img_English_);
     EXPECT_EQ(teksty(w->pmn_Wykres_), angielskie + QStringList{QString()} +
                                           QStringList(std::begin(kombinacje_en), std::end(kombinacje_en)));
@@ -148,9 +148,10 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
         f.write("K1; 1500; 150\n");
     }
     w->wczytaj_kombinacje(plik);
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, false}));  // no curve yet
+    // No curve yet: nothing to save, but the table shows what there is.
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, false, true}));
     klik(w->btn_Oblicz_);
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, true}));
+    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, true, true}));
     w->pmn_Wykres_->menu().actions().at(4)->trigger();  // remove
     EXPECT_TRUE(w->kombinacje().empty());
 
@@ -171,7 +172,7 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load load combinations…"));
     pozycje[3]->trigger();
     EXPECT_EQ(wywolan, 1);
-    EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 6);  // the diagram's menu is its own
+    EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 7);  // the diagram's menu is its own
 }
 
 // The clipboard gets the diagram as a PNG at twice its size, recorded at 192 dpi so that it keeps
