@@ -12,12 +12,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QUrl>
 
 #include "kombinacje.h"
 #include "liczby.h"
+#include "nazwy.h"
 #include "okno_gui.h"
 #include "plik_testowy.h"
 #include "werdykt.h"
@@ -291,6 +294,109 @@ TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     wpisz(w->lbe_Fck_, "40");  // no current curve: no hints
     EXPECT_EQ(w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)))),
               QString());
+}
+
+// What the window makes of a name before it shows it among its own texts.
+TEST(NazwyWOknie, ControlsOutRightToLeftIsolated) {
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), zastepczy(QChar(0xFFFD));
+    const struct {
+        QString nazwa, pokazana;
+    } przypadki[] = {
+        {QStringLiteral("Słup A, kondygnacja 3 (obwiednia)"),
+         QStringLiteral("Słup A, kondygnacja 3 (obwiednia)")},
+        {QStringLiteral("12,5"), QStringLiteral("12,5")},
+        {QStringLiteral("K\u202E1"), QStringLiteral("K1")},  // an override
+        {QStringLiteral("\u202A\u202B\u202C\u202Dx"), QStringLiteral("x")},
+        {QStringLiteral("\u2066a\u2067b\u2068c\u2069\u2069"),
+         QStringLiteral("abc")},                                         // isolates, a stray end
+        {QStringLiteral("\u200E1\u200F2\u061C"), QStringLiteral("12")},  // the marks
+        {QStringLiteral("a\u001B[31mb\tc\u007F\u0085"), QStringLiteral("a") + zastepczy +
+                                                            QStringLiteral("[31mb") + zastepczy +
+                                                            QStringLiteral("c") + zastepczy + zastepczy},
+        {QStringLiteral("a\u2028b\u2029"), QStringLiteral("a") + zastepczy + QStringLiteral("b") + zastepczy},
+        {QStringLiteral("עמוד 3"), fsi + QStringLiteral("עמוד 3") + pdi},  // right-to-left letters
+        {QStringLiteral("\u202Eעמוד\u202C"), fsi + QStringLiteral("עמוד") + pdi},
+        {QStringLiteral("K\u0663"), fsi + QStringLiteral("K\u0663") + pdi},        // an Arabic digit
+        {QStringLiteral("\U00010800"), fsi + QStringLiteral("\U00010800") + pdi},  // beyond the BMP
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(nazwa_w_tekscie(c.nazwa), c.pokazana) << c.nazwa.toStdString();
+    EXPECT_EQ(nazwa_bez_sterujacych(QStringLiteral("\u202Eעמוד\u0007")), QStringLiteral("עמוד") + zastepczy);
+
+    // An elided line closes the isolate it cut; a whole one stays as it is.
+    EXPECT_EQ(domknij_izolacje(QStringLiteral("(") + fsi + QStringLiteral("עמ…")),
+              QStringLiteral("(") + fsi + QStringLiteral("עמ…") + pdi);
+    EXPECT_EQ(domknij_izolacje(fsi + QStringLiteral("a") + pdi + pdi), fsi + QStringLiteral("a") + pdi + pdi);
+}
+
+// Whether the text of `html`, laid out left to right in `czcionka` as the window's labels and hints
+// are, shows on each line everything but the name `nazwa` in its own order: the cursor moves right
+// at each character before the name, across it, and after it.
+::testing::AssertionResult w_kolejnosci(const QString& html, const QString& nazwa, const QFont& czcionka) {
+    QTextDocument d;
+    d.setDefaultFont(czcionka);
+    QTextOption opcje = d.defaultTextOption();
+    opcje.setTextDirection(Qt::LeftToRight);
+    d.setDefaultTextOption(opcje);
+    d.setHtml(html);
+    d.setTextWidth(100000);
+    d.size();  // laid out now
+    int sprawdzone = 0;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        // A plain text made rich keeps its spaces as no-break ones.
+        const QString t = b.text().replace(QChar::Nbsp, QLatin1Char(' '));
+        const qsizetype od = t.indexOf(nazwa), po = od < 0 ? -1 : od + nazwa.size();
+        const QTextLayout* uklad = b.layout();
+        for (int i = 0; i < uklad->lineCount(); ++i) {
+            const QTextLine linia = uklad->lineAt(i);
+            qreal x_poprzedni = -1;
+            for (int p = linia.textStart(); p < linia.textStart() + linia.textLength(); ++p) {
+                if (od >= 0 && p >= od && p <= po) continue;  // the name, and the edges beside it
+                const qreal x = linia.cursorToX(p);
+                if (x <= x_poprzedni)
+                    return ::testing::AssertionFailure() << "character " << p << " of \"" << t.toStdString()
+                                                         << "\" is not right of the one before it";
+                x_poprzedni = x;
+                ++sprawdzone;
+            }
+        }
+    }
+    if (sprawdzone == 0) return ::testing::AssertionFailure() << "no line laid out";
+    return ::testing::AssertionSuccess();
+}
+
+// A name from a file that would reorder the text around it, in the area, in its hint and in the
+// marker's hint: its line and the lines after it keep their order.
+TEST_F(Werdykty, ANameCannotReorderTheAreaOrTheHints) {
+    // With a fck outside the model's range, a warning follows the combination's line.
+    klik(w->rdb_Met2_);
+    wpisz(w->lbe_Fck_, "30");
+    klik(w->btn_Oblicz_);
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    const QPoint znacznik(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)));
+    const char* nazwy[] = {
+        "K1\u202E",              // an override left open
+        "\u202Bעמוד",            // an embedding left open, right-to-left letters
+        "\u2067עמוד",            // an isolate left open
+        "עמוד\u2069\u2069 3",    // stray ends of isolates
+        "\u200Fa\u001Bb\u202E",  // a mark, a control character, an override
+    };
+    for (const char* n : nazwy) {
+        SCOPED_TRACE(n);
+        const QString nazwa = QString::fromUtf8(n), pokazana = nazwa_w_tekscie(nazwa);
+        upusc(plik("k.csv", QByteArray(n) + "; 1500; 150\n"));
+        ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+        const QLabel& l = *w->lbl_Werdykt();
+        ASSERT_EQ(obszar().count(QLatin1Char('\n')), 2) << obszar().toStdString();  // and the warning
+        EXPECT_TRUE(obszar().contains(QStringLiteral(" (") + pokazana + QLatin1Char(')')))
+            << obszar().toStdString();
+        EXPECT_TRUE(w_kolejnosci(l.text(), pokazana, l.font()));
+        EXPECT_TRUE(w_kolejnosci(l.toolTip(), pokazana, l.font()));
+        const QString podpowiedz = w->podpowiedz_wykresu(znacznik);
+        EXPECT_TRUE(podpowiedz.startsWith(pokazana + QStringLiteral("\nNEd = 1500 kN")))
+            << podpowiedz.toStdString();
+        EXPECT_TRUE(w_kolejnosci(Qt::convertFromPlainText(podpowiedz), pokazana, l.font()));
+    }
 }
 
 // Sections that cannot exist are refused before anything is computed, in the interface

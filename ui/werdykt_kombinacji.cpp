@@ -14,6 +14,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "napisy.h"
+#include "nazwy.h"
 
 namespace roz {
 
@@ -85,7 +86,9 @@ std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki() {
     z.reserve(kombinacje_.size());
     for (std::size_t i = 0; i < kombinacje_.size(); ++i)
         z.push_back({kombinacje_[i].MEd, kombinacje_[i].NEd, werdykty_[i].nosnosc, {}});
-    if (const auto d = decydujaca(werdykty_)) z[*d].podpis = kombinacje_[*d].nazwa;
+    // Drawn alone, the name needs no isolation; its control characters would still show.
+    if (const auto d = decydujaca(werdykty_))
+        z[*d].podpis = nazwa_bez_sterujacych(qs(kombinacje_[*d].nazwa)).toStdString();
     return z;
 }
 
@@ -137,7 +140,8 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, int model, const QFont& czcionka
         }
         if (const auto d = decydujaca(werdykty_)) {
             const Werdykt& w = werdykty_[*d];
-            const QString nazwa = qs(kombinacje_[*d].nazwa);
+            // A name from a file: it cannot reorder the line or the lines after it.
+            const QString nazwa = nazwa_w_tekscie(qs(kombinacje_[*d].nazwa));
             const QString kolor = w.nosnosc ? kHtmlZielony : kHtmlCzerwony;
             wiersze.append({kolor, w.eta ? znak(w.nosnosc) + QLatin1Char(' ') + napis(Napis::MaksEta, L) +
                                                QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
@@ -180,7 +184,7 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, int model, const QFont& czcionka
         f.setPixelSize(kNajmniejszaCzcionka);
         const QFontMetrics m(f);
         for (WierszWerdyktu& w : *wybrane)
-            w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
+            w.tekst = domknij_izolacje(m.elidedText(w.tekst, Qt::ElideRight, obszar.width()));
     }
 
     const QString tekst = html(*wybrane);
@@ -222,7 +226,7 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOzn
         const Kombinacja& c = kombinacje_[i];
         if (!blisko(c.MEd, c.NEd)) continue;
         return QStringLiteral("%1\nNEd = %2 kN\nMEd = %3 kNm\nη = %4")
-            .arg(qs(c.nazwa), liczba(c.NEd), liczba(c.MEd), eta(werdykty_[i]));
+            .arg(nazwa_w_tekscie(qs(c.nazwa)), liczba(c.NEd), liczba(c.MEd), eta(werdykty_[i]));
     }
     return {};
 }
