@@ -262,6 +262,37 @@ TEST_F(Werdykty, MarkersOnTheDiagram) {
     EXPECT_EQ(wykres(), bez);
 }
 
+// A combination off the diagram, here the governing one, stands at the picture's edge in its
+// marker's style with an arrow pointing past it, and has its hint there.
+TEST_F(Werdykty, ACombinationOffTheDiagramStandsAtItsEdge) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.csv", "K1; 1500; 150\nK9; 2000; 1600\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral(" (K9)"))) << obszar().toStdString();
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    ASSERT_GE(k.x(1600), wykres().width());  // beyond the right edge
+    const auto m = miejsce_znacznika(k, wykres().width(), wykres().height(), 1600, 2000);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->kx, 1);
+    EXPECT_EQ(m->ky, 0);
+    EXPECT_EQ(m->x, wykres().width() - 21);
+    EXPECT_EQ(m->y, k.y(2000));
+
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false, {{150, 1500, true, ""}, {1600, 2000, false, "K9"}}));
+    const int x = static_cast<int>(m->x), y = static_cast<int>(m->y);
+    const int xg = static_cast<int>(m->x_grotu());
+    EXPECT_EQ(wykres().pixel(x, y), qRgb(192, 0, 0));       // the cross
+    EXPECT_EQ(wykres().pixel(xg - 1, y), qRgb(192, 0, 0));  // the arrow, up to its tip
+    EXPECT_EQ(wykres().pixel(xg - 3, y - 2), qRgb(192, 0, 0));
+    EXPECT_NE(wykres().pixel(xg + 1, y), qRgb(192, 0, 0));
+
+    const QString podpowiedz = QStringLiteral("K9\nNEd = 2000 kN\nMEd = 1600 kNm\nη = ") +
+                               QString::fromStdString(format_eta(eta(2000, 1600), 2));
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(x, y)), podpowiedz);
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(xg, y)), podpowiedz);
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(x, y - 12)), QString());
+}
+
 // The hints of the design point and of the combinations' markers.
 TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     klik(w->btn_Oblicz_);

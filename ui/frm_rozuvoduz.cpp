@@ -894,7 +894,7 @@ QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
     } catch (const Blad&) {
         return {};
     }
-    return werdykt_->podpowiedz(p, skala, wybrany_jezyk);
+    return werdykt_->podpowiedz(p, skala, img_Wykres_->bitmapa.size(), wybrany_jezyk);
 }
 
 // ---- the window from the keyboard and through a screen reader: shortcuts, the hints that name

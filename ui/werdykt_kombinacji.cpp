@@ -196,8 +196,9 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, int model, const QFont& czcionka
                                               : Qt::convertFromPlainText(calosc.join(QLatin1Char('\n'))));
 }
 
-// The design point's hint, or else that of the topmost marker, within a few pixels of `p`.
-QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOznacz_Jezyk L) {
+// The design point's hint, or else that of the topmost marker (or its arrow), within a few pixels
+// of `p`.
+QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, QSize obraz, TOznacz_Jezyk L) {
     const KrzywaNM* k = krzywa();
     if (!k) return {};
     auto blisko = [&](double M, double N) {
@@ -224,7 +225,9 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOzn
     }
     for (std::size_t i = kombinacje_.size(); i-- > 0;) {
         const Kombinacja& c = kombinacje_[i];
-        if (!blisko(c.MEd, c.NEd)) continue;
+        // Where the diagram drew it: at its point, or at the picture's edge with its arrow.
+        const auto m = miejsce_znacznika(skala, obraz.width(), obraz.height(), c.MEd, c.NEd);
+        if (!m || !m->obejmuje(p.x(), p.y())) continue;
         return QStringLiteral("%1\nNEd = %2 kN\nMEd = %3 kNm\nη = %4")
             .arg(nazwa_w_tekscie(qs(c.nazwa)), liczba(c.NEd), liczba(c.MEd), eta(werdykty_[i]));
     }
