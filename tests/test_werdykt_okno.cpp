@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 
 #include "kombinacje.h"
 #include "liczby.h"
@@ -552,6 +553,173 @@ TEST_F(PlikPrzekrojuWOknie, OpeningCalculatesAndShowsThePointAndTheCombinations)
     ASSERT_EQ(w->kombinacje().size(), 2u);
     EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ η = "))) << obszar().toStdString();
     EXPECT_TRUE(obszar().contains(QStringLiteral("(K"))) << obszar().toStdString();
+}
+
+// The title names the open section file and marks what is not saved in it; with no file it is
+// the plain title and nothing is marked.
+TEST_F(PlikPrzekrojuWOknie, TheTitleNamesTheOpenFileAndMarksUnsavedChanges) {
+    const QString tytul = QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny");
+    auto pokazany = [&] { return w->windowHandle()->title(); };  // as the title bar gets it
+    EXPECT_EQ(w->windowTitle(), tytul);
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_EQ(pokazany(), tytul);
+    EXPECT_FALSE(w->isWindowModified());
+
+    const QString sciezka = katalog.filePath(QStringLiteral("słup_A1.rnm"));
+    wybierz(sciezka);
+    w->Zapisz_Przekroj_Jako_Click();
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_EQ(w->windowTitle(), tytul + QStringLiteral(" — słup_A1.rnm[*]"));
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm"));
+
+    // Everything the file holds is a change until it is saved.
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+        const char* w_pliku;  // what the save then writes
+    } zmiany[] = {
+        {"a field typed", [&] { wpisz(w->lbe_Mom_, "120"); }, "MEd = 120\n"},
+        {"a grid step typed", [&] { wpisz(w->lbe_skN_, "250"); }, "skok_N = 250\n"},
+        {"the model", [&] { klik(w->rdb_Met3_); }, "model = 3\n"},
+        {"combinations loaded", [&] { upusc(plik("k.csv", "K7; 1500; 150\n")); }, "K7; 1500; 150"},
+        {"combinations removed", [&] { w->Usun_Kombinacje_Click(); }, "skok_M = 200\n"},
+    };
+    for (const auto& z : zmiany) {
+        SCOPED_TRACE(z.opis);
+        z.zmiana();
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm*"));
+        w->Zapisz_Przekroj_Click();
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm"));
+        EXPECT_NE(test::plik(sciezka).find(z.w_pliku), std::string::npos) << test::plik(sciezka);
+    }
+    EXPECT_EQ(test::plik(sciezka).find("K7"), std::string::npos);  // removed, and saved so
+    EXPECT_EQ(dialogow, 1);
+
+    // A text typed back as the file holds it leaves nothing unsaved.
+    wpisz(w->lbe_Mom_, "12");
+    EXPECT_TRUE(w->isWindowModified());
+    wpisz(w->lbe_Mom_, "120");
+    EXPECT_FALSE(w->isWindowModified());
+
+    // The language changes the title's first half only; the name and the mark stay.
+    wpisz(w->lbe_Mom_, "130");
+    klik(w->img_English_);
+    EXPECT_EQ(pokazany(), QStringLiteral("N-M interaction curve, rectangular section — słup_A1.rnm*"));
+    klik(w->img_Polski_);
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm*"));
+
+    // Opening names the new file, with nothing unsaved; a name's own "[*]" and its direction
+    // controls are not acted on.
+    ASSERT_TRUE(QFile::copy(sciezka, katalog.filePath(QStringLiteral("b[*]\u202Eb.rnm"))));
+    upusc(katalog.filePath(QStringLiteral("b[*]\u202Eb.rnm")));
+    ASSERT_EQ(pytania.size(), 1u);  // the change to MEd, dropped
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — b[*]b.rnm"));
+    EXPECT_EQ(w->lbe_Mom_->text(), QStringLiteral("120"));
+}
+
+// While the open file has unsaved changes, neither closing the window (Exit, Ctrl+Q, the title
+// bar) nor opening another file drops them unasked: Cancel keeps the window and the file as they
+// are, Discard goes on without saving, Save writes the open file and goes on.
+TEST_F(PlikPrzekrojuWOknie, UnsavedChangesAreNotDroppedUnasked) {
+    const QString sciezka = katalog.filePath(QStringLiteral("słup_A1.rnm"));
+    const QString inny = katalog.filePath(QStringLiteral("inny.rnm"));
+    // With no file open, and with one that holds all the window holds, Exit closes unasked.
+    wpisz(w->lbe_Mom_, "77");
+    klik(w->btn_Koniec_);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
+    wpisz(w->lbe_Mom_, "77");
+    wybierz(inny);
+    w->Zapisz_Przekroj_Jako_Click();
+    klik(w->btn_Koniec_);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(pytania.empty());
+
+    const struct {
+        const char* opis;
+        bool zamyka;  // or opens inny.rnm
+        std::function<void(Tfrm_rozuvoduz&)> wyzwolenie;
+    } wyzwolenia[] = {
+        {"Exit", true, [&](Tfrm_rozuvoduz& o) { klik(o.btn_Koniec_); }},
+        {"Ctrl+Q", true, [&](Tfrm_rozuvoduz& o) { klawisz(o.lbe_Fck_, Qt::CTRL | Qt::Key_Q); }},
+        {"the title bar", true, [&](Tfrm_rozuvoduz& o) { o.windowHandle()->close(); }},
+        {"opening another file", false, [&](Tfrm_rozuvoduz&) { upusc(inny); }},
+    };
+    for (const auto& c : wyzwolenia) {
+        for (const QMessageBox::StandardButton odpowiedz :
+             {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
+            SCOPED_TRACE(std::string(c.opis) + ", answered " + std::to_string(odpowiedz));
+            ASSERT_NO_FATAL_FAILURE(nowe_okno());
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            wybierz(sciezka);
+            w->Zapisz_Przekroj_Jako_Click();
+            const std::string zapisany = test::plik(sciezka);
+            wpisz(w->lbe_Sil_, "1234");
+            pytania.clear();
+            odpowiadaj(odpowiedz);
+            c.wyzwolenie(*w);
+            ASSERT_EQ(pytania.size(), 1u);
+            EXPECT_EQ(pytania[0],
+                      QStringLiteral("Przekrój „słup_A1.rnm” ma niezapisane zmiany. Zapisać je?"));
+            EXPECT_TRUE(komunikaty.empty());
+            const std::string teraz = test::plik(sciezka);
+            if (odpowiedz == QMessageBox::Save) {
+                EXPECT_NE(teraz.find("NEd = 1234\n"), std::string::npos) << teraz;
+            } else {
+                EXPECT_EQ(teraz, zapisany);
+            }
+            if (odpowiedz == QMessageBox::Cancel) {
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(w->lbe_Sil_->text(), QStringLiteral("1234"));
+                EXPECT_TRUE(w->isWindowModified());
+                EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("słup_A1.rnm")));
+            } else if (c.zamyka) {
+                EXPECT_FALSE(w->isVisible());
+            } else {
+                EXPECT_EQ(w->lbe_Mom_->text(), QStringLiteral("77"));  // inny.rnm's
+                EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("inny.rnm")));
+                EXPECT_FALSE(w->isWindowModified());
+            }
+        }
+    }
+}
+
+// The question itself, as the program shows it: in the interface's language, Save first and
+// default; Escape cancels.
+TEST_F(PlikPrzekrojuWOknie, TheRealQuestion) {
+    wybierz(katalog.filePath(QStringLiteral("słup_A1.rnm")));
+    w->Zapisz_Przekroj_Jako_Click();
+    wpisz(w->lbe_Sil_, "1234");
+    Tfrm_rozuvoduz::pytanie_o_zmiany() = [](QMessageBox& b) { b.exec(); };
+    for (const TOznacz_Jezyk j : {en, pl}) {
+        klik(j == pl ? w->img_Polski_ : w->img_English_);
+        QString widziane;
+        z_dialogiem<QMessageBox>(
+            [&](QMessageBox* b) {
+                QStringList przyciski;
+                for (const QMessageBox::StandardButton s :
+                     {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                    przyciski << b->button(s)->text();
+                widziane = b->windowTitle() + QLatin1Char('|') + b->text() + QLatin1Char('|') +
+                           przyciski.join(QLatin1Char(',')) + QLatin1Char('|') +
+                           QString::number(b->defaultButton() == b->button(QMessageBox::Save));
+                QTest::keyClick(b, Qt::Key_Escape);
+            },
+            [&] { klik(w->btn_Koniec_); });
+        EXPECT_EQ(widziane,
+                  j == pl
+                      ? QStringLiteral("Rozuvoduz N-M|Przekrój „słup_A1.rnm” ma niezapisane zmiany. Zapisać "
+                                       "je?|Zapisz,Odrzuć,Anuluj|1")
+                      : QStringLiteral("Rozuvoduz N-M|The section “słup_A1.rnm” has unsaved changes. Save "
+                                       "them?|Save,Discard,Cancel|1"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->isWindowModified());
+    }
 }
 
 // The command line's file: opened once the window is up, as a user action (an error is a box).

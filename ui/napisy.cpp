@@ -112,6 +112,15 @@ Para teksty(Napis rola) {
             return {QStringLiteral("maks. η"), QStringLiteral("max. η")};
         case Napis::FckPozaZakresem:
             return {QStringLiteral("⚠ fck poza zakresem"), QStringLiteral("⚠ fck out of range")};
+        case Napis::PytanieOZmiany:
+            return {QStringLiteral("Przekrój „%1” ma niezapisane zmiany. Zapisać je?"),
+                    QStringLiteral("The section “%1” has unsaved changes. Save them?")};
+        case Napis::Zapisz:
+            return {QStringLiteral("Zapisz"), QStringLiteral("Save")};
+        case Napis::Odrzuc:
+            return {QStringLiteral("Odrzuć"), QStringLiteral("Discard")};
+        case Napis::Anuluj:
+            return {QStringLiteral("Anuluj"), QStringLiteral("Cancel")};
         case Napis::LiczbaRol:
             break;
     }

@@ -49,6 +49,11 @@ enum class Napis {
     FiltryRysunku,           // its file types, in the order of kRodzajeZapisu, separated by ";;"
     MaksEta,                 // the verdict area: the governing combination's η
     FckPozaZakresem,         // ... the short form of the model range warning
+    PytanieOZmiany,          // the question before unsaved changes of the section file are dropped:
+                             // %1 the file's name
+    Zapisz,                  // ... its buttons
+    Odrzuc,                  //
+    Anuluj,                  //
     LiczbaRol                // not a role: how many there are
 };
 
