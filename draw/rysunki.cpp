@@ -189,63 +189,133 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {
     lamana(p, galaz2);
 }
 
+namespace {
+
+// Beyond this a marker's few pixels of offsets cannot overflow, and it lies far off any picture.
+constexpr Wsp kDaleko = Wsp{1} << 40;
+
+// Where a value lies along one axis of `rozmiar` pixels: its pixel, exact when `dokladny` can work
+// it out within kDaleko, and the side of the picture it lies on (-1 before the first pixel, 1 past
+// the last, 0 on it). Beyond any pixel coordinate the side is the sign of `przyblizony`, the same
+// mapping in plain double arithmetic (an overflow there keeps its sign); none when it has none.
+template <class Dokladny>
+std::optional<std::pair<Wsp, int>> na_osi(Dokladny&& dokladny, double przyblizony, Wsp rozmiar) {
+    try {
+        const Wsp v = dokladny();
+        if (v > -kDaleko && v < kDaleko) return std::pair<Wsp, int>{v, v < 0 ? -1 : v >= rozmiar ? 1 : 0};
+    } catch (const Blad&) {
+    }
+    if (przyblizony > 0) return std::pair<Wsp, int>{kDaleko, 1};
+    if (przyblizony < 0) return std::pair<Wsp, int>{-kDaleko, -1};
+    return std::nullopt;
+}
+
+// A centre coordinate set in from the picture's edges so that the marker and its arrow lie whole
+// on it; the middle of a picture too small for that.
+Wsp wsun(Wsp v, Wsp rozmiar) {
+    const Wsp od = MiejsceZnacznika::kWciecie, d = rozmiar - 1 - MiejsceZnacznika::kWciecie;
+    return d < od ? rozmiar / 2 : std::clamp(v, od, d);
+}
+
+// The arrow from beside the marker to its tip, and the two strokes of its head, moved by (dx, dy).
+void strzalka(Plotno& p, const MiejsceZnacznika& m, Wsp dx, Wsp dy) {
+    const Wsp xg = m.x_grotu() + dx, yg = m.y_grotu() + dy;
+    // Across the arrow, for the head's strokes.
+    const Wsp px = -m.ky, py = m.kx;
+    p.przesun_do(m.x + 6 * m.kx + dx, m.y + 6 * m.ky + dy);
+    p.linia_do(xg, yg);
+    p.przesun_do(xg - 5 * m.kx + 5 * px, yg - 5 * m.ky + 5 * py);
+    p.linia_do(xg, yg);
+    p.linia_do(xg - 5 * m.kx - 5 * px, yg - 5 * m.ky - 5 * py);
+}
+
+}  // namespace
+
+bool MiejsceZnacznika::obejmuje(Wsp px, Wsp py) const {
+    return px >= std::min(x, x_grotu()) - 5 && px <= std::max(x, x_grotu()) + 5 &&
+           py >= std::min(y, y_grotu()) - 5 && py <= std::max(y, y_grotu()) + 5;
+}
+
+std::optional<MiejsceZnacznika> miejsce_znacznika(const SkalaWykresu& k, Wsp W, Wsp H, double M, double N) {
+    const auto x = na_osi([&] { return k.x(M); },
+                          (M - static_cast<double>(k.mL) * k.sM) * static_cast<double>(k.cw) / k.sM, W);
+    const auto y = na_osi([&] { return k.y(N); },
+                          (static_cast<double>(k.nT) * k.sN - N) * static_cast<double>(k.ch) / k.sN, H);
+    if (!x || !y) return std::nullopt;
+    MiejsceZnacznika m{x->first, y->first, x->second, y->second};
+    if (m.strzalka()) {
+        m.x = wsun(m.x, W);
+        m.y = wsun(m.y, H);
+    }
+    return m;
+}
+
 void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
                           const std::vector<ZnacznikKombinacji>& znaczniki) {
     if (znaczniki.empty()) return;
     const SkalaWykresu k = skala(p, s, kroki);
     struct Miejsce {
-        Wsp x, y;
+        MiejsceZnacznika m;
         const ZnacznikKombinacji* z;
     };
     std::vector<Miejsce> miejsca;
     miejsca.reserve(znaczniki.size());
-    // Beyond this a marker's few pixels of offsets cannot overflow, and it lies far off any picture.
-    constexpr Wsp kDaleko = Wsp{1} << 40;
-    for (const ZnacznikKombinacji& z : znaczniki) {
-        try {
-            const Wsp x = k.x(z.M), y = k.y(z.N);
-            if (x > -kDaleko && x < kDaleko && y > -kDaleko && y < kDaleko) miejsca.push_back({x, y, &z});
-        } catch (const Blad&) {
-        }
-    }
+    for (const ZnacznikKombinacji& z : znaczniki)
+        if (const auto m = miejsce_znacznika(k, p.szerokosc(), p.wysokosc(), z.M, z.N))
+            miejsca.push_back({*m, &z});
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
-    for (const Miejsce& m : miejsca)
-        if (m.z->nosna && !m.z->bez_werdyktu) p.okrag(m.x - 4, m.y - 4, m.x + 4, m.y + 4);
+    for (const auto& [m, z] : miejsca)
+        if (z->nosna && !z->bez_werdyktu) p.okrag(m.x - 4, m.y - 4, m.x + 4, m.y + 4);
+    for (const auto& [m, z] : miejsca)
+        if (z->nosna && !z->bez_werdyktu && m.strzalka()) strzalka(p, m, 0, 0);
     // Markers without a verdict and selected ones are rare: the pen changes only where there are any,
     // so that a diagram without them is drawn as it always was.
-    auto okregi = [&](Kolor kolor, Wsp r, bool ZnacznikKombinacji::*ktore) {
+    auto okregi = [&](Kolor kolor, Wsp r, bool ZnacznikKombinacji::*ktore, bool ze_strzalka) {
         bool pierwszy = true;
-        for (const Miejsce& m : miejsca) {
-            if (!(m.z->*ktore)) continue;
+        for (const auto& [m, z] : miejsca) {
+            if (!(z->*ktore)) continue;
             if (pierwszy) p.kolor_piora(kolor);
             pierwszy = false;
             p.okrag(m.x - r, m.y - r, m.x + r, m.y + r);
+            if (ze_strzalka && m.strzalka()) strzalka(p, m, 0, 0);
         }
     };
-    okregi(kSzary, 4, &ZnacznikKombinacji::bez_werdyktu);
+    okregi(kSzary, 4, &ZnacznikKombinacji::bez_werdyktu, true);
     // Crosses after circles, so that a combination not carried is never hidden by one that is; each
     // stroke two pixels wide, as two one-pixel lines side by side.
     p.kolor_piora(kCzerwony);
-    for (const Miejsce& m : miejsca) {
-        if (m.z->nosna || m.z->bez_werdyktu) continue;
+    for (const auto& [m, z] : miejsca) {
+        if (z->nosna || z->bez_werdyktu) continue;
         for (Wsp d = 0; d <= 1; ++d) {
             p.przesun_do(m.x - 4 + d, m.y - 4);
             p.linia_do(m.x + 5 + d, m.y + 5);
             p.przesun_do(m.x - 4 + d, m.y + 4);
             p.linia_do(m.x + 5 + d, m.y - 5);
         }
+        // The arrow's second line beside the first: below a level arrow, right of any other.
+        if (m.strzalka())
+            for (Wsp d = 0; d <= 1; ++d)
+                strzalka(p, m, m.ky == 0 ? 0 : d, m.ky == 0 ? d : 0);
     }
     const bool wyroznione =
         std::any_of(miejsca.begin(), miejsca.end(), [](const Miejsce& m) { return m.z->wyrozniony; });
     if (wyroznione) {
         p.grubosc_piora(2);
-        okregi(kCzarny, 9, &ZnacznikKombinacji::wyrozniony);
+        okregi(kCzarny, 9, &ZnacznikKombinacji::wyrozniony, false);
         p.grubosc_piora(1);
     }
     p.kolor_pedzla(kBialy);
-    for (const Miejsce& m : miejsca)
-        if (!m.z->podpis.empty()) p.tekst(m.x + 7, m.y - 15, m.z->podpis);
+    for (const auto& [m, z] : miejsca) {
+        if (z->podpis.empty()) continue;
+        if (!m.strzalka()) {
+            p.tekst(m.x + 7, m.y - 15, z->podpis);
+            continue;
+        }
+        // Clear of the arrow: below a marker whose arrow points up, above any other; from well left
+        // of a marker at the right edge, so that a short name is not cut there.
+        p.tekst(m.kx > 0 ? m.x - 20 : m.x + 7, m.ky < 0 ? m.y + 7 : m.y - 20, z->podpis);
+    }
 }
 
 PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {

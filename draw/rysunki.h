@@ -66,10 +66,32 @@ struct ZnacznikKombinacji {
     bool wyrozniony = false;    // selected in the results' table: a second, wider ring around it
 };
 
-// Draws the combinations on the diagram's scale, over the curve: a circle for each one carried,
-// a grey circle for each one without a verdict, then a red cross for each one not carried, then a
-// ring around each selected one, then the governing one's name. A combination too far off the
-// picture for a pixel coordinate is left out. Nothing at all for an empty list.
+// Where a combination's marker stands on a picture W × H px drawn at scale k. A combination whose
+// pixel lies on the picture stands there. One beyond an edge (however far, even beyond any pixel
+// coordinate) stands set in from that edge, or from both at a corner, with an arrow of the marker's
+// colour from it towards where the combination lies: (kx, ky) is the arrow's direction, each -1, 0
+// or 1, and (0, 0) for a marker at its own pixel. None only for a place that no side can be told of.
+struct MiejsceZnacznika {
+    Wsp x, y;
+    int kx = 0, ky = 0;
+
+    static constexpr Wsp kWciecie = 20;   // the marker's centre from the edge it points past
+    static constexpr Wsp kStrzalka = 18;  // the arrow's tip from the centre, along each axis it points on
+
+    bool strzalka() const { return kx != 0 || ky != 0; }
+    // The arrow's tip; the centre for a marker without one.
+    Wsp x_grotu() const { return x + kx * kStrzalka; }
+    Wsp y_grotu() const { return y + ky * kStrzalka; }
+    // The pixel (px, py) lies within 5 px of the marker, or of its arrow.
+    bool obejmuje(Wsp px, Wsp py) const;
+};
+std::optional<MiejsceZnacznika> miejsce_znacznika(const SkalaWykresu& k, Wsp W, Wsp H, double M, double N);
+
+// Draws the combinations on the diagram's scale, over the curve, each where miejsce_znacznika puts
+// it: a circle for each one carried (with a black arrow for one off the picture), a grey circle
+// (and arrow) for each one without a verdict, then a red cross for each one not carried (with a
+// red arrow, two pixels wide), then a ring around each selected one, then the governing one's name
+// beside its marker, clear of its arrow. Nothing at all for an empty list.
 void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
                           const std::vector<ZnacznikKombinacji>& znaczniki);
 

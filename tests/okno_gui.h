@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPrinter>
@@ -85,15 +86,28 @@ class Okno : public ::testing::Test {
     std::vector<QString> komunikaty;
     std::unique_ptr<Tfrm_rozuvoduz> w;
 
+    // The questions about unsaved changes of the section file, each as its text; the fixture
+    // answers them Discard (what opening another file did before the window asked), and a test of
+    // the question answers them itself.
+    std::vector<QString> pytania;
     void SetUp() override {
         prezentacja_komunikatow() = [this](QWidget*, const QString& t) { komunikaty.push_back(t); };
+        odpowiadaj(QMessageBox::Discard);
         nowe_okno();
+    }
+    // From now on each question about unsaved changes is answered by pressing `przycisk`.
+    void odpowiadaj(QMessageBox::StandardButton przycisk) {
+        Tfrm_rozuvoduz::pytanie_o_zmiany() = [this, przycisk](QMessageBox& b) {
+            pytania.push_back(b.text());
+            b.button(przycisk)->click();
+        };
     }
     // The stand-ins a test set for the boxes and dialogs go with it, whether it ended or failed.
     void TearDown() override {
         w.reset();
         prezentacja_komunikatow() = [](QWidget*, const QString&) {};
         Tfrm_rozuvoduz::wybor_pliku() = [](QFileDialog&) { return false; };
+        Tfrm_rozuvoduz::pytanie_o_zmiany() = [](QMessageBox&) {};  // no button: Cancel
         dialog_druku() = [](QPrinter&, QWidget*) { return false; };
     }
     // A fresh window with the defaults in place of `w`, shown; `przed_pokazaniem` is done to it

@@ -98,7 +98,8 @@ TEST_F(Wykres, WorkedExample546x518) {
 }
 
 // Load combinations on the worked example's scale: circles, then red crosses, then the governing
-// one's name; none at all without combinations; one far off any picture left out.
+// one's name; none at all without combinations. One off the picture, however far, stands set in
+// from the edge it lies beyond, with an arrow pointing past that edge in its marker's colour.
 TEST_F(Wykres, CombinationMarkers) {
     krzywa_przykladowa();
     PlotnoZapis pusty(546, 518);
@@ -114,6 +115,14 @@ TEST_F(Wykres, CombinationMarkers) {
                               "width 1",
                               "pen 0,0,0",
                               "circle 132,297,140,305",
+                              // (0, −1e300), below the picture: at x = 273, 20 px above the bottom
+                              // edge (517), an arrow down to 2 px from it.
+                              "circle 269,493,277,501",
+                              "move 273,503",
+                              "line 273,515",
+                              "move 268,510",
+                              "line 273,515",
+                              "line 278,510",
                               "pen 192,0,0",
                               "move 269,426",
                               "line 278,435",
@@ -123,6 +132,26 @@ TEST_F(Wykres, CombinationMarkers) {
                               "line 279,435",
                               "move 270,434",
                               "line 279,425",
+                              // (1e300, 0), right of it: a cross at (525, 430), a level arrow right,
+                              // its second line below the first.
+                              "move 521,426",
+                              "line 530,435",
+                              "move 521,434",
+                              "line 530,425",
+                              "move 522,426",
+                              "line 531,435",
+                              "move 522,434",
+                              "line 531,425",
+                              "move 531,430",
+                              "line 543,430",
+                              "move 538,435",
+                              "line 543,430",
+                              "line 538,425",
+                              "move 531,431",
+                              "line 543,431",
+                              "move 538,436",
+                              "line 543,431",
+                              "line 538,426",
                               "brush 255,255,255",
                               "text 280,415 K2",
                           }));
@@ -166,6 +195,58 @@ TEST_F(Wykres, TheJudgedPointIsARingJoinedToTheDisc) {
         EXPECT_EQ(sam.operacje, (std::vector<std::string>{"width 1", "pen 0,0,0", "brush 0,128,0",
                                                           "ellipse 132,297,140,305"}));
     }
+}
+
+// Where each marker stands, on the worked example's scale on 546 × 518 px: at its own pixel on the
+// picture (also right at an edge), otherwise 20 px in from the edge or edges it lies beyond with an
+// arrow pointing past them, and its hint wherever it is drawn.
+TEST_F(Wykres, MarkersOffThePictureStandAtItsEdge) {
+    krzywa_przykladowa();
+    const SkalaWykresu k = skala_wykresu(546, 518, *s, czytaj_kroki(okno));
+    const struct {
+        const char* opis;
+        double M, N;
+        Wsp x, y;
+        int kx, ky;
+    } przypadki[] = {
+        {"on the picture", -100, 1500, 136, 301, 0, 0},
+        {"on its last column", 199.3, 0, 545, 430, 0, 0},  // x = 399.3 · 273 / 200 = 545.04
+        {"a pixel past it", 200, 0, 525, 430, 1, 0},       // x = 546
+        {"beyond the right edge", 700, 0, 525, 430, 1, 0},
+        {"beyond the left edge, near the top", -700, 4900, 20, 20, -1, 0},
+        {"above", 0, 9000, 273, 20, 0, -1},
+        {"below, far left", -1e6, -3000, 20, 497, -1, 1},
+        {"above and right, beyond any pixel", 1e300, 1e300, 525, 20, 1, -1},
+        {"below, beyond any pixel", 0, -1e300, 273, 497, 0, 1},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        const auto m = miejsce_znacznika(k, 546, 518, c.M, c.N);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->x, c.x);
+        EXPECT_EQ(m->y, c.y);
+        EXPECT_EQ(m->kx, c.kx);
+        EXPECT_EQ(m->ky, c.ky);
+        // The marker and its arrow, whole on the picture, take the hint; a point beyond them does not.
+        EXPECT_TRUE(m->obejmuje(m->x, m->y));
+        EXPECT_TRUE(m->obejmuje(m->x_grotu(), m->y_grotu()));
+        EXPECT_FALSE(m->obejmuje(m->x_grotu() + 6 * (c.kx ? c.kx : 1), m->y_grotu()));
+        if (m->strzalka()) {
+            EXPECT_GE(m->x_grotu(), 0);
+            EXPECT_LT(m->x_grotu(), 546);
+            EXPECT_GE(m->y_grotu(), 0);
+            EXPECT_LT(m->y_grotu(), 518);
+        }
+    }
+
+    // The governing one's name off the picture is drawn clear of its arrow: above it, and from well
+    // left of a marker at the right edge.
+    PlotnoZapis p(546, 518);
+    Rysowanie_Kombinacji(p, *s, czytaj_kroki(okno), {{700, 0, false, "K7"}});
+    EXPECT_EQ(p.operacje.back(), "text 505,410 K7");
+    PlotnoZapis g(546, 518);
+    Rysowanie_Kombinacji(g, *s, czytaj_kroki(okno), {{0, 9000, true, "K8"}});
+    EXPECT_EQ(g.operacje.back(), "text 280,27 K8");
 }
 
 TEST_F(Wykres, CellSizesRoundHalfToEven) {

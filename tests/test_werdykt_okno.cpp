@@ -14,12 +14,16 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QUrl>
+#include <QWindow>
 
 #include "kombinacje.h"
 #include "liczby.h"
+#include "nazwy.h"
 #include "okno_gui.h"
 #include "parametry_slupa.h"
 #include "plik_testowy.h"
@@ -293,6 +297,37 @@ TEST_F(Werdykty, MarkersOnTheDiagram) {
     EXPECT_EQ(wykres(), bez);
 }
 
+// A combination off the diagram, here the governing one, stands at the picture's edge in its
+// marker's style with an arrow pointing past it, and has its hint there.
+TEST_F(Werdykty, ACombinationOffTheDiagramStandsAtItsEdge) {
+    klik(w->btn_Oblicz_);
+    upusc(plik("k.csv", "K1; 1500; 150\nK9; 2000; 1600\n"));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral(" (K9)"))) << obszar().toStdString();
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    ASSERT_GE(k.x(1600), wykres().width());  // beyond the right edge
+    const auto m = miejsce_znacznika(k, wykres().width(), wykres().height(), 1600, 2000);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->kx, 1);
+    EXPECT_EQ(m->ky, 0);
+    EXPECT_EQ(m->x, wykres().width() - 21);
+    EXPECT_EQ(m->y, k.y(2000));
+
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false, {{150, 1500, true, ""}, {1600, 2000, false, "K9"}}));
+    const int x = static_cast<int>(m->x), y = static_cast<int>(m->y);
+    const int xg = static_cast<int>(m->x_grotu());
+    EXPECT_EQ(wykres().pixel(x, y), qRgb(192, 0, 0));       // the cross
+    EXPECT_EQ(wykres().pixel(xg - 1, y), qRgb(192, 0, 0));  // the arrow, up to its tip
+    EXPECT_EQ(wykres().pixel(xg - 3, y - 2), qRgb(192, 0, 0));
+    EXPECT_NE(wykres().pixel(xg + 1, y), qRgb(192, 0, 0));
+
+    const QString podpowiedz = QStringLiteral("K9\nNEd = 2000 kN\nMEd = 1600 kNm\nη = ") +
+                               QString::fromStdString(format_eta(eta(2000, 1600), 2));
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(x, y)), podpowiedz);
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(xg, y)), podpowiedz);
+    EXPECT_EQ(w->podpowiedz_wykresu(QPoint(x, y - 12)), QString());
+}
+
 // The hints of the design point and of the combinations' markers.
 TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     klik(w->btn_Oblicz_);
@@ -325,6 +360,113 @@ TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
     wpisz(w->lbe_Fck_, "40");  // no current curve: no hints
     EXPECT_EQ(w->podpowiedz_wykresu(QPoint(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)))),
               QString());
+}
+
+// What the window makes of a name before it shows it among its own texts.
+TEST(NazwyWOknie, ControlsOutRightToLeftIsolated) {
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), zastepczy(QChar(0xFFFD));
+    const struct {
+        QString nazwa, pokazana;
+    } przypadki[] = {
+        {QStringLiteral("Słup A, kondygnacja 3 (obwiednia)"),
+         QStringLiteral("Słup A, kondygnacja 3 (obwiednia)")},
+        {QStringLiteral("12,5"), QStringLiteral("12,5")},
+        {QStringLiteral("K\u202E1"), QStringLiteral("K1")},  // an override
+        {QStringLiteral("\u202A\u202B\u202C\u202Dx"), QStringLiteral("x")},
+        {QStringLiteral("\u2066a\u2067b\u2068c\u2069\u2069"),
+         QStringLiteral("abc")},                                         // isolates, a stray end
+        {QStringLiteral("\u200E1\u200F2\u061C"), QStringLiteral("12")},  // the marks
+        {QStringLiteral("a\u001B[31mb\tc\u007F\u0085"), QStringLiteral("a") + zastepczy +
+                                                            QStringLiteral("[31mb") + zastepczy +
+                                                            QStringLiteral("c") + zastepczy + zastepczy},
+        {QStringLiteral("a\u2028b\u2029"), QStringLiteral("a") + zastepczy + QStringLiteral("b") + zastepczy},
+        {QStringLiteral("עמוד 3"), fsi + QStringLiteral("עמוד 3") + pdi},  // right-to-left letters
+        {QStringLiteral("\u202Eעמוד\u202C"), fsi + QStringLiteral("עמוד") + pdi},
+        {QStringLiteral("K\u0663"), fsi + QStringLiteral("K\u0663") + pdi},        // an Arabic digit
+        {QStringLiteral("\U00010800"), fsi + QStringLiteral("\U00010800") + pdi},  // beyond the BMP
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(nazwa_w_tekscie(c.nazwa), c.pokazana) << c.nazwa.toStdString();
+    EXPECT_EQ(nazwa_bez_sterujacych(QStringLiteral("\u202Eעמוד\u0007")), QStringLiteral("עמוד") + zastepczy);
+
+    // An elided line closes the isolate it cut; a whole one stays as it is.
+    EXPECT_EQ(domknij_izolacje(QStringLiteral("(") + fsi + QStringLiteral("עמ…")),
+              QStringLiteral("(") + fsi + QStringLiteral("עמ…") + pdi);
+    EXPECT_EQ(domknij_izolacje(fsi + QStringLiteral("a") + pdi + pdi), fsi + QStringLiteral("a") + pdi + pdi);
+}
+
+// Whether the text of `html`, laid out left to right in `czcionka` as the window's labels and hints
+// are, shows on each line everything but the name `nazwa` in its own order: the cursor moves right
+// at each character before the name, across it, and after it.
+::testing::AssertionResult w_kolejnosci(const QString& html, const QString& nazwa, const QFont& czcionka) {
+    QTextDocument d;
+    d.setDefaultFont(czcionka);
+    QTextOption opcje = d.defaultTextOption();
+    opcje.setTextDirection(Qt::LeftToRight);
+    d.setDefaultTextOption(opcje);
+    d.setHtml(html);
+    d.setTextWidth(100000);
+    d.size();  // laid out now
+    int sprawdzone = 0;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        // A plain text made rich keeps its spaces as no-break ones.
+        const QString t = b.text().replace(QChar::Nbsp, QLatin1Char(' '));
+        const qsizetype od = t.indexOf(nazwa), po = od < 0 ? -1 : od + nazwa.size();
+        const QTextLayout* uklad = b.layout();
+        for (int i = 0; i < uklad->lineCount(); ++i) {
+            const QTextLine linia = uklad->lineAt(i);
+            qreal x_poprzedni = -1;
+            for (int p = linia.textStart(); p < linia.textStart() + linia.textLength(); ++p) {
+                if (od >= 0 && p >= od && p <= po) continue;  // the name, and the edges beside it
+                const qreal x = linia.cursorToX(p);
+                if (x <= x_poprzedni)
+                    return ::testing::AssertionFailure() << "character " << p << " of \"" << t.toStdString()
+                                                         << "\" is not right of the one before it";
+                x_poprzedni = x;
+                ++sprawdzone;
+            }
+        }
+    }
+    if (sprawdzone == 0) return ::testing::AssertionFailure() << "no line laid out";
+    return ::testing::AssertionSuccess();
+}
+
+// A name from a file that would reorder the text around it, in the area, in its hint and in the
+// marker's hint: its line and the lines after it keep their order.
+TEST_F(Werdykty, ANameCannotReorderTheAreaOrTheHints) {
+    // With a fck outside the model's range, a warning follows the combination's line in the hint.
+    klik(w->rdb_Met2_);
+    wpisz(w->lbe_Fck_, "30");
+    klik(w->btn_Oblicz_);
+    const SkalaWykresu k = skala_wykresu(wykres().width(), wykres().height(), w->stan(), czytaj_kroki(*w));
+    const QPoint znacznik(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)));
+    const char* nazwy[] = {
+        "K1\u202E",              // an override left open
+        "\u202Bעמוד",            // an embedding left open, right-to-left letters
+        "\u2067עמוד",            // an isolate left open
+        "עמוד\u2069\u2069 3",    // stray ends of isolates
+        "\u200Fa\u001Bb\u202E",  // a mark, a control character, an override
+    };
+    for (const char* n : nazwy) {
+        SCOPED_TRACE(n);
+        const QString nazwa = QString::fromUtf8(n), pokazana = nazwa_w_tekscie(nazwa);
+        upusc(plik("k.csv", QByteArray(n) + "; 1500; 150\n"));
+        ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+        const QLabel& l = *w->lbl_Werdykt();
+        ASSERT_EQ(obszar().count(QLatin1Char('\n')), 0) << obszar().toStdString();
+        QTextDocument podpowiedz_obszaru;
+        podpowiedz_obszaru.setHtml(l.toolTip());
+        ASSERT_TRUE(podpowiedz_obszaru.toPlainText().endsWith(QStringLiteral("brak werdyktu")))
+            << l.toolTip().toStdString();
+        EXPECT_TRUE(obszar().contains(QStringLiteral(" (") + pokazana + QLatin1Char(')')))
+            << obszar().toStdString();
+        EXPECT_TRUE(w_kolejnosci(l.text(), pokazana, l.font()));
+        EXPECT_TRUE(w_kolejnosci(l.toolTip(), pokazana, l.font()));
+        const QString podpowiedz = w->podpowiedz_wykresu(znacznik);
+        EXPECT_TRUE(podpowiedz.startsWith(pokazana + QStringLiteral("\nNEd = 1500 kN")))
+            << podpowiedz.toStdString();
+        EXPECT_TRUE(w_kolejnosci(Qt::convertFromPlainText(podpowiedz), pokazana, l.font()));
+    }
 }
 
 // Sections that cannot exist are refused before anything is computed, in the interface
@@ -449,6 +591,173 @@ TEST_F(PlikPrzekrojuWOknie, OpeningCalculatesAndShowsThePointAndTheCombinations)
     ASSERT_EQ(w->kombinacje().size(), 2u);
     EXPECT_TRUE(obszar().startsWith(QStringLiteral("✔ η = "))) << obszar().toStdString();
     EXPECT_TRUE(obszar().contains(QStringLiteral("(K"))) << obszar().toStdString();
+}
+
+// The title names the open section file and marks what is not saved in it; with no file it is
+// the plain title and nothing is marked.
+TEST_F(PlikPrzekrojuWOknie, TheTitleNamesTheOpenFileAndMarksUnsavedChanges) {
+    const QString tytul = QStringLiteral("Krzywa interakcji N-M, przekrój prostokątny");
+    auto pokazany = [&] { return w->windowHandle()->title(); };  // as the title bar gets it
+    EXPECT_EQ(w->windowTitle(), tytul);
+    wpisz(w->lbe_Fck_, "45");
+    EXPECT_EQ(pokazany(), tytul);
+    EXPECT_FALSE(w->isWindowModified());
+
+    const QString sciezka = katalog.filePath(QStringLiteral("słup_A1.rnm"));
+    wybierz(sciezka);
+    w->Zapisz_Przekroj_Jako_Click();
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_EQ(w->windowTitle(), tytul + QStringLiteral(" — słup_A1.rnm[*]"));
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm"));
+
+    // Everything the file holds is a change until it is saved.
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+        const char* w_pliku;  // what the save then writes
+    } zmiany[] = {
+        {"a field typed", [&] { wpisz(w->lbe_Mom_, "120"); }, "MEd = 120\n"},
+        {"a grid step typed", [&] { wpisz(w->lbe_skN_, "250"); }, "skok_N = 250\n"},
+        {"the model", [&] { klik(w->rdb_Met3_); }, "model = 3\n"},
+        {"combinations loaded", [&] { upusc(plik("k.csv", "K7; 1500; 150\n")); }, "K7; 1500; 150"},
+        {"combinations removed", [&] { w->Usun_Kombinacje_Click(); }, "skok_M = 200\n"},
+    };
+    for (const auto& z : zmiany) {
+        SCOPED_TRACE(z.opis);
+        z.zmiana();
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm*"));
+        w->Zapisz_Przekroj_Click();
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm"));
+        EXPECT_NE(test::plik(sciezka).find(z.w_pliku), std::string::npos) << test::plik(sciezka);
+    }
+    EXPECT_EQ(test::plik(sciezka).find("K7"), std::string::npos);  // removed, and saved so
+    EXPECT_EQ(dialogow, 1);
+
+    // A text typed back as the file holds it leaves nothing unsaved.
+    wpisz(w->lbe_Mom_, "12");
+    EXPECT_TRUE(w->isWindowModified());
+    wpisz(w->lbe_Mom_, "120");
+    EXPECT_FALSE(w->isWindowModified());
+
+    // The language changes the title's first half only; the name and the mark stay.
+    wpisz(w->lbe_Mom_, "130");
+    klik(w->img_English_);
+    EXPECT_EQ(pokazany(), QStringLiteral("N-M interaction curve, rectangular section — słup_A1.rnm*"));
+    klik(w->img_Polski_);
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — słup_A1.rnm*"));
+
+    // Opening names the new file, with nothing unsaved; a name's own "[*]" and its direction
+    // controls are not acted on.
+    ASSERT_TRUE(QFile::copy(sciezka, katalog.filePath(QStringLiteral("b[*]\u202Eb.rnm"))));
+    upusc(katalog.filePath(QStringLiteral("b[*]\u202Eb.rnm")));
+    ASSERT_EQ(pytania.size(), 1u);  // the change to MEd, dropped
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(pokazany(), tytul + QStringLiteral(" — b[*]b.rnm"));
+    EXPECT_EQ(w->lbe_Mom_->text(), QStringLiteral("120"));
+}
+
+// While the open file has unsaved changes, neither closing the window (Exit, Ctrl+Q, the title
+// bar) nor opening another file drops them unasked: Cancel keeps the window and the file as they
+// are, Discard goes on without saving, Save writes the open file and goes on.
+TEST_F(PlikPrzekrojuWOknie, UnsavedChangesAreNotDroppedUnasked) {
+    const QString sciezka = katalog.filePath(QStringLiteral("słup_A1.rnm"));
+    const QString inny = katalog.filePath(QStringLiteral("inny.rnm"));
+    // With no file open, and with one that holds all the window holds, Exit closes unasked.
+    wpisz(w->lbe_Mom_, "77");
+    klik(w->btn_Koniec_);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_NO_FATAL_FAILURE(nowe_okno());
+    wpisz(w->lbe_Mom_, "77");
+    wybierz(inny);
+    w->Zapisz_Przekroj_Jako_Click();
+    klik(w->btn_Koniec_);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(pytania.empty());
+
+    const struct {
+        const char* opis;
+        bool zamyka;  // or opens inny.rnm
+        std::function<void(Tfrm_rozuvoduz&)> wyzwolenie;
+    } wyzwolenia[] = {
+        {"Exit", true, [&](Tfrm_rozuvoduz& o) { klik(o.btn_Koniec_); }},
+        {"Ctrl+Q", true, [&](Tfrm_rozuvoduz& o) { klawisz(o.lbe_Fck_, Qt::CTRL | Qt::Key_Q); }},
+        {"the title bar", true, [&](Tfrm_rozuvoduz& o) { o.windowHandle()->close(); }},
+        {"opening another file", false, [&](Tfrm_rozuvoduz&) { upusc(inny); }},
+    };
+    for (const auto& c : wyzwolenia) {
+        for (const QMessageBox::StandardButton odpowiedz :
+             {QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Save}) {
+            SCOPED_TRACE(std::string(c.opis) + ", answered " + std::to_string(odpowiedz));
+            ASSERT_NO_FATAL_FAILURE(nowe_okno());
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            wybierz(sciezka);
+            w->Zapisz_Przekroj_Jako_Click();
+            const std::string zapisany = test::plik(sciezka);
+            wpisz(w->lbe_Sil_, "1234");
+            pytania.clear();
+            odpowiadaj(odpowiedz);
+            c.wyzwolenie(*w);
+            ASSERT_EQ(pytania.size(), 1u);
+            EXPECT_EQ(pytania[0],
+                      QStringLiteral("Przekrój „słup_A1.rnm” ma niezapisane zmiany. Zapisać je?"));
+            EXPECT_TRUE(komunikaty.empty());
+            const std::string teraz = test::plik(sciezka);
+            if (odpowiedz == QMessageBox::Save) {
+                EXPECT_NE(teraz.find("NEd = 1234\n"), std::string::npos) << teraz;
+            } else {
+                EXPECT_EQ(teraz, zapisany);
+            }
+            if (odpowiedz == QMessageBox::Cancel) {
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(w->lbe_Sil_->text(), QStringLiteral("1234"));
+                EXPECT_TRUE(w->isWindowModified());
+                EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("słup_A1.rnm")));
+            } else if (c.zamyka) {
+                EXPECT_FALSE(w->isVisible());
+            } else {
+                EXPECT_EQ(w->lbe_Mom_->text(), QStringLiteral("77"));  // inny.rnm's
+                EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("inny.rnm")));
+                EXPECT_FALSE(w->isWindowModified());
+            }
+        }
+    }
+}
+
+// The question itself, as the program shows it: in the interface's language, Save first and
+// default; Escape cancels.
+TEST_F(PlikPrzekrojuWOknie, TheRealQuestion) {
+    wybierz(katalog.filePath(QStringLiteral("słup_A1.rnm")));
+    w->Zapisz_Przekroj_Jako_Click();
+    wpisz(w->lbe_Sil_, "1234");
+    Tfrm_rozuvoduz::pytanie_o_zmiany() = [](QMessageBox& b) { b.exec(); };
+    for (const TOznacz_Jezyk j : {en, pl}) {
+        klik(j == pl ? w->img_Polski_ : w->img_English_);
+        QString widziane;
+        z_dialogiem<QMessageBox>(
+            [&](QMessageBox* b) {
+                QStringList przyciski;
+                for (const QMessageBox::StandardButton s :
+                     {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                    przyciski << b->button(s)->text();
+                widziane = b->windowTitle() + QLatin1Char('|') + b->text() + QLatin1Char('|') +
+                           przyciski.join(QLatin1Char(',')) + QLatin1Char('|') +
+                           QString::number(b->defaultButton() == b->button(QMessageBox::Save));
+                QTest::keyClick(b, Qt::Key_Escape);
+            },
+            [&] { klik(w->btn_Koniec_); });
+        EXPECT_EQ(widziane,
+                  j == pl
+                      ? QStringLiteral("Rozuvoduz N-M|Przekrój „słup_A1.rnm” ma niezapisane zmiany. Zapisać "
+                                       "je?|Zapisz,Odrzuć,Anuluj|1")
+                      : QStringLiteral("Rozuvoduz N-M|The section “słup_A1.rnm” has unsaved changes. Save "
+                                       "them?|Save,Discard,Cancel|1"));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->isWindowModified());
+    }
 }
 
 // The command line's file: opened once the window is up, as a user action (an error is a box).

@@ -1,5 +1,6 @@
-// The window's file dialogs: Qt's own dialog in the interface's language, the stand-in through which
-// tests answer it, and the reading of a file the user chose.
+// The window's file dialogs: Qt's own dialog in the interface's language, the question before unsaved
+// changes are dropped, the stand-ins through which tests answer them, and the reading of a file the
+// user chose.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include "napisy.h"
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace roz {
@@ -36,6 +38,15 @@ class TDialogiPlikow {
     // in for the modal loop and drive the same dialog.
     using WyborPliku = std::function<bool(QFileDialog& dialog)>;
     static WyborPliku& wybor_pliku();
+
+    // What to do with the unsaved changes of the section file `nazwa` (a file name) before they
+    // would be dropped: asked in a box in the interface's language, Save its default button and
+    // Cancel its escape. A box closed without an answer cancels.
+    enum class Odpowiedz { Zapisz, Odrzuc, Anuluj };
+    Odpowiedz zapytaj_o_zmiany(const QString& nazwa, TOznacz_Jezyk jezyk) const;
+    // How the box is run: modally. Tests stand in for the modal loop and press a button of it.
+    using Pytanie = std::function<void(QMessageBox& pytanie)>;
+    static Pytanie& pytanie();
 
   private:
     QWidget* okno_;

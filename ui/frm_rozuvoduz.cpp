@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -112,7 +113,7 @@ Tfrm_rozuvoduz::Tfrm_rozuvoduz(TExcept& obsluga, QWidget* rodzic)
     : QWidget(rodzic), obsluga_(obsluga), stan_(std::make_unique<StanObliczen>(*this)) {
     setObjectName(QStringLiteral("frm_rozuvoduz"));
     setFont(czcionka(11));
-    setWindowTitle(napis(Napis::TytulOkna, pl));
+    plik_.pokaz_tytul();
     tlo(this, kolor_przyciskow());
     // The Union Flag takes a while to draw and needs nothing of the window: a thread draws it
     // while the data panel is built.
@@ -336,6 +337,11 @@ void Tfrm_rozuvoduz::polacz_zdarzenia() {
         connect(e, &QLineEdit::textChanged, this, [this] { akcja([this] { lbe_Change(); }); });
     for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
         connect(r, &QRadioButton::clicked, this, [this] { akcja([this] { lbe_Change(); }); });
+    // Everything the section file holds: a change of it is unsaved until the file is saved.
+    for (TLabeledEdit* e : pola_)
+        connect(e, &QLineEdit::textChanged, this, [this] { plik_.zmiana(); });
+    for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
+        connect(r, &QRadioButton::toggled, this, [this] { plik_.zmiana(); });
     img_Wykres_->installEventFilter(this);
     lbe_skN_->installEventFilter(this);
     lbe_skM_->installEventFilter(this);
@@ -568,8 +574,20 @@ void Tfrm_rozuvoduz::btn_Kropa_Click() {
     odswiez();
 }
 
+// Closing asks first while the section file has unsaved changes (closeEvent).
 void Tfrm_rozuvoduz::btn_Koniec_Click() {
     close();
+}
+
+// However the window is closed (Exit, Ctrl+Q, the title bar): unsaved changes of the section file
+// are saved or dropped as the user answers, or the window stays. A save that fails keeps it open.
+void Tfrm_rozuvoduz::closeEvent(QCloseEvent* e) {
+    bool zamknij = false;
+    akcja([&] { zamknij = plik_.mozna_porzucic([this] { zapisz_przekroj(plik_.sciezka()); }); });
+    if (zamknij)
+        QWidget::closeEvent(e);
+    else
+        e->ignore();
 }
 
 QFileDialog* Tfrm_rozuvoduz::sfd_ZapiszMN() {
@@ -602,6 +620,10 @@ QFileDialog* Tfrm_rozuvoduz::sfd_ZapiszMN() {
 
 Tfrm_rozuvoduz::WyborPliku& Tfrm_rozuvoduz::wybor_pliku() {
     return TDialogiPlikow::wybor_pliku();
+}
+
+TDialogiPlikow::Pytanie& Tfrm_rozuvoduz::pytanie_o_zmiany() {
+    return TDialogiPlikow::pytanie();
 }
 
 // The file holds only ASCII, so the encoding chosen does not change a byte.
@@ -679,7 +701,7 @@ void Tfrm_rozuvoduz::img_English_Click() {
 
 void Tfrm_rozuvoduz::Ustaw_Jezyk() {
     const TOznacz_Jezyk L = wybrany_jezyk;
-    setWindowTitle(napis(Napis::TytulOkna, L));
+    plik_.pokaz_tytul();
     gpb_Metoda_->setTitle(napis(Napis::Metoda, L));
     btn_Oblicz_->setText(napis(Napis::Oblicz, L));
     btn_Kropa_->setText(napis(Napis::Kropka, L));
@@ -778,7 +800,7 @@ QString Tfrm_rozuvoduz::plik_przekroju_dialogiem(bool zapis) {
                              Napis::FiltrPrzekrojow,
                              QStringLiteral("rnm"),
                              {},
-                             plik_przekroju_},
+                             plik_.sciezka()},
                             wybrany_jezyk);
 }
 
@@ -788,10 +810,12 @@ void Tfrm_rozuvoduz::Otworz_Przekroj_Click() {
 }
 
 // The whole file is read before anything changes: a file that is not a section leaves the
-// window exactly as it was. Then the texts go in as if typed, and the section is calculated.
+// window exactly as it was, and so does Cancel to the question about unsaved changes. Then the
+// texts go in as if typed, and the section is calculated.
 void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     PlikPrzekroju p =
         czytaj_plik_przekroju(czytaj_wybrany_plik(sciezka), QFileInfo(sciezka).fileName().toStdString());
+    if (!plik_.mozna_porzucic([this] { zapisz_przekroj(plik_.sciezka()); })) return;
     QRadioButton* m = metoda(p.model);
     if (!m->isChecked()) {
         m->setChecked(true);
@@ -802,7 +826,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     alfa_cc_ = p.alfa_cc;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
-    plik_przekroju_ = QFileInfo(sciezka).absoluteFilePath();
+    plik_.ustaw(sciezka);
     btn_Oblicz_Click();
     btn_Kropa_Click();
 }
@@ -814,8 +838,8 @@ void Tfrm_rozuvoduz::otworz_przekroj_po_starcie(const QString& sciezka) {
 }
 
 void Tfrm_rozuvoduz::Zapisz_Przekroj_Click() {
-    if (plik_przekroju_.isEmpty()) return Zapisz_Przekroj_Jako_Click();
-    zapisz_przekroj(plik_przekroju_);
+    if (plik_.sciezka().isEmpty()) return Zapisz_Przekroj_Jako_Click();
+    zapisz_przekroj(plik_.sciezka());
 }
 
 void Tfrm_rozuvoduz::Zapisz_Przekroj_Jako_Click() {
@@ -833,7 +857,7 @@ void Tfrm_rozuvoduz::zapisz_przekroj(const QString& sciezka) {
     p.kombinacje = werdykt_->kombinacje();
     QSaveFile zapis(sciezka);
     zapisz_atomowo(zapis, zapisz_plik_przekroju(p));
-    plik_przekroju_ = QFileInfo(sciezka).absoluteFilePath();
+    plik_.ustaw(sciezka);
 }
 
 // ---- the combinations ----
@@ -860,11 +884,13 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
     werdykt_->ustaw_kombinacje(
         roz::wczytaj_kombinacje(czytaj_wybrany_plik(sciezka), QFileInfo(sciezka).fileName().toStdString()));
+    plik_.zmiana_kombinacji();
     odswiez_kombinacje();
 }
 
 void Tfrm_rozuvoduz::Usun_Kombinacje_Click() {
     werdykt_->ustaw_kombinacje({});
+    plik_.zmiana_kombinacji();
     odswiez_kombinacje();
 }
 
@@ -978,7 +1004,7 @@ QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
     } catch (const Blad&) {
         return {};
     }
-    return werdykt_->podpowiedz(p, skala, wybrany_jezyk);
+    return werdykt_->podpowiedz(p, skala, img_Wykres_->bitmapa.size(), wybrany_jezyk);
 }
 
 // ---- the window from the keyboard and through a screen reader: shortcuts, the hints that name

@@ -16,6 +16,7 @@
 #include "kombinacje.h"
 #include "napisy.h"
 #include "obliczenia.h"
+#include "plik_okna.h"
 #include "rysunki.h"
 #include "werdykt.h"
 #include "werdykt_kombinacji.h"
@@ -80,6 +81,8 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // How every file dialog of the window is run (TDialogiPlikow): tests stand in for the modal loop.
     using WyborPliku = TDialogiPlikow::WyborPliku;
     static WyborPliku& wybor_pliku();
+    // How the question about unsaved changes is run (TDialogiPlikow): tests stand in for it too.
+    static TDialogiPlikow::Pytanie& pytanie_o_zmiany();
     // The context menus of the drawing boxes: copy and save the picture; more entries are added
     // with dodaj().
     TMenuObrazka *pmn_Wykres_ = nullptr, *pmn_Przekroj_ = nullptr;
@@ -98,7 +101,9 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QString podpowiedz_wykresu(QPoint p);
 
     // The section file: opening fills the fields as if typed and
-    // calculates; saving writes the texts, the model and the combinations, atomically.
+    // calculates; saving writes the texts, the model and the combinations, atomically. While one is
+    // open the title names it and marks unsaved changes, and they are not dropped (by opening
+    // another file or closing the window) without asking (TPlikOkna).
     void otworz_przekroj(const QString& sciezka);
     // The same as a user action once the window is up: an error is shown in a message box.
     void otworz_przekroj_po_starcie(const QString& sciezka);
@@ -137,6 +142,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
@@ -200,12 +206,13 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     bool pomalowane_ = false;  // the window has painted once
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
-    QString plik_przekroju_;    // the section file last opened or saved
     double alfa_cc_ = 1;        // αcc, set in the column's dialog
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};
     TZapisRysunku zapis_rysunku_{this};
+    // The section file last opened or saved, in the title, with its unsaved changes.
+    TPlikOkna plik_{this, *this, dialogi_, [this] { return wybrany_jezyk; }};
 };
 
 template <class F>

@@ -115,6 +115,15 @@ Para teksty(Napis rola) {
                     QStringLiteral("Column and material parameters…")};
         case Napis::WynikiKombinacji:
             return {QStringLiteral("Wyniki kombinacji"), QStringLiteral("Combination results")};
+        case Napis::PytanieOZmiany:
+            return {QStringLiteral("Przekrój „%1” ma niezapisane zmiany. Zapisać je?"),
+                    QStringLiteral("The section “%1” has unsaved changes. Save them?")};
+        case Napis::Zapisz:
+            return {QStringLiteral("Zapisz"), QStringLiteral("Save")};
+        case Napis::Odrzuc:
+            return {QStringLiteral("Odrzuć"), QStringLiteral("Discard")};
+        case Napis::Anuluj:
+            return {QStringLiteral("Anuluj"), QStringLiteral("Cancel")};
         case Napis::LiczbaRol:
             break;
     }

@@ -50,6 +50,11 @@ enum class Napis {
     MaksEta,                 // the verdict area: the governing combination's η
     ParametrySlupa,          // the window's menu: the column and material parameters' dialog
     WynikiKombinacji,        // the window's and the diagram's menus: the results' table
+    PytanieOZmiany,          // the question before unsaved changes of the section file are dropped:
+                             // %1 the file's name
+    Zapisz,                  // ... its buttons
+    Odrzuc,                  //
+    Anuluj,                  //
     LiczbaRol                // not a role: how many there are
 };
 

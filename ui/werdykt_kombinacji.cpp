@@ -14,6 +14,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "napisy.h"
+#include "nazwy.h"
 
 namespace roz {
 
@@ -161,7 +162,9 @@ std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki() {
         const OcenaObciazenia& o = oceny_[i];
         z.push_back({o.punkt.MEd, o.punkt.NEd, o.werdykt.nosnosc, {}, !o.werdykt.ustalony, wyrozniona_ == i});
     }
-    if (const auto d = decydujaca(oceny_)) z[*d].podpis = kombinacje_[*d].nazwa;
+    // Drawn alone, the name needs no isolation; its control characters would still show.
+    if (const auto d = decydujaca(oceny_))
+        z[*d].podpis = nazwa_bez_sterujacych(qs(kombinacje_[*d].nazwa)).toStdString();
     return z;
 }
 
@@ -242,7 +245,8 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, const QFont& czcionka) {
         }
         if (const auto d = decydujaca(oceny_)) {
             const Werdykt& w = oceny_[*d].werdykt;
-            const QString nazwa = qs(kombinacje_[*d].nazwa);
+            // A name from a file: it cannot reorder the line or the lines after it.
+            const QString nazwa = nazwa_w_tekscie(qs(kombinacje_[*d].nazwa));
             wiersze.append({kolor_werdyktu(w), w.eta ? znak_werdyktu(w) + napis(Napis::MaksEta, L) +
                                                            QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
                                                            QStringLiteral(" (") + nazwa + QLatin1Char(')')
@@ -270,7 +274,7 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, const QFont& czcionka) {
         f.setPixelSize(kNajmniejszaCzcionka);
         const QFontMetrics m(f);
         for (WierszWerdyktu& w : wiersze)
-            w.tekst = m.elidedText(w.tekst, Qt::ElideRight, obszar.width());
+            w.tekst = domknij_izolacje(m.elidedText(w.tekst, Qt::ElideRight, obszar.width()));
     }
 
     // The strip across the top of the diagram, as tall as its lines wrapped to its width.
@@ -321,8 +325,9 @@ QString momenty(const OcenaObciazenia& o, const QString& nazwa_M) {
 
 }  // namespace
 
-// The design point's hint, or else that of the topmost marker, within a few pixels of `p`.
-QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOznacz_Jezyk L) {
+// The design point's hint, or else that of the topmost marker (or its arrow), within a few pixels
+// of `p`.
+QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, QSize obraz, TOznacz_Jezyk L) {
     if (!sprawdzenie()) return {};
     auto blisko = [&](double M, double N) {
         try {
@@ -353,9 +358,12 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, TOzn
     for (std::size_t i = kombinacje_.size(); i-- > 0;) {
         const Kombinacja& c = kombinacje_[i];
         const OcenaObciazenia& o = oceny_[i];
-        if (!blisko(o.punkt.MEd, o.punkt.NEd)) continue;
+        // Where the diagram drew it: at its judged point, or at the picture's edge with its arrow.
+        const auto m = miejsce_znacznika(skala, obraz.width(), obraz.height(), o.punkt.MEd, o.punkt.NEd);
+        if (!m || !m->obejmuje(p.x(), p.y())) continue;
         QString t = QStringLiteral("%1\nNEd = %2 kN\n%3\nη = %4")
-                        .arg(qs(c.nazwa), liczba(c.NEd), momenty(o, QStringLiteral("MEd")), eta(o.werdykt));
+                        .arg(nazwa_w_tekscie(qs(c.nazwa)), liczba(c.NEd), momenty(o, QStringLiteral("MEd")),
+                             eta(o.werdykt));
         if (o.werdykt.eta && !o.werdykt.ustalony)
             t += QLatin1Char('\n') + QString::fromUtf8(slowo_werdyktu(o.werdykt, L));
         return t;

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -75,9 +76,10 @@ class TWerdyktKombinacji {
     // font: the design point's η and verdict, the governing combination; the warnings whole.
     void pokaz(TOznacz_Jezyk jezyk, const QFont& czcionka);
 
-    // The hint at a point p of the diagram drawn at `skala`: the design point's (at its disc or its
-    // judged point) or a combination's, or nothing.
-    QString podpowiedz(QPoint p, const SkalaWykresu& skala, TOznacz_Jezyk jezyk);
+    // The hint at a point p of the diagram drawn at `skala` on a picture of size `obraz`: the design
+    // point's (at its disc or its judged point) or a combination's (at its marker, or at its arrow
+    // on the edge), or nothing.
+    QString podpowiedz(QPoint p, const SkalaWykresu& skala, QSize obraz, TOznacz_Jezyk jezyk);
 
     // The folder the combinations' dialogs open in: the one a file was last chosen in.
     QString katalog;
