@@ -68,6 +68,17 @@ inline BladDwujezyczny blad_platformy(const std::string& opis) {
     return BladDwujezyczny(opis, opis);
 }
 
+// What the system says of an error number, in both languages: English is the C library's own text
+// (strerror), Polish the same said in Polish for the causes a user meets with files (no such file,
+// no permission, a full disk, a read-only file system, …) and the English text for any other.
+struct OpisBledu {
+    std::string pl, en;
+};
+OpisBledu opis_bledu_systemu(int numer);
+// The same for a text the platform gave in place of a number (a toolkit's error string): Polish
+// where it is the C library's text of one of those causes, the text itself otherwise.
+OpisBledu opis_bledu_systemu(const std::string& tekst);
+
 // A section that cannot exist (a negative size or strength, a layer beyond the edge that gives
 // a negative effective depth), found after the inputs are read and before anything is computed.
 class BladPrzekroju : public BladDwujezyczny {
@@ -98,5 +109,8 @@ BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tek
                        std::string_view co_en);
 // "plik, wiersz 7: co", or "plik: co" for the whole file (wiersz 0).
 BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en);
+// "plik: nie można zapisać pliku: brak miejsca na urządzeniu" / "plik: cannot write the file: No
+// space left on device": a save that failed, with the system's reason.
+BladPliku blad_zapisu(const std::string& plik, const OpisBledu& powod);
 
 }  // namespace roz

@@ -330,6 +330,9 @@ TEST_F(WierszPolecen, AFullDiskIsAnError) {
         EXPECT_EQ(w.status, 2);
         EXPECT_EQ(w.bledy, "rozuvoduz: standard output: No space left on device\n");
     }
+    const Wynik po_polsku =
+        uruchom({"--sprawdz", "domyslny.rnm"}, {}, {"LANG=pl_PL.UTF-8"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(po_polsku.bledy, "rozuvoduz: standardowe wyjście: brak miejsca na urządzeniu\n");
 }
 
 // The export is the window's "Zapisz M-N" of the same texts, byte for byte: the reference file for

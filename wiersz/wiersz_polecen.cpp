@@ -180,9 +180,9 @@ std::string pomoc(TOznacz_Jezyk j) {
 }
 
 [[noreturn]] void blad_wyjscia(TOznacz_Jezyk j) {
-    const std::string powod = std::strerror(errno);
+    const OpisBledu powod = opis_bledu_systemu(errno);
     const std::string nazwa = j == en ? "standard output" : "standardowe wyjście";
-    throw BladDwujezyczny(nazwa + ": " + powod, nazwa + ": " + powod);
+    throw BladDwujezyczny(nazwa + ": " + powod.pl, nazwa + ": " + powod.en);
 }
 
 // Writes all of `tekst` to an output stream, or throws; wypisz_koniec sends what is buffered.
