@@ -8,7 +8,7 @@
 namespace roz {
 
 BladKonwersji::BladKonwersji(std::string_view tekst)
-    : Blad("'" + std::string(tekst) + "' is not a valid floating point value") {}
+    : Blad("'" + skrot(tekst) + "' is not a valid floating point value") {}
 
 static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
     switch (r) {
@@ -30,9 +30,9 @@ std::string miejsce(const std::string& plik, int wiersz, const char* slowo) {
     return wiersz > 0 ? plik + ", " + slowo + " " + std::to_string(wiersz) : plik;
 }
 
-// At most `znaki` characters of UTF-8 text, "…" standing for the rest: a line quoted in a
-// message stays readable however long the line is. A character starts at every byte that is not
-// a continuation byte (10xxxxxx).
+}  // namespace
+
+// A character starts at every byte that is not a continuation byte (10xxxxxx).
 std::string skrot(std::string_view tekst, std::size_t znaki) {
     std::size_t liczba = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
@@ -42,11 +42,9 @@ std::string skrot(std::string_view tekst, std::size_t znaki) {
     return std::string(tekst);
 }
 
-}  // namespace
-
 BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tekst, std::string_view co_pl,
                        std::string_view co_en) {
-    const std::string cytat = skrot(tekst, 60);
+    const std::string cytat = skrot(tekst);
     return BladPliku(plik, wiersz,
                      miejsce(plik, wiersz, "wiersz") + ": „" + cytat + "” – " + std::string(co_pl),
                      miejsce(plik, wiersz, "line") + ": “" + cytat + "” – " + std::string(co_en));

@@ -1,6 +1,7 @@
 // Errors of the calculation, the number texts and the files; each carries the exact text the user sees.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,13 @@
 #include "jezyk.h"
 
 namespace roz {
+
+// The most characters of a user's text (a number field, a line or value of a file, an argument) that
+// a message quotes: a text of megabytes would make a line of standard error or a message box
+// taller than the screen.
+constexpr std::size_t kNajdluzszyCytat = 60;
+// At most `znaki` characters of UTF-8 text, "…" standing for the rest.
+std::string skrot(std::string_view tekst, std::size_t znaki = kNajdluzszyCytat);
 
 // Every error that an action can end with; the window shows komunikat() after its fixed prefix.
 class Blad : public std::runtime_error {
@@ -30,7 +38,7 @@ class Blad : public std::runtime_error {
     std::optional<Pole> pole_;
 };
 
-// A text that is not a number in the program's format.
+// A text that is not a number in the program's format, quoted cut to kNajdluzszyCytat characters.
 class BladKonwersji : public Blad {
   public:
     explicit BladKonwersji(std::string_view tekst);

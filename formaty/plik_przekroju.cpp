@@ -119,7 +119,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                      : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
                                              : nullptr;
         if (!gdzie)
-            throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + k + "”", "unknown key “" + k + "”");
+            throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + skrot(k) + "”",
+                               "unknown key “" + skrot(k) + "”");
         if (*gdzie)
             throw blad_wiersza(
                 plik, nr, linia,
@@ -176,11 +177,11 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         const std::string& n = k.nazwa;
         if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos || ma_koniec_wiersza(n) ||
             n.front() == '#' || pierwszy_blad_utf8(n) != std::string_view::npos)
-            throw BladDwujezyczny("nazwy kombinacji „" + n + "” nie da się zapisać w pliku",
-                                  "the combination name “" + n + "” cannot be written to the file");
+            throw BladDwujezyczny("nazwy kombinacji „" + skrot(n) + "” nie da się zapisać w pliku",
+                                  "the combination name “" + skrot(n) + "” cannot be written to the file");
         if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
-            throw BladDwujezyczny("siły kombinacji „" + n + "” nie są liczbami skończonymi",
-                                  "the forces of the combination “" + n + "” are not finite numbers");
+            throw BladDwujezyczny("siły kombinacji „" + skrot(n) + "” nie są liczbami skończonymi",
+                                  "the forces of the combination “" + skrot(n) + "” are not finite numbers");
         t += n + "; " + liczba_dokladna(k.NEd) + "; " + liczba_dokladna(k.MEd) + "\n";
     }
     return t;

@@ -322,6 +322,43 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
     EXPECT_TRUE(QFileInfo(katalog.filePath(QStringLiteral("dowiazanie.rnm"))).isSymLink());
 }
 
+// A user's text in a message is quoted up to 60 characters and "…": a line of 10 MB, a value of
+// 30 kB, a key or an argument of a thousand characters each make one short line on standard error.
+TEST_F(WierszPolecen, LongTextsAreQuotedCut) {
+    const std::string x60(60, 'x');
+    PlikPrzekroju p = domyslny();
+    tekst(p, Pole::Fck) = "5" + std::string(30000, '0') + "x";
+    zapisz(QStringLiteral("dluga_wartosc.rnm"), zapisz_plik_przekroju(p));
+    std::string klucz = zapisz_plik_przekroju(domyslny());
+    klucz.insert(klucz.find("model"), std::string(1000, 'x') + " = 1\n");
+    zapisz(QStringLiteral("dlugi_klucz.rnm"), klucz);
+    zapisz(QStringLiteral("dlugi_wiersz.csv"), "K1; 1; 2\nK2; 1; " + std::string(10'000'000, '9') + "x\n");
+    const QString dluga_nazwa = QString(1000, QLatin1Char('x'));
+    const struct {
+        QStringList argumenty;
+        std::string bledy;
+    } przypadki[] = {
+        {{"--sprawdz", "dluga_wartosc.rnm"},
+         "rozuvoduz: dluga_wartosc.rnm, line 4: '5" + std::string(59, '0') +
+             "…' is not a valid floating point value\n"},
+        {{"--sprawdz", "dlugi_klucz.rnm"},
+         "rozuvoduz: dlugi_klucz.rnm, line 3: “" + x60 + "…” – unknown key “" + x60 + "…”\n"},
+        {{"--sprawdz", "domyslny.rnm", "dlugi_wiersz.csv"},
+         "rozuvoduz: dlugi_wiersz.csv, line 2: “K2; 1; " + std::string(53, '9') +
+             "…” – MEd is not a number\n"},
+        {{"--" + dluga_nazwa},
+         "rozuvoduz: unknown option “--" + std::string(58, 'x') + "…” (rozuvoduz --help)\n"},
+        {{"--eksport", "w.txt", "domyslny.rnm", dluga_nazwa},
+         "rozuvoduz: too many arguments: “" + x60 + "…” (rozuvoduz --help)\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty.constFirst().left(80).toStdString());
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.bledy, c.bledy);
+    }
+}
+
 // Results that cannot be written (a full disk) are an error too, whatever was written before.
 TEST_F(WierszPolecen, AFullDiskIsAnError) {
     if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";

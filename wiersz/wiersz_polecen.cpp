@@ -94,7 +94,7 @@ Polecenie rozbierz(int argc, char** argv) {
                 throw blad_uzycia("opcja --kombinacje wymaga nazwy pliku kombinacji albo „-”",
                                   "the option --kombinacje needs the name of a combinations file or “-”");
         } else {
-            const std::string o(a);
+            const std::string o = skrot(a);
             throw blad_uzycia("nieznana opcja „" + o + "”", "unknown option “" + o + "”");
         }
     }
@@ -106,8 +106,8 @@ Polecenie rozbierz(int argc, char** argv) {
         throw blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
     // --sprawdz judges any number of sections; the export and the window take one.
     if (p.tryb != Tryb::Sprawdz && p.pliki.size() > 1)
-        throw blad_uzycia("za dużo argumentów: „" + p.pliki[1] + "”",
-                          "too many arguments: “" + p.pliki[1] + "”");
+        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[1]) + "”",
+                          "too many arguments: “" + skrot(p.pliki[1]) + "”");
     const auto wejscia = std::count(p.pliki.begin(), p.pliki.end(), kStandardoweWejscie) +
                          (p.kombinacje == kStandardoweWejscie ? 1 : 0);
     if (p.tryb == Tryb::Okno && wejscia > 0)
@@ -305,8 +305,9 @@ Oceniany policz(Przekroj& p, const std::string& nazwa, bool sa_wspolne, TOznacz_
 void sprawdz_nazwe_w_wierszu(const std::string& nazwa) {
     if (nazwa.find_first_of(";\r\n") != std::string::npos)
         throw blad_uzycia(
-            "nazwa pliku „" + nazwa + "” zawiera „;” albo koniec wiersza, a zaczyna wiersz wyników",
-            "the file name “" + nazwa + "” holds a “;” or a line break, and it begins lines of results");
+            "nazwa pliku „" + skrot(nazwa) + "” zawiera „;” albo koniec wiersza, a zaczyna wiersz wyników",
+            "the file name “" + skrot(nazwa) +
+                "” holds a “;” or a line break, and it begins lines of results");
 }
 
 // Every section file is read and computed, in the order given, before anything is printed: an
