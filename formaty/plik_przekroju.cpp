@@ -49,6 +49,17 @@ std::string liczba_dokladna(double v) {
     return t;
 }
 
+// The length of valid UTF-8 text as the window's field counts it, in UTF-16 code units: one for
+// each character, two for one beyond U+FFFF (a four-byte sequence).
+std::size_t dlugosc_utf16(std::string_view t) {
+    std::size_t n = 0;
+    for (const char c : t) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
 bool ma_koniec_wiersza(std::string_view t) {
     return t.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -133,6 +144,13 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                                    "the model must be 1, 2 or 3");
             p.model = wartosc.front() - '0';
         } else {
+            // The window would cut a longer text to what its field holds, and compute another section.
+            if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstPola))
+                throw blad_wiersza(plik, nr, linia,
+                                   "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) +
+                                       " znaków, które mieści pole okna",
+                                   "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
+                                       " characters a field of the window holds");
             p.teksty[static_cast<std::size_t>(pole - kKlucze.begin())] = std::string(wartosc);
         }
     }

@@ -60,7 +60,8 @@ bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside [przekroj] and [kombinacje], an unknown part or key, a
-// part or key twice, a missing key, a model other than 1, 2 or 3, a bad combination line) throws
+// part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
+// window holds (kNajdluzszyTekstPola), a bad combination line) throws
 // one BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 

@@ -135,6 +135,16 @@ TEST_F(PlikPrzekrojuTest, EveryTextSurvivesARoundTrip) {
     EXPECT_NE(zapisz_plik_przekroju(p).find("\ngamma_C = abc\n"), std::string::npos);
 }
 
+// A text as long as a field of the window holds is read whole, in characters of any size.
+TEST_F(PlikPrzekrojuTest, ATextAsLongAsAFieldHoldsIsReadWhole) {
+    for (const std::string& t : {std::string(32767, '5'), std::string(32765, 'x') + "\xF0\x9F\x98\x80",
+                                 std::string(32767, 'x').replace(0, 3, "ż")}) {
+        std::string plik = kDomyslny;
+        plik.replace(plik.find("fck = 50"), 8, "fck = " + t);
+        EXPECT_EQ(czytaj_plik_przekroju(plik, "p.rnm").teksty[static_cast<int>(Pole::Fck)], t);
+    }
+}
+
 TEST_F(PlikPrzekrojuTest, WhatNoFileCanHoldIsRefusedWhenWriting) {
     PlikPrzekroju p;
     p.teksty[static_cast<int>(Pole::Es)] = "200\n210";
@@ -200,6 +210,18 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, line 14: a CR character inside the line"},
         {"# nothing\n[kombinacje]\nK; 1; 2\n", 0, "p.rnm: brak części [przekroj]",
          "p.rnm: no [przekroj] part"},
+        // A text longer than a field of the window holds, counted as the window counts: a letter
+        // beyond U+FFFF is two.
+        {zmieniony("fck = 50", "fck = " + std::string(32768, '5')), 4,
+         "p.rnm, wiersz 4: „fck = " + std::string(54, '5') +
+             "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
+         "p.rnm, line 4: “fck = " + std::string(54, '5') +
+             "…” – a text longer than the 32767 characters a field of the window holds"},
+        {zmieniony("skok_M = 200", "skok_M = \"" + std::string(32766, ' ') + "\xF0\x9F\x98\x80\""), 23,
+         "p.rnm, wiersz 23: „skok_M = \"" + std::string(50, ' ') +
+             "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
+         "p.rnm, line 23: “skok_M = \"" + std::string(50, ' ') +
+             "…” – a text longer than the 32767 characters a field of the window holds"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.polski);

@@ -322,6 +322,48 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
     EXPECT_TRUE(QFileInfo(katalog.filePath(QStringLiteral("dowiazanie.rnm"))).isSymLink());
 }
 
+// A section file is valid or not as the window finds it: the grid steps, which only the diagram
+// reads, are read here too, and a value that makes the arithmetic fail as soon as it enters it is
+// named with its key and line. --sprawdz and --eksport refuse alike, and the export writes nothing.
+TEST_F(WierszPolecen, ASectionFileIsRefusedAsTheWindowRefusesIt) {
+    const struct {
+        Pole pole;
+        const char* tekst;
+        std::string bledy;  // after "rozuvoduz: p.rnm, line "
+    } przypadki[] = {
+        {Pole::Fck, "1e308", "4: fck = 1e308: Floating point overflow\n"},
+        {Pole::Fck, "1,7E306", "4: fck = 1,7E306: Floating point overflow\n"},
+        {Pole::GammaC, "1e-306", "7: gamma_C = 1e-306: Floating point overflow\n"},
+        {Pole::Fyd, "1e306", "5: fyd = 1e306: Floating point overflow\n"},
+        {Pole::Es, "1E307", "6: Es = 1E307: Floating point overflow\n"},
+        {Pole::SkN, "abc", "22: 'abc' is not a valid floating point value\n"},
+        {Pole::SkN, "0", "22: skok_N = 0: Floating point division by zero\n"},
+        {Pole::SkN, "1e-300", "22: skok_N = 1e-300: Floating point division by zero\n"},
+        {Pole::SkM, "1E300", "23: skok_M = 1E300: Floating point overflow\n"},
+        {Pole::SkM, "1E-30", "23: skok_M = 1E-30: Invalid floating point operation\n"},
+        {Pole::SkM, "", "23: '' is not a valid floating point value\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(klucz_pola(c.pole)) + " = " + c.tekst);
+        PlikPrzekroju p = domyslny();
+        tekst(p, c.pole) = c.tekst;
+        zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+        for (const QStringList& argumenty :
+             {QStringList{"--sprawdz", "p.rnm"}, QStringList{"--eksport", "w.txt", "p.rnm"}}) {
+            const Wynik w = uruchom(argumenty);
+            EXPECT_EQ(w.status, 2);
+            EXPECT_EQ(w.bledy, "rozuvoduz: p.rnm, line " + c.bledy);
+            EXPECT_EQ(w.wyjscie, "");
+        }
+        EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("w.txt"))));
+    }
+    // Fine steps the window draws are fine here too.
+    PlikPrzekroju p = domyslny();
+    tekst(p, Pole::SkN) = "1e-10";
+    zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+    EXPECT_EQ(uruchom({"--sprawdz", "p.rnm"}).status, 0);
+}
+
 // A user's text in a message is quoted up to 60 characters and "…": a line of 10 MB, a value of
 // 30 kB, a key or an argument of a thousand characters each make one short line on standard error.
 TEST_F(WierszPolecen, LongTextsAreQuotedCut) {

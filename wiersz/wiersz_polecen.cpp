@@ -26,6 +26,7 @@
 #include "obliczenia.h"
 #include "plik.h"
 #include "plik_przekroju.h"
+#include "rysunki.h"
 #include "werdykt.h"
 #include "zapis_atomowy.h"
 
@@ -224,15 +225,22 @@ std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::st
     return std::make_unique<Przekroj>(czytaj_plik_przekroju(bajty, nazwa));
 }
 
-// Computes the section; an error is told as one of the file's, on the line of the key whose text
-// caused it where there is one.
+// Computes the section and checks its grid steps as the window's diagram reads them, so that a
+// section file the window refuses is refused here too; an error is told as one of the file's, on
+// the line of the key whose text caused it where there is one. A fault of the arithmetic that a
+// value caused says which: "fck = 1e308: Floating point overflow".
 void oblicz(Przekroj& p, const std::string& nazwa) {
     try {
         p.stan.btn_Oblicz_Click();
+        sprawdz_kroki(p.formularz, p.stan);
     } catch (const Blad& e) {
         const std::optional<Pole> pole = e.pole();
-        const int wiersz = pole ? p.plik.wiersze[static_cast<std::size_t>(*pole)] : 0;
-        throw blad_pliku(nazwa, wiersz, e.komunikat(pl), e.komunikat(en));
+        if (!pole) throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+        const std::size_t i = static_cast<std::size_t>(*pole);
+        std::string klucz;
+        if (dynamic_cast<const BladZmiennoprzecinkowy*>(&e))
+            klucz = std::string(klucz_pola(*pole)) + " = " + skrot(p.plik.teksty[i]) + ": ";
+        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + e.komunikat(pl), klucz + e.komunikat(en));
     }
 }
 
