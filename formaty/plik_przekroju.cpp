@@ -78,6 +78,7 @@ bool ma_czesc_przekroju(std::string_view bajty) {
 }
 
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik) {
+    sprawdz_zapis_tekstu(bajty, plik);
     const std::string_view tekst = bez_bom(bajty);
     const std::size_t zly = pierwszy_blad_utf8(tekst);
     if (zly != std::string_view::npos) {

@@ -14,7 +14,8 @@
 // removes (a text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional
 // and holds lines of the combinations file (kombinacje.h), numbered as lines of the whole file.
 // Lines starting with '#' are comments; LF or CR LF (a CR anywhere else in a line with content
-// is an error); a UTF-8 byte-order mark is dropped.
+// is an error; UTF-16 and lines ending in CR alone are refused as a whole); a UTF-8 byte-order mark
+// is dropped.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 // way a file can fail to be one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -210,6 +211,18 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, line 14: a CR character inside the line"},
         {"# nothing\n[kombinacje]\nK; 1; 2\n", 0, "p.rnm: brak części [przekroj]",
          "p.rnm: no [przekroj] part"},
+        // Text of the wrong form as a whole: UTF-16 either way round, and lines that end in CR alone.
+        {std::string("\xFF\xFE[\0p\0r\0z\0", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
+         "p.rnm: the text is UTF-16; save the file as UTF-8"},
+        {std::string("\xFE\xFF\0[\0p\0r\0z", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
+         "p.rnm: the text is UTF-16; save the file as UTF-8"},
+        {[] {
+             std::string t = kDomyslny;
+             std::replace(t.begin(), t.end(), '\n', '\r');
+             return t;
+         }(),
+         0, "p.rnm: wiersze kończą się samym znakiem CR; zapisz plik z końcami wierszy LF albo CR LF",
+         "p.rnm: the lines end in a CR alone; save the file with LF or CR LF line ends"},
         // A text longer than a field of the window holds, counted as the window counts: a letter
         // beyond U+FFFF is two.
         {zmieniony("fck = 50", "fck = " + std::string(32768, '5')), 4,
