@@ -364,6 +364,58 @@ TEST_F(WierszPolecen, ASectionFileIsRefusedAsTheWindowRefusesIt) {
     EXPECT_EQ(uruchom({"--sprawdz", "p.rnm"}).status, 0);
 }
 
+// A control character of a user's text (an escape sequence that would set the terminal's title, a
+// bell, a NUL, DEL, a line break in a file's name) is written as a visible escape on standard output
+// and standard error; a tab stays a tab.
+TEST_F(WierszPolecen, ControlCharactersAreWrittenAsEscapes) {
+    zapisz(QStringLiteral("k.csv"), std::string("\x1b[1mK1\x1b[0m; 100; 10\nA\tB\x7f; 200; 20\n"));
+    zapisz(QStringLiteral("zly.csv"), std::string("K1; 1; 2\n\x1b]0;pwned\x07\0; 1; x\n", 28));
+    const QString z_escape = QString::fromLatin1("a\x1b[31mb.rnm"),
+                  z_koncem = QString::fromLatin1("a\x1b[31mb\nc.rnm");
+    for (const QString& nazwa : {z_escape, z_koncem})
+        ASSERT_TRUE(QFile::copy(katalog.filePath(QStringLiteral("domyslny.rnm")), katalog.filePath(nazwa)));
+    const struct {
+        QStringList argumenty;
+        std::string wyjscie;  // a line of standard output it holds; none for an error
+        std::string bledy;
+    } przypadki[] = {
+        {{"--sprawdz", "domyslny.rnm", "k.csv"}, "\n\\x1b[1mK1\\x1b[0m; 100; 10; ", ""},
+        {{"--sprawdz", "domyslny.rnm", "k.csv"}, "\nA\tB\\x7f; 200; 20; ", ""},
+        {{"--sprawdz", "domyslny.rnm", z_escape}, "\na\\x1b[31mb.rnm; K1; 1500; 150; ", ""},
+        {{"--sprawdz", "domyslny.rnm", "zly.csv"},
+         "",
+         "rozuvoduz: zly.csv, line 2: “\\x1b]0;pwned\\x07\\x00; 1; x” – expected: name; NEd; MEd or NEd; "
+         "MEd\n"},
+        {{"--sprawdz", "domyslny.rnm", z_koncem},
+         "",
+         "rozuvoduz: the file name “a\\x1b[31mb\\x0ac.rnm” holds a “;” or a line break, and it begins lines "
+         "of "
+         "results (rozuvoduz --help)\n"},
+        {{"--sprawdz", "nie\x1b]0;x\x07.rnm"},
+         "",
+         "rozuvoduz: nie\\x1b]0;x\\x07.rnm: cannot read the file: No such file or directory\n"},
+        {{"--x\x1by"}, "", "rozuvoduz: unknown option “--x\\x1by” (rozuvoduz --help)\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.bledy, c.bledy);
+        if (c.wyjscie.empty()) {
+            EXPECT_EQ(w.wyjscie, "");
+        } else {
+            EXPECT_NE(w.wyjscie.find(c.wyjscie), std::string::npos) << w.wyjscie;
+        }
+        for (const std::string* t : {&w.wyjscie, &w.bledy})
+            EXPECT_EQ(
+                std::count_if(t->begin(), t->end(),
+                              [](char z) {
+                                  return (static_cast<unsigned char>(z) < 0x20 && z != '\n' && z != '\t') ||
+                                         z == 0x7F;
+                              }),
+                0);
+    }
+}
+
 // A user's text in a message is quoted up to 60 characters and "…": a line of 10 MB, a value of
 // 30 kB, a key or an argument of a thousand characters each make one short line on standard error.
 TEST_F(WierszPolecen, LongTextsAreQuotedCut) {

@@ -195,12 +195,39 @@ void wypisz_koniec(std::FILE* strumien, TOznacz_Jezyk j) {
     if (std::fflush(strumien) != 0) blad_wyjscia(j);
 }
 
-// One line on standard error, whatever the message holds (a quoted text may hold a NUL).
+// A user's text (a combination's name, a file's name, a quoted value) as a terminal may show it:
+// each C0 control but the tab, and DEL, written as a visible escape ("\x1b"), so that no escape
+// sequence of a file reaches the terminal (to set its title, move the cursor, clear the screen)
+// and no line break splits a line.
+bool sterujacy(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
+bool ma_sterujace(std::string_view tekst) {
+    return std::any_of(tekst.begin(), tekst.end(), sterujacy);
+}
+
+std::string widoczne(std::string_view tekst) {
+    if (!ma_sterujace(tekst)) return std::string(tekst);
+    std::string t;
+    t.reserve(tekst.size() + 16);
+    for (const char c : tekst) {
+        if (!sterujacy(c)) {
+            t += c;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        t += "\\x";
+        t += "0123456789abcdef"[b >> 4];
+        t += "0123456789abcdef"[b & 0xF];
+    }
+    return t;
+}
+
+// One line on standard error, whatever the message holds: every control character in it came with
+// a user's text (a quoted text may hold a NUL or an escape), and is written visibly.
 void zglos(const std::string& komunikat) {
-    std::string wiersz = "rozuvoduz: " + komunikat;
-    std::replace(wiersz.begin(), wiersz.end(), '\n', ' ');
-    std::replace(wiersz.begin(), wiersz.end(), '\r', ' ');
-    wiersz += '\n';
+    const std::string wiersz = "rozuvoduz: " + widoczne(komunikat) + "\n";
     std::fwrite(wiersz.data(), 1, wiersz.size(), stderr);
 }
 
@@ -373,9 +400,16 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     for (const Oceniany& o : przekroje) {
         if (o.wiersz_naglowka) zglos(naglowek_pominiety(o.nazwa, o.wiersz_naglowka, j));
         if (o.ostrzezenie) zglos(z_plikiem ? o.nazwa + ": " + *o.ostrzezenie : *o.ostrzezenie);
+        const std::string nazwa_pliku = widoczne(o.nazwa);
         auto ocen = [&](const Kombinacja& k) {
             const Werdykt w = o.krzywa.ocen(k.NEd, k.MEd);
-            wypisz_wiersz(z_plikiem ? wiersz_wyniku_pliku(o.nazwa, k, w, j) : wiersz_wyniku(k, w, j), j);
+            // A name with a control character in it is written with its escapes.
+            Kombinacja widoczna;
+            const bool zmieniona = ma_sterujace(k.nazwa);
+            if (zmieniona) widoczna = {widoczne(k.nazwa), k.NEd, k.MEd, k.wiersz};
+            const Kombinacja& kw = zmieniona ? widoczna : k;
+            wypisz_wiersz(z_plikiem ? wiersz_wyniku_pliku(nazwa_pliku, kw, w, j) : wiersz_wyniku(kw, w, j),
+                          j);
             nosnosc = nosnosc && w.nosnosc;
         };
         for (const Kombinacja& k : o.kombinacje)
