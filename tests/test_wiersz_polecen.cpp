@@ -793,6 +793,59 @@ TEST_F(WierszPolecen, NoDisplayIsNeeded) {
     EXPECT_NE(uruchom({}, {}, bez_ekranu).status, 0);
 }
 
+// The window with no display to show it on ends with 2, as any run that could not do what it was
+// asked, never with 1, which says a combination is not carried; with no display at all and with one
+// that does not answer, with and without a section file.
+TEST_F(WierszPolecen, TheWindowWithoutADisplayEndsWithTwo) {
+    for (const QStringList& zmienne : {QStringList{}, QStringList{"DISPLAY=:4321"}})
+        for (const QStringList& argumenty : {QStringList{}, QStringList{"domyslny.rnm"}}) {
+            SCOPED_TRACE((zmienne + argumenty).join(QLatin1Char(' ')).toStdString());
+            const Wynik w = uruchom(argumenty, {}, zmienne);
+            EXPECT_EQ(w.status, 2);
+            EXPECT_TRUE(w.bledy.starts_with("Rozuvoduz N-M: no graphical display")) << w.bledy;
+            EXPECT_EQ(w.wyjscie, "");
+        }
+}
+
+// A name for the export that is not UTF-8 cannot be kept through the writer, which names files in
+// the toolkit's text: it is refused and nothing is written under any name. Names of UTF-8 are kept
+// byte for byte.
+TEST_F(WierszPolecen, AnExportNameThatIsNotUtf8IsRefusedNotChanged) {
+    const QByteArray latin2("wyniki_\xb3uk.txt"), utf8("wyniki_łuk.txt");
+    auto eksport = [this](const QByteArray& nazwa) {
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        for (const char* z : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            srodowisko.remove(QString::fromLatin1(z));
+        p.setProcessEnvironment(srodowisko);
+        p.setWorkingDirectory(katalog.path());
+        // The argument's bytes as they are (QProcess would encode a QString as UTF-8): made by the
+        // shell's printf from octal escapes.
+        QString osemkowo;
+        for (const char c : nazwa)
+            osemkowo += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8, QLatin1Char('0'));
+        p.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --eksport \"$(printf \"$1\")\" domyslny.rnm"),
+             program, osemkowo});
+        p.waitForFinished(120000);
+        return Wynik{p.exitCode(), p.readAllStandardOutput().toStdString(),
+                     p.readAllStandardError().toStdString()};
+    };
+    const Wynik zly = eksport(latin2);
+    EXPECT_EQ(zly.status, 2);
+    EXPECT_EQ(
+        zly.bledy,
+        "rozuvoduz: " + latin2.toStdString() +
+            ": the file name is not UTF-8, and it would be written under another; nothing was written\n");
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("domyslny.rnm")});
+
+    const Wynik dobry = eksport(utf8);
+    EXPECT_EQ(dobry.status, 0) << dobry.bledy;
+    struct stat opis {};
+    EXPECT_EQ(stat((QFile::encodeName(katalog.path()) + "/" + utf8).constData(), &opis), 0);
+}
+
 // Without the command line's program `rozuvoduz` says so in one line and ends as any failed batch
 // run does.
 TEST_F(WierszPolecen, AMissingCommandLineProgramIsOneLine) {

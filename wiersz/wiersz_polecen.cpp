@@ -285,12 +285,23 @@ void nie_na_wejscie(const Polecenie& polecenie) {
                          "it is the section file, the export would replace it; nothing was written");
 }
 
+// The writer names files as the toolkit's text, which holds UTF-8 names only: a name of other bytes
+// would be written under another name (each bad byte as U+FFFD), so it is refused instead.
+void nazwa_do_zapisu(const std::string& nazwa) {
+    const QByteArray bajty(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
+    if (QFile::encodeName(QFile::decodeName(bajty)) != bajty)
+        throw blad_pliku(nazwa, 0, "nazwa pliku nie jest w UTF-8, a pod inną nie zapisze; nic nie zapisano",
+                         "the file name is not UTF-8, and it would be written under another; nothing was "
+                         "written");
+}
+
 int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
+    nazwa_do_zapisu(polecenie.eksport);
     nie_na_wejscie(polecenie);
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     oblicz(*p, nazwa);
-    QSaveFile plik(QFile::decodeName(polecenie.eksport.c_str()));
+    QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.eksport)));
     try {
         zapisz_atomowo(plik, tekst_eksportu(p->stan));
     } catch (const BladPliku&) {
