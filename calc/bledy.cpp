@@ -1,12 +1,14 @@
 // Messages of the calculation errors and of the file errors.
 #include "bledy.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace roz {
 
 BladKonwersji::BladKonwersji(std::string_view tekst)
-    : Blad("'" + std::string(tekst) + "' is not a valid floating point value") {}
+    : Blad("'" + skrot(tekst) + "' is not a valid floating point value") {}
 
 static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
     switch (r) {
@@ -28,9 +30,9 @@ std::string miejsce(const std::string& plik, int wiersz, const char* slowo) {
     return wiersz > 0 ? plik + ", " + slowo + " " + std::to_string(wiersz) : plik;
 }
 
-// At most `znaki` characters of UTF-8 text, "…" standing for the rest: a line quoted in a
-// message stays readable however long the line is. A character starts at every byte that is not
-// a continuation byte (10xxxxxx).
+}  // namespace
+
+// A character starts at every byte that is not a continuation byte (10xxxxxx).
 std::string skrot(std::string_view tekst, std::size_t znaki) {
     std::size_t liczba = 0;
     for (std::size_t i = 0; i < tekst.size(); ++i) {
@@ -40,11 +42,9 @@ std::string skrot(std::string_view tekst, std::size_t znaki) {
     return std::string(tekst);
 }
 
-}  // namespace
-
 BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tekst, std::string_view co_pl,
                        std::string_view co_en) {
-    const std::string cytat = skrot(tekst, 60);
+    const std::string cytat = skrot(tekst);
     return BladPliku(plik, wiersz,
                      miejsce(plik, wiersz, "wiersz") + ": „" + cytat + "” – " + std::string(co_pl),
                      miejsce(plik, wiersz, "line") + ": “" + cytat + "” – " + std::string(co_en));
@@ -53,6 +53,46 @@ BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tek
 BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en) {
     return BladPliku(plik, wiersz, miejsce(plik, wiersz, "wiersz") + ": " + std::string(co_pl),
                      miejsce(plik, wiersz, "line") + ": " + std::string(co_en));
+}
+
+namespace {
+
+// The causes a user meets when a file is read or saved, in Polish.
+struct PolskiOpis {
+    int numer;
+    const char* pl;
+};
+constexpr PolskiOpis kPoPolsku[] = {
+    {ENOENT, "nie ma takiego pliku ani katalogu"},
+    {EACCES, "brak uprawnień"},
+    {EPERM, "operacja niedozwolona"},
+    {ENOSPC, "brak miejsca na urządzeniu"},
+    {EDQUOT, "przekroczony przydział miejsca na dysku"},
+    {EROFS, "system plików tylko do odczytu"},
+    {EFBIG, "plik za duży"},
+    {ENOTDIR, "to nie jest katalog"},
+    {EISDIR, "to jest katalog"},
+    {ENAMETOOLONG, "nazwa pliku za długa"},
+    {EIO, "błąd wejścia/wyjścia"},
+};
+
+}  // namespace
+
+OpisBledu opis_bledu_systemu(int numer) {
+    const std::string en = std::strerror(numer);
+    for (const PolskiOpis& o : kPoPolsku)
+        if (o.numer == numer) return {o.pl, en};
+    return {en, en};
+}
+
+OpisBledu opis_bledu_systemu(const std::string& tekst) {
+    for (const PolskiOpis& o : kPoPolsku)
+        if (tekst == std::strerror(o.numer)) return {o.pl, tekst};
+    return {tekst, tekst};
+}
+
+BladPliku blad_zapisu(const std::string& plik, const OpisBledu& powod) {
+    return blad_pliku(plik, 0, "nie można zapisać pliku: " + powod.pl, "cannot write the file: " + powod.en);
 }
 
 }  // namespace roz

@@ -1,6 +1,7 @@
 // Errors of the calculation, the number texts and the files; each carries the exact text the user sees.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,13 @@
 #include "jezyk.h"
 
 namespace roz {
+
+// The most characters of a user's text (a number field, a line or value of a file, an argument) that
+// a message quotes: a text of megabytes would make a line of standard error or a message box
+// taller than the screen.
+constexpr std::size_t kNajdluzszyCytat = 60;
+// At most `znaki` characters of UTF-8 text, "…" standing for the rest.
+std::string skrot(std::string_view tekst, std::size_t znaki = kNajdluzszyCytat);
 
 // Every error that an action can end with; the window shows komunikat() after its fixed prefix.
 class Blad : public std::runtime_error {
@@ -30,7 +38,7 @@ class Blad : public std::runtime_error {
     std::optional<Pole> pole_;
 };
 
-// A text that is not a number in the program's format.
+// A text that is not a number in the program's format, quoted cut to kNajdluzszyCytat characters.
 class BladKonwersji : public Blad {
   public:
     explicit BladKonwersji(std::string_view tekst);
@@ -68,6 +76,17 @@ inline BladDwujezyczny blad_platformy(const std::string& opis) {
     return BladDwujezyczny(opis, opis);
 }
 
+// What the system says of an error number, in both languages: English is the C library's own text
+// (strerror), Polish the same said in Polish for the causes a user meets with files (no such file,
+// no permission, a full disk, a read-only file system, …) and the English text for any other.
+struct OpisBledu {
+    std::string pl, en;
+};
+OpisBledu opis_bledu_systemu(int numer);
+// The same for a text the platform gave in place of a number (a toolkit's error string): Polish
+// where it is the C library's text of one of those causes, the text itself otherwise.
+OpisBledu opis_bledu_systemu(const std::string& tekst);
+
 // A section that cannot exist (a negative size or strength, a layer beyond the edge that gives
 // a negative effective depth), found after the inputs are read and before anything is computed.
 class BladPrzekroju : public BladDwujezyczny {
@@ -98,5 +117,8 @@ BladPliku blad_wiersza(const std::string& plik, int wiersz, std::string_view tek
                        std::string_view co_en);
 // "plik, wiersz 7: co", or "plik: co" for the whole file (wiersz 0).
 BladPliku blad_pliku(const std::string& plik, int wiersz, std::string_view co_pl, std::string_view co_en);
+// "plik: nie można zapisać pliku: brak miejsca na urządzeniu" / "plik: cannot write the file: No
+// space left on device": a save that failed, with the system's reason.
+BladPliku blad_zapisu(const std::string& plik, const OpisBledu& powod);
 
 }  // namespace roz

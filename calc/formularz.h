@@ -53,6 +53,11 @@ constexpr std::array<std::string_view, kLiczbaPol> kTekstyDomyslne = {
 };
 static_assert(!kTekstyDomyslne.back().empty(), "a default text for every field");
 
+// The longest text an edit field of the window holds, in UTF-16 code units (the toolkit's
+// characters; a letter beyond U+FFFF counts twice): the window's fields are set to it, and a
+// section file with a longer text is refused rather than cut to it.
+constexpr int kNajdluzszyTekstPola = 32767;
+
 class Formularz {
   public:
     virtual ~Formularz() = default;

@@ -15,6 +15,18 @@ namespace roz {
 
 namespace {
 
+// What `f` computes from one field's value alone: a fault there is that field's, so that the window
+// takes the user to it and the command line names its key and line.
+template <class F>
+auto z_pola(Pole pole, F&& f) {
+    try {
+        return f();
+    } catch (Blad& e) {
+        if (!e.pole()) e.przypisz_pole(pole);
+        throw;
+    }
+}
+
 bool galaz_istnieje(int nr) {
     return nr == 1 || nr == 2;
 }
@@ -101,9 +113,9 @@ void StanObliczen::btn_Oblicz_Click() {
     // Each value is stored as soon as it is read, so a bad text leaves the ones before it new.
     fck = liczba_pola(formularz_, Pole::Fck);
     const double fyd_mpa = liczba_pola(formularz_, Pole::Fyd);
-    fyd = skonczona(fyd_mpa * 1000);
+    fyd = z_pola(Pole::Fyd, [&] { return skonczona(fyd_mpa * 1000); });
     const double es_gpa = liczba_pola(formularz_, Pole::Es);
-    es = skonczona(es_gpa * 1000);
+    es = z_pola(Pole::Es, [&] { return skonczona(es_gpa * 1000); });
     gammaC = liczba_pola(formularz_, Pole::GammaC);
     szerokosc = liczba_pola(formularz_, Pole::Sze);
     wysokosc = liczba_pola(formularz_, Pole::Wys);
@@ -128,17 +140,26 @@ void StanObliczen::btn_Oblicz_Click() {
 }
 
 void StanObliczen::przelicz_model(int model) {
-    // 3.1.6(1); at αcc = 1 the product is exactly fck/γC.
-    fcd = skonczona(formularz_.alfa_cc() * dziel(fck, gammaC) * 1000);
+    // 3.1.6(1); at αcc = 1 the product is exactly fck/γC. fcd in kPa overflows through a huge fck
+    // (one that overflows in kPa by itself) or through a γC near zero.
+    try {
+        fcd = skonczona(formularz_.alfa_cc() * dziel(fck, gammaC) * 1000);
+    } catch (BladZmiennoprzecinkowy& e) {
+        if (e.rodzaj() == BladZmiennoprzecinkowy::Rodzaj::Nadmiar)
+            e.przypisz_pole(std::isfinite(fck * 1000) ? Pole::GammaC : Pole::Fck);
+        throw;
+    }
     epsyd = dziel(fyd, es);
 
     if (model == 2) {  // EN 1992-1-1 Table 3.1 and 3.1.7(3) for fck > 50 MPa
-        epsc3 = skonczona(1.75 + 0.01375 * (fck - 50));
-        const double t = skonczona((90 - fck) / 100);
-        const double t2 = skonczona(t * t);
-        epscu3 = skonczona(2.6 + 35 * skonczona(t2 * t2));
-        eta = skonczona(1 - (fck - 50) / 200);
-        lambda = skonczona(0.8 - (fck - 50) / 400);
+        z_pola(Pole::Fck, [&] {
+            epsc3 = skonczona(1.75 + 0.01375 * (fck - 50));
+            const double t = skonczona((90 - fck) / 100);
+            const double t2 = skonczona(t * t);
+            epscu3 = skonczona(2.6 + 35 * skonczona(t2 * t2));
+            eta = skonczona(1 - (fck - 50) / 200);
+            lambda = skonczona(0.8 - (fck - 50) / 400);
+        });
     } else if (model == 3) {
         eta = 1.0;
         lambda = 0.8;

@@ -103,6 +103,32 @@ SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, KrokiSiatki krok
     return k;
 }
 
+void sprawdz_kroki(const Formularz& formularz, const StanObliczen& s) {
+    const KrokiSiatki kroki = czytaj_kroki(formularz);
+    try {
+        skala_wykresu(1, 1, s, kroki);
+    } catch (Blad& e) {
+        if (e.pole()) throw;
+        // The rows alone, as skala_wykresu works them out: when they can be, the columns failed.
+        bool wiersze = true;
+        try {
+            const std::array<ZakresGalezi, 2> zakresy = zakres_galezi(s);
+            Wsp nT = 0, nB = 0;
+            for (std::size_t g = 0; g < zakresy.size(); ++g) {
+                const Wsp t = sufit(dziel(zakresy[g].n_max, kroki.sN)),
+                          b = podloga(dziel(zakresy[g].n_min, kroki.sN));
+                nT = g == 0 ? t : std::max(nT, t);
+                nB = g == 0 ? b : std::min(nB, b);
+            }
+            odejmij(nT, nB);
+        } catch (const Blad&) {
+            wiersze = false;
+        }
+        e.przypisz_pole(wiersze ? Pole::SkM : Pole::SkN);
+        throw;
+    }
+}
+
 Wsp SkalaWykresu::x(double M) const {
     return nearest(dziel(skonczona(skonczona(M - skonczona(static_cast<double>(mL) * sM)) * cw), sM));
 }

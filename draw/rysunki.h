@@ -37,6 +37,13 @@ struct SkalaWykresu {
 };
 SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, KrokiSiatki kroki);
 
+// Whether the diagram of the computed `s` can be drawn with the steps of `formularz`, as the window
+// finds when it draws it: the steps read (czytaj_kroki) and the scale worked out from them. What
+// fails throws naming its field: the N step when the rows of the grid cannot be worked out, the M
+// step otherwise. For the command line, which draws nothing and judges the same section files; the
+// scale's faults do not depend on the picture's size.
+void sprawdz_kroki(const Formularz& formularz, const StanObliczen& s);
+
 // Fills the picture white: what a drawing that clears leaves when its numbers cannot be read.
 void Czyszczenie(Plotno& p);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "bledy.h"
+
 namespace roz {
 
 namespace {
@@ -95,6 +97,32 @@ std::string z_cp1250(std::string_view bajty) {
 std::string_view bez_bom(std::string_view tekst) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     return tekst.substr(0, kBom.size()) == kBom ? tekst.substr(kBom.size()) : tekst;
+}
+
+void sprawdz_zapis_tekstu(std::string_view bajty, const std::string& plik) {
+    if (bajty.starts_with("\xFF\xFE") || bajty.starts_with("\xFE\xFF"))
+        throw blad_pliku(plik, 0, "tekst w UTF-16; zapisz plik w UTF-8",
+                         "the text is UTF-16; save the file as UTF-8");
+    if (bajty.find('\r') != std::string_view::npos && bajty.find('\n') == std::string_view::npos)
+        throw blad_pliku(plik, 0,
+                         "wiersze kończą się samym znakiem CR; zapisz plik z końcami wierszy LF albo CR LF",
+                         "the lines end in a CR alone; save the file with LF or CR LF line ends");
+}
+
+bool na_pewno_utf8(std::string_view linia) {
+    if (pierwszy_blad_utf8(linia) != std::string_view::npos) return false;
+    for (std::size_t i = 0; i < linia.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(linia[i]);
+        // Lead bytes C2 ... C5 start U+0080 ... U+017F; E2 80 ... E2 83 start U+2000 ... U+20FF,
+        // of which U+20D0 on (E2 83 90 ...) are combining marks, not counted.
+        if (b >= 0xC2 && b <= 0xC5) return true;
+        if (b == 0xE2 && i + 2 < linia.size()) {
+            const auto b1 = static_cast<std::uint8_t>(linia[i + 1]),
+                       b2 = static_cast<std::uint8_t>(linia[i + 2]);
+            if (b1 >= 0x80 && (b1 < 0x83 || (b1 == 0x83 && b2 < 0x90))) return true;
+        }
+    }
+    return false;
 }
 
 bool nastepny_wiersz(std::string_view& reszta, std::string_view& linia) {

@@ -121,11 +121,35 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
     kombinacje_.push_back(std::move(k));
 }
 
+namespace {
+
+// A file that is not UTF-8 throughout is Windows-1250, unless some line is UTF-8 for certain: then
+// it mixes the two, and either reading would garble one of them ("Łuk" as "Ĺ�uk"). The first line
+// that is not UTF-8 is named.
+void jedno_kodowanie(std::string_view bajty, const std::string& plik) {
+    std::string_view reszta = bajty, linia;
+    int nr = 0, pierwszy_zly = 0;
+    bool utf8 = false;
+    while (nastepny_wiersz(reszta, linia) && !(utf8 && pierwszy_zly)) {
+        ++nr;
+        if (!pierwszy_zly && pierwszy_blad_utf8(linia) != std::string_view::npos) pierwszy_zly = nr;
+        utf8 = utf8 || na_pewno_utf8(linia);
+    }
+    if (utf8 && pierwszy_zly)
+        throw blad_pliku(plik, pierwszy_zly,
+                         "wiersz nie jest w UTF-8, a inne są: plik miesza kodowania UTF-8 i Windows-1250",
+                         "the line is not UTF-8 while others are: the file mixes UTF-8 and Windows-1250");
+}
+
+}  // namespace
+
 std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik,
                                            int* wiersz_naglowka) {
+    sprawdz_zapis_tekstu(bajty, plik);
     const std::string_view bez = bez_bom(bajty);
     // UTF-8 is read where it lies; only Windows-1250 text is made anew.
     const bool utf8 = pierwszy_blad_utf8(bez) == std::string_view::npos;
+    if (!utf8) jedno_kodowanie(bez, plik);
     const std::string z_cp = utf8 ? std::string() : z_cp1250(bez);
     std::string_view reszta = utf8 ? bez : std::string_view(z_cp), linia;
     CzytnikKombinacji czytnik(plik);

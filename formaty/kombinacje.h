@@ -5,8 +5,10 @@
 // (a decimal comma or point), blanks around fields ignored. A first line with no digit at all is
 // a header and is skipped; blank lines and lines starting with `#` are skipped; a missing name
 // becomes the line number. Read in time linear in the file's size. UTF-8 (a byte-order
-// mark is dropped), or Windows-1250 where the file is not valid UTF-8; LF or CR LF (a CR
-// anywhere else in a line with content is an error).
+// mark is dropped), or Windows-1250 where the file is not valid UTF-8, unless a line of it is UTF-8
+// for certain (na_pewno_utf8): a file that mixes the two is refused at its first line that is not
+// UTF-8. LF or CR LF (a CR anywhere else in a line with content is an error); UTF-16 and lines
+// ending in CR alone are refused (sprawdz_zapis_tekstu).
 #pragma once
 
 #include <cstddef>

@@ -55,6 +55,17 @@ std::string liczba_dokladna(double v) {
     return t;
 }
 
+// The length of valid UTF-8 text as the window's field counts it, in UTF-16 code units: one for
+// each character, two for one beyond U+FFFF (a four-byte sequence).
+std::size_t dlugosc_utf16(std::string_view t) {
+    std::size_t n = 0;
+    for (const char c : t) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
 bool ma_koniec_wiersza(std::string_view t) {
     return t.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -124,6 +135,7 @@ bool ma_czesc_przekroju(std::string_view bajty) {
 }
 
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik) {
+    sprawdz_zapis_tekstu(bajty, plik);
     const std::string_view tekst = bez_bom(bajty);
     const std::size_t zly = pierwszy_blad_utf8(tekst);
     if (zly != std::string_view::npos) {
@@ -189,7 +201,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                                             : nullptr;
         }
         if (!gdzie)
-            throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + k + "”", "unknown key “" + k + "”");
+            throw blad_wiersza(plik, nr, linia, "nieznany klucz „" + skrot(k) + "”",
+                               "unknown key “" + skrot(k) + "”");
         if (*gdzie)
             throw blad_wiersza(
                 plik, nr, linia,
@@ -211,6 +224,13 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                                    "the model must be 1, 2 or 3");
             p.model = wartosc.front() - '0';
         } else {
+            // The window would cut a longer text to what its field holds, and compute another section.
+            if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstPola))
+                throw blad_wiersza(plik, nr, linia,
+                                   "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) +
+                                       " znaków, które mieści pole okna",
+                                   "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
+                                       " characters a field of the window holds");
             p.teksty[static_cast<std::size_t>(pole - kKlucze.begin())] = std::string(wartosc);
         }
     }
@@ -268,11 +288,11 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         const std::string& n = k.nazwa;
         if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos || ma_koniec_wiersza(n) ||
             n.front() == '#' || pierwszy_blad_utf8(n) != std::string_view::npos)
-            throw BladDwujezyczny("nazwy kombinacji „" + n + "” nie da się zapisać w pliku",
-                                  "the combination name “" + n + "” cannot be written to the file");
+            throw BladDwujezyczny("nazwy kombinacji „" + skrot(n) + "” nie da się zapisać w pliku",
+                                  "the combination name “" + skrot(n) + "” cannot be written to the file");
         if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
-            throw BladDwujezyczny("siły kombinacji „" + n + "” nie są liczbami skończonymi",
-                                  "the forces of the combination “" + n + "” are not finite numbers");
+            throw BladDwujezyczny("siły kombinacji „" + skrot(n) + "” nie są liczbami skończonymi",
+                                  "the forces of the combination “" + skrot(n) + "” are not finite numbers");
         t += n + "; " + liczba_dokladna(k.NEd) + "; " + liczba_dokladna(k.MEd) + "\n";
     }
     return t;

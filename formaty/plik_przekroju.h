@@ -17,13 +17,14 @@
 //   [kombinacje]
 //   K1; 1500; 150
 //
-// Every one of the 21 keys of [przekroj] but alfa_cc once, in any order; blanks around keys and texts are not
-// part of them, and a text with blanks at its ends is written between double quotes, which reading removes (a
-// text is otherwise kept as typed, numbers or not). The [kombinacje] part is optional and holds lines of the
-// combinations file (kombinacje.h), numbered as lines of the whole file. Lines starting with '#' are
-// comments; LF or CR LF (a CR anywhere else in a line with content is an error); a UTF-8 byte-order mark is
-// dropped. alfa_cc and the numbers of [slup] are numbers as the window's fields read them (a decimal comma),
-// each key at most once.
+// Every one of the 21 keys of [przekroj] but alfa_cc once, in any order; blanks around keys and
+// texts are not part of them, and a text with blanks at its ends is written between double
+// quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
+// [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
+// as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else
+// in a line with content is an error; UTF-16 and lines ending in CR alone are refused as a whole);
+// a UTF-8 byte-order mark is dropped. alfa_cc and the numbers of [slup] are numbers as the
+// window's fields read them (a decimal comma), each key at most once.
 #pragma once
 
 #include <array>
@@ -73,10 +74,10 @@ bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside [przekroj] and [kombinacje], an unknown part or key, a
-// part or key twice, a missing key, a model other than 1, 2 or 3, alfa_cc or a number of [slup]
-// that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
-// nie, a bad combination line) throws one BladPliku naming the file, the line and what is wrong,
-// in both languages.
+// part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
+// window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup] that is not a number or
+// refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or nie, a bad combination
+// line) throws one BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, the [slup]

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         wartosc = roz::parsuj_liczbe(tekst);
         przyjety = true;
     } catch (const roz::BladKonwersji& e) {
-        if (e.komunikat() != "'" + tekst + "' is not a valid floating point value")
+        if (e.komunikat() != "'" + roz::skrot(tekst) + "' is not a valid floating point value")
             blad("wrong message", tekst);
     }
 

@@ -1,6 +1,9 @@
 // The export file byte for byte, the writer that never leaves a broken file behind and says why in
 // the platform's words, and the reader that takes regular files only and whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,7 +14,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -125,10 +130,11 @@ TEST_F(Eksport, AFailurePartWayLeavesTheOldFileUntouched) {
     try {
         zapisz_atomowo(zapis, tekst);
         ADD_FAILURE() << "no error";
-    } catch (const BladDwujezyczny& e) {
-        // The platform's words, in both languages.
-        EXPECT_EQ(e.komunikat(pl), "No space left on device");
-        EXPECT_EQ(e.komunikat(en), "No space left on device");
+    } catch (const BladPliku& e) {
+        // The file and the platform's words, said in Polish too.
+        EXPECT_EQ(e.komunikat(pl),
+                  cel.toStdString() + ": nie można zapisać pliku: brak miejsca na urządzeniu");
+        EXPECT_EQ(e.komunikat(en), cel.toStdString() + ": cannot write the file: No space left on device");
     }
     EXPECT_EQ(zapis.zapisow, 26);  // 25 lines of 40 bytes went out, the 26th failed
     EXPECT_EQ(plik(cel), "the engineer's previous results\r\n");
@@ -143,22 +149,109 @@ TEST_F(Eksport, AFolderThatCannotTakeTheFileIsAnError) {
     }
     const struct {
         QString sciezka;
-        const char* opis;
+        const char *opis_pl, *opis_en;
     } przypadki[] = {
-        {zwykly + QStringLiteral("/wyniki.txt"), "Not a directory"},
-        {katalog.filePath(QStringLiteral("brak/wyniki.txt")), "No such file or directory"},
+        {zwykly + QStringLiteral("/wyniki.txt"), "to nie jest katalog", "Not a directory"},
+        {katalog.filePath(QStringLiteral("brak/wyniki.txt")), "nie ma takiego pliku ani katalogu",
+         "No such file or directory"},
     };
     for (const auto& p : przypadki) {
         QSaveFile zapis(p.sciezka);
+        const std::string nazwa = p.sciezka.toStdString();
         try {
             zapisz_atomowo(zapis, tekst_eksportu(*s));
-            ADD_FAILURE() << p.sciezka.toStdString();
-        } catch (const BladDwujezyczny& e) {
-            EXPECT_EQ(e.komunikat(pl), p.opis);
-            EXPECT_EQ(e.komunikat(en), p.opis);
+            ADD_FAILURE() << nazwa;
+        } catch (const BladPliku& e) {
+            EXPECT_EQ(e.komunikat(pl), nazwa + ": nie można zapisać pliku: " + p.opis_pl);
+            EXPECT_EQ(e.komunikat(en), nazwa + ": cannot write the file: " + p.opis_en);
         }
         EXPECT_FALSE(QFile::exists(p.sciezka));
     }
+}
+
+// The system's reasons a save meets, by number and by the text a toolkit gives in place of one: the
+// C library's words in English, said in Polish for the causes a user meets with files.
+TEST(OpisBledu, TheSystemsReasonInBothLanguages) {
+    const struct {
+        int numer;
+        const char *pl, *en;
+    } przypadki[] = {
+        {ENOSPC, "brak miejsca na urządzeniu", "No space left on device"},
+        {EDQUOT, "przekroczony przydział miejsca na dysku", "Disk quota exceeded"},
+        {EROFS, "system plików tylko do odczytu", "Read-only file system"},
+        {EACCES, "brak uprawnień", "Permission denied"},
+        {EXDEV, "Invalid cross-device link",
+         "Invalid cross-device link"},  // no Polish: as the system says it
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.en);
+        for (const OpisBledu& o : {opis_bledu_systemu(p.numer), opis_bledu_systemu(std::string(p.en))}) {
+            EXPECT_EQ(o.pl, p.pl);
+            EXPECT_EQ(o.en, p.en);
+        }
+    }
+    EXPECT_EQ(opis_bledu_systemu(std::string("Unknown error")).pl, "Unknown error");
+}
+
+// A disk that fills up during the save: a file system of 16 kB of its own (a tmpfs, mounted in a
+// mount namespace of a child process, which needs root or user namespaces) takes the first lines of
+// the 20 kB export and refuses the rest. The error names the file and says why; nothing is left.
+TEST_F(Eksport, AFullDiskIsSaidByNameAndReason) {
+    s->btn_Oblicz_Click();
+    const std::string tekst = tekst_eksportu(*s);
+    ASSERT_GT(tekst.size(), 16384u);
+    const std::string punkt = katalog.filePath(QStringLiteral("maly")).toStdString();
+    ASSERT_EQ(mkdir(punkt.c_str(), 0755), 0);
+    int rura[2];
+    ASSERT_EQ(pipe(rura), 0);
+    const pid_t dziecko = fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        close(rura[0]);
+        auto zakoncz = [&](const std::string& t, int status) {
+            (void)!write(rura[1], t.data(), t.size());
+            _exit(status);
+        };
+        // Not root: root of a user namespace of its own, the same user outside.
+        const bool root = geteuid() == 0;
+        const std::string uid = "0 " + std::to_string(geteuid()) + " 1",
+                          gid = "0 " + std::to_string(getegid()) + " 1";
+        auto wpisz = [](const char* plik, const std::string& t) {
+            const int fd = open(plik, O_WRONLY);
+            const bool ok = fd >= 0 && write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size());
+            if (fd >= 0) close(fd);
+            return ok;
+        };
+        if (unshare(CLONE_NEWNS | (root ? 0 : CLONE_NEWUSER)) != 0 ||
+            (!root && !(wpisz("/proc/self/setgroups", "deny") && wpisz("/proc/self/uid_map", uid) &&
+                        wpisz("/proc/self/gid_map", gid))) ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", punkt.c_str(), "tmpfs", 0, "size=16k") != 0)
+            zakoncz(std::string("no tmpfs of our own: ") + std::strerror(errno), 77);
+        const QString cel = QString::fromStdString(punkt + "/wyniki.txt");
+        QSaveFile zapis(cel);
+        try {
+            zapisz_atomowo(zapis, tekst);
+            zakoncz("no error", 1);
+        } catch (const BladPliku& e) {
+            const bool pusto = QDir(QString::fromStdString(punkt)).entryList(QDir::Files).isEmpty();
+            zakoncz(e.komunikat(en) + "\n" + e.komunikat(pl) + "\n" + (pusto ? "empty" : "left behind"), 0);
+        }
+    }
+    close(rura[1]);
+    std::string wynik;
+    char bufor[512];
+    for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
+        wynik.append(bufor, static_cast<std::size_t>(n));
+    close(rura[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << wynik;
+    ASSERT_EQ(WEXITSTATUS(status), 0) << wynik;
+    const std::string cel = punkt + "/wyniki.txt";
+    EXPECT_EQ(wynik, cel + ": cannot write the file: No space left on device\n" + cel +
+                         ": nie można zapisać pliku: brak miejsca na urządzeniu\nempty");
 }
 
 // What a path leads to, links followed: its type and, for a device, which one.

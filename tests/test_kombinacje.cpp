@@ -145,10 +145,73 @@ TEST_F(Kombinacje, Windows1250WhereTheFileIsNotUtf8) {
     EXPECT_EQ(z_cp1250("\x80\x84\x94\x96\x81"), "€„”–\uFFFD");
     EXPECT_EQ(wczytaj_kombinacje(cp1250 + "; 1; 2\r\n", "k.csv")[0].nazwa, litery);
     EXPECT_EQ(wczytaj_kombinacje(litery + "; 1; 2\r\n", "k.csv")[0].nazwa, litery);
-    // One byte that is not UTF-8 anywhere makes the whole file Windows-1250.
-    const auto k = wczytaj_kombinacje("Żuraw; 1; 2\n\xA3uk; 3; 4\n", "k.csv");
-    EXPECT_EQ(k[0].nazwa, "Ĺ»uraw");  // the two bytes of UTF-8 "Ż" read as two letters
-    EXPECT_EQ(k[1].nazwa, "Łuk");
+}
+
+// One encoding a file: UTF-8 throughout, or Windows-1250 where some byte is not UTF-8 and no line is
+// UTF-8 for certain; a file that mixes them, UTF-16 and lines ending in CR alone are refused by name.
+TEST_F(Kombinacje, TheFileIsOfOneEncoding) {
+    const std::string mieszany_pl =
+        "wiersz nie jest w UTF-8, a inne są: plik miesza kodowania UTF-8 i Windows-1250";
+    const std::string mieszany_en =
+        "the line is not UTF-8 while others are: the file mixes UTF-8 and Windows-1250";
+    const struct {
+        std::string bajty;
+        std::vector<std::string> nazwy;  // read: the names; refused: none
+        int wiersz;
+        std::string polski, angielski;
+    } przypadki[] = {
+        {"\xFF\xFEK\0;\0 \0001\0;\0 \0002\0\r\0\n\0",
+         {},
+         0,
+         "k.csv: tekst w UTF-16; zapisz plik w UTF-8",
+         "k.csv: the text is UTF-16; save the file as UTF-8"},
+        {"\xFE\xFF\0K\0;\0 \0001\0;\0 \0002\0\r\0\n",
+         {},
+         0,
+         "k.csv: tekst w UTF-16; zapisz plik w UTF-8",
+         "k.csv: the text is UTF-16; save the file as UTF-8"},
+        {"K1; 1; 2\rK2; 3; 4\r",
+         {},
+         0,
+         "k.csv: wiersze kończą się samym znakiem CR; zapisz plik z końcami wierszy LF albo CR LF",
+         "k.csv: the lines end in a CR alone; save the file with LF or CR LF line ends"},
+        {"Żuraw; 1; 2\n\xA3uk; 3; 4\n",
+         {},
+         2,
+         "k.csv, wiersz 2: " + mieszany_pl,
+         "k.csv, line 2: " + mieszany_en},
+        {"# opis\n\xA3uk; 1; 2\n\nŻuraw; 3; 4\n",
+         {},
+         2,
+         "k.csv, wiersz 2: " + mieszany_pl,
+         "k.csv, line 2: " + mieszany_en},
+        {"\xE2\x80\x9EK1\xE2\x80\x9D; 1; 2\r\nK\xB3; 3; 4\r\n",
+         {},
+         2,
+         "k.csv, wiersz 2: " + mieszany_pl,
+         "k.csv, line 2: " + mieszany_en},  // „K1” in UTF-8
+        // Windows-1250 throughout, "ÓŁ" making two valid bytes of UTF-8 by chance.
+        {"P\xD3\xA3KA; 1; 2\n\xA3uk; 3; 4\n", {"PÓŁKA", "Łuk"}, 0, "", ""},
+        {"Luk; 1; 2\r\n\xB3uk; 3; 4\r\n", {"Luk", "łuk"}, 0, "", ""},  // ASCII and one letter of Windows-1250
+        {"Żuraw; 1; 2\nŁuk; 3; 4\n", {"Żuraw", "Łuk"}, 0, "", ""},
+        {"K1; 1; 2\r\n", {"K1"}, 0, "", ""},  // CR LF, not CR alone
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.bajty);
+        const auto e = blad(p.bajty);
+        if (p.nazwy.empty()) {
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->komunikat(pl), p.polski);
+            EXPECT_EQ(e->komunikat(en), p.angielski);
+            EXPECT_EQ(e->wiersz(), p.wiersz);
+            continue;
+        }
+        ASSERT_FALSE(e) << e->komunikat(en);
+        std::vector<std::string> nazwy;
+        for (const Kombinacja& k : wczytaj_kombinacje(p.bajty, "k.csv"))
+            nazwy.push_back(k.nazwa);
+        EXPECT_EQ(nazwy, p.nazwy);
+    }
 }
 
 TEST_F(Kombinacje, Utf8IsCheckedStrictly) {

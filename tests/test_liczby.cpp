@@ -67,6 +67,31 @@ TEST_F(Liczby, RefusesEverythingElseQuotingTheText) {
     }
 }
 
+// A text is quoted up to 60 characters, whole characters of UTF-8, "…" for the rest: a field of
+// megabytes makes a message of one short line.
+TEST_F(Liczby, ALongTextIsQuotedCutTo60Characters) {
+    const std::string szescdziesiat(60, 'x');
+    const struct {
+        std::string tekst, cytat;
+    } przypadki[] = {
+        {szescdziesiat, szescdziesiat},
+        {szescdziesiat + "x", szescdziesiat + "…"},
+        {std::string(10'000'000, '1') + "x", std::string(60, '1') + "…"},
+        {std::string(59, '2') + "żółw", std::string(59, '2') + "ż…"},  // two bytes a letter, never split
+        {std::string(30, 'x') + std::string(15, '\0') + "€€€€€€€€€€€€€€€€",
+         std::string(30, 'x') + std::string(15, '\0') + "€€€€€€€€€€€€€€€…"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst.size());
+        try {
+            parsuj_liczbe(p.tekst);
+            ADD_FAILURE() << "accepted";
+        } catch (const BladKonwersji& e) {
+            EXPECT_EQ(e.komunikat(), "'" + p.cytat + "' is not a valid floating point value");
+        }
+    }
+}
+
 // Found by fuzzing: what() ends at a NUL, so the whole text is kept in the message itself.
 TEST_F(Liczby, TheMessageQuotesEveryByteOfTheText) {
     const std::string tekst("-,E\0\x01\xff", 6);

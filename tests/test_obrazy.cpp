@@ -291,7 +291,7 @@ TEST_F(ZapisRysunku, AFileThatCannotBeWrittenKeepsItsContents) {
     QFile::setPermissions(cel, QFile::ReadOwner | QFile::ReadGroup);
     zapisz(w->pmn_Wykres_, 0, QStringLiteral("stary.png"));
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
+    EXPECT_EQ(komunikaty[0], kPrefiks + cel + QStringLiteral(": nie można zapisać pliku: brak uprawnień"));
     EXPECT_EQ(test::plik(cel), "the engineer's earlier picture");
 }
 

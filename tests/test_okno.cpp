@@ -206,6 +206,10 @@ TEST_F(Okno, TheDesignPointFailsInTheOrderItIsDrawn) {
 }
 
 TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
+    // 30 kB pasted into a field: the message quotes its first 60 characters, not 30 kB of text in a
+    // box taller than the screen.
+    const std::string wklejony = "12," + std::string(30000, '5') + "x";
+    const std::string cytat = "'12," + std::string(57, '5') + "…' is not a valid floating point value";
     const struct {
         QLineEdit* TLabeledEdit::*unused;
         const char* pole;
@@ -218,6 +222,7 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         {nullptr, "lbe_Ha1_", "0,50", "Floating point division by zero"},
         {nullptr, "lbe_Ha5_", "0", "Floating point division by zero"},
         {nullptr, "lbe_PA3_", "", "'' is not a valid floating point value"},
+        {nullptr, "lbe_Fck_", wklejony.c_str(), cytat.c_str()},
     };
     klik(w->btn_Oblicz_);
     klik(w->btn_Kropa_);

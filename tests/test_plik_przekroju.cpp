@@ -2,6 +2,7 @@
 // way a file can fail to be one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -135,6 +136,16 @@ TEST_F(PlikPrzekrojuTest, EveryTextSurvivesARoundTrip) {
     EXPECT_NE(zapisz_plik_przekroju(p).find("\ngamma_C = abc\n"), std::string::npos);
 }
 
+// A text as long as a field of the window holds is read whole, in characters of any size.
+TEST_F(PlikPrzekrojuTest, ATextAsLongAsAFieldHoldsIsReadWhole) {
+    for (const std::string& t : {std::string(32767, '5'), std::string(32765, 'x') + "\xF0\x9F\x98\x80",
+                                 std::string(32767, 'x').replace(0, 3, "ż")}) {
+        std::string plik = kDomyslny;
+        plik.replace(plik.find("fck = 50"), 8, "fck = " + t);
+        EXPECT_EQ(czytaj_plik_przekroju(plik, "p.rnm").teksty[static_cast<int>(Pole::Fck)], t);
+    }
+}
+
 TEST_F(PlikPrzekrojuTest, WhatNoFileCanHoldIsRefusedWhenWriting) {
     PlikPrzekroju p;
     p.teksty[static_cast<int>(Pole::Es)] = "200\n210";
@@ -259,6 +270,30 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         {zmieniony("[kombinacje]\n", "[slup]\nfck = 30\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „fck = 30” – nieznany klucz „fck”",
          "p.rnm, line 25: “fck = 30” – unknown key “fck”"},
+        // Text of the wrong form as a whole: UTF-16 either way round, and lines that end in CR alone.
+        {std::string("\xFF\xFE[\0p\0r\0z\0", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
+         "p.rnm: the text is UTF-16; save the file as UTF-8"},
+        {std::string("\xFE\xFF\0[\0p\0r\0z", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
+         "p.rnm: the text is UTF-16; save the file as UTF-8"},
+        {[] {
+             std::string t = kDomyslny;
+             std::replace(t.begin(), t.end(), '\n', '\r');
+             return t;
+         }(),
+         0, "p.rnm: wiersze kończą się samym znakiem CR; zapisz plik z końcami wierszy LF albo CR LF",
+         "p.rnm: the lines end in a CR alone; save the file with LF or CR LF line ends"},
+        // A text longer than a field of the window holds, counted as the window counts: a letter
+        // beyond U+FFFF is two.
+        {zmieniony("fck = 50", "fck = " + std::string(32768, '5')), 4,
+         "p.rnm, wiersz 4: „fck = " + std::string(54, '5') +
+             "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
+         "p.rnm, line 4: “fck = " + std::string(54, '5') +
+             "…” – a text longer than the 32767 characters a field of the window holds"},
+        {zmieniony("skok_M = 200", "skok_M = \"" + std::string(32766, ' ') + "\xF0\x9F\x98\x80\""), 23,
+         "p.rnm, wiersz 23: „skok_M = \"" + std::string(50, ' ') +
+             "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
+         "p.rnm, line 23: “skok_M = \"" + std::string(50, ' ') +
+             "…” – a text longer than the 32767 characters a field of the window holds"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.polski);

@@ -323,6 +323,137 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
     EXPECT_TRUE(QFileInfo(katalog.filePath(QStringLiteral("dowiazanie.rnm"))).isSymLink());
 }
 
+// A section file is valid or not as the window finds it: the grid steps, which only the diagram
+// reads, are read here too, and a value that makes the arithmetic fail as soon as it enters it is
+// named with its key and line. --sprawdz and --eksport refuse alike, and the export writes nothing.
+TEST_F(WierszPolecen, ASectionFileIsRefusedAsTheWindowRefusesIt) {
+    const struct {
+        Pole pole;
+        const char* tekst;
+        std::string bledy;  // after "rozuvoduz: p.rnm, line "
+    } przypadki[] = {
+        {Pole::Fck, "1e308", "4: fck = 1e308: Floating point overflow\n"},
+        {Pole::Fck, "1,7E306", "4: fck = 1,7E306: Floating point overflow\n"},
+        {Pole::GammaC, "1e-306", "7: gamma_C = 1e-306: Floating point overflow\n"},
+        {Pole::Fyd, "1e306", "5: fyd = 1e306: Floating point overflow\n"},
+        {Pole::Es, "1E307", "6: Es = 1E307: Floating point overflow\n"},
+        {Pole::SkN, "abc", "22: 'abc' is not a valid floating point value\n"},
+        {Pole::SkN, "0", "22: skok_N = 0: Floating point division by zero\n"},
+        {Pole::SkN, "1e-300", "22: skok_N = 1e-300: Floating point division by zero\n"},
+        {Pole::SkM, "1E300", "23: skok_M = 1E300: Floating point overflow\n"},
+        {Pole::SkM, "1E-30", "23: skok_M = 1E-30: Invalid floating point operation\n"},
+        {Pole::SkM, "", "23: '' is not a valid floating point value\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::string(klucz_pola(c.pole)) + " = " + c.tekst);
+        PlikPrzekroju p = domyslny();
+        tekst(p, c.pole) = c.tekst;
+        zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+        for (const QStringList& argumenty :
+             {QStringList{"--sprawdz", "p.rnm"}, QStringList{"--eksport", "w.txt", "p.rnm"}}) {
+            const Wynik w = uruchom(argumenty);
+            EXPECT_EQ(w.status, 2);
+            EXPECT_EQ(w.bledy, "rozuvoduz: p.rnm, line " + c.bledy);
+            EXPECT_EQ(w.wyjscie, "");
+        }
+        EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("w.txt"))));
+    }
+    // Fine steps the window draws are fine here too.
+    PlikPrzekroju p = domyslny();
+    tekst(p, Pole::SkN) = "1e-10";
+    zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+    EXPECT_EQ(uruchom({"--sprawdz", "p.rnm"}).status, 0);
+}
+
+// A control character of a user's text (an escape sequence that would set the terminal's title, a
+// bell, a NUL, DEL, a line break in a file's name) is written as a visible escape on standard output
+// and standard error; a tab stays a tab.
+TEST_F(WierszPolecen, ControlCharactersAreWrittenAsEscapes) {
+    zapisz(QStringLiteral("k.csv"), std::string("\x1b[1mK1\x1b[0m; 100; 10\nA\tB\x7f; 200; 20\n"));
+    zapisz(QStringLiteral("zly.csv"), std::string("K1; 1; 2\n\x1b]0;pwned\x07\0; 1; x\n", 28));
+    const QString z_escape = QString::fromLatin1("a\x1b[31mb.rnm"),
+                  z_koncem = QString::fromLatin1("a\x1b[31mb\nc.rnm");
+    for (const QString& nazwa : {z_escape, z_koncem})
+        ASSERT_TRUE(QFile::copy(katalog.filePath(QStringLiteral("domyslny.rnm")), katalog.filePath(nazwa)));
+    const struct {
+        QStringList argumenty;
+        std::string wyjscie;  // a line of standard output it holds; none for an error
+        std::string bledy;
+    } przypadki[] = {
+        {{"--sprawdz", "domyslny.rnm", "k.csv"}, "\n\\x1b[1mK1\\x1b[0m; 100; 10; ", ""},
+        {{"--sprawdz", "domyslny.rnm", "k.csv"}, "\nA\tB\\x7f; 200; 20; ", ""},
+        {{"--sprawdz", "domyslny.rnm", z_escape}, "\na\\x1b[31mb.rnm; K1; 1500; 150; ", ""},
+        {{"--sprawdz", "domyslny.rnm", "zly.csv"},
+         "",
+         "rozuvoduz: zly.csv, line 2: “\\x1b]0;pwned\\x07\\x00; 1; x” – expected: name; NEd; MEd or NEd; "
+         "MEd\n"},
+        {{"--sprawdz", "domyslny.rnm", z_koncem},
+         "",
+         "rozuvoduz: the file name “a\\x1b[31mb\\x0ac.rnm” holds a “;” or a line break, and it begins lines "
+         "of "
+         "results (rozuvoduz --help)\n"},
+        {{"--sprawdz", "nie\x1b]0;x\x07.rnm"},
+         "",
+         "rozuvoduz: nie\\x1b]0;x\\x07.rnm: cannot read the file: No such file or directory\n"},
+        {{"--x\x1by"}, "", "rozuvoduz: unknown option “--x\\x1by” (rozuvoduz --help)\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.bledy, c.bledy);
+        if (c.wyjscie.empty()) {
+            EXPECT_EQ(w.wyjscie, "");
+        } else {
+            EXPECT_NE(w.wyjscie.find(c.wyjscie), std::string::npos) << w.wyjscie;
+        }
+        for (const std::string* t : {&w.wyjscie, &w.bledy})
+            EXPECT_EQ(
+                std::count_if(t->begin(), t->end(),
+                              [](char z) {
+                                  return (static_cast<unsigned char>(z) < 0x20 && z != '\n' && z != '\t') ||
+                                         z == 0x7F;
+                              }),
+                0);
+    }
+}
+
+// A user's text in a message is quoted up to 60 characters and "…": a line of 10 MB, a value of
+// 30 kB, a key or an argument of a thousand characters each make one short line on standard error.
+TEST_F(WierszPolecen, LongTextsAreQuotedCut) {
+    const std::string x60(60, 'x');
+    PlikPrzekroju p = domyslny();
+    tekst(p, Pole::Fck) = "5" + std::string(30000, '0') + "x";
+    zapisz(QStringLiteral("dluga_wartosc.rnm"), zapisz_plik_przekroju(p));
+    std::string klucz = zapisz_plik_przekroju(domyslny());
+    klucz.insert(klucz.find("model"), std::string(1000, 'x') + " = 1\n");
+    zapisz(QStringLiteral("dlugi_klucz.rnm"), klucz);
+    zapisz(QStringLiteral("dlugi_wiersz.csv"), "K1; 1; 2\nK2; 1; " + std::string(10'000'000, '9') + "x\n");
+    const QString dluga_nazwa = QString(1000, QLatin1Char('x'));
+    const struct {
+        QStringList argumenty;
+        std::string bledy;
+    } przypadki[] = {
+        {{"--sprawdz", "dluga_wartosc.rnm"},
+         "rozuvoduz: dluga_wartosc.rnm, line 4: '5" + std::string(59, '0') +
+             "…' is not a valid floating point value\n"},
+        {{"--sprawdz", "dlugi_klucz.rnm"},
+         "rozuvoduz: dlugi_klucz.rnm, line 3: “" + x60 + "…” – unknown key “" + x60 + "…”\n"},
+        {{"--sprawdz", "domyslny.rnm", "dlugi_wiersz.csv"},
+         "rozuvoduz: dlugi_wiersz.csv, line 2: “K2; 1; " + std::string(53, '9') +
+             "…” – MEd is not a number\n"},
+        {{"--" + dluga_nazwa},
+         "rozuvoduz: unknown option “--" + std::string(58, 'x') + "…” (rozuvoduz --help)\n"},
+        {{"--eksport", "w.txt", "domyslny.rnm", dluga_nazwa},
+         "rozuvoduz: too many arguments: “" + x60 + "…” (rozuvoduz --help)\n"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.argumenty.constFirst().left(80).toStdString());
+        const Wynik w = uruchom(c.argumenty);
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.bledy, c.bledy);
+    }
+}
+
 // Results that cannot be written (a full disk) are an error too, whatever was written before.
 TEST_F(WierszPolecen, AFullDiskIsAnError) {
     if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
@@ -331,6 +462,9 @@ TEST_F(WierszPolecen, AFullDiskIsAnError) {
         EXPECT_EQ(w.status, 2);
         EXPECT_EQ(w.bledy, "rozuvoduz: standard output: No space left on device\n");
     }
+    const Wynik po_polsku =
+        uruchom({"--sprawdz", "domyslny.rnm"}, {}, {"LANG=pl_PL.UTF-8"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(po_polsku.bledy, "rozuvoduz: standardowe wyjście: brak miejsca na urządzeniu\n");
 }
 
 // The export is the window's "Zapisz M-N" of the same texts, byte for byte: the reference file for
@@ -717,6 +851,59 @@ TEST_F(WierszPolecen, NoDisplayIsNeeded) {
     EXPECT_EQ(plik(QStringLiteral("w.txt")), eksport_okna(domyslny()));
 
     EXPECT_NE(uruchom({}, {}, bez_ekranu).status, 0);
+}
+
+// The window with no display to show it on ends with 2, as any run that could not do what it was
+// asked, never with 1, which says a combination is not carried; with no display at all and with one
+// that does not answer, with and without a section file.
+TEST_F(WierszPolecen, TheWindowWithoutADisplayEndsWithTwo) {
+    for (const QStringList& zmienne : {QStringList{}, QStringList{"DISPLAY=:4321"}})
+        for (const QStringList& argumenty : {QStringList{}, QStringList{"domyslny.rnm"}}) {
+            SCOPED_TRACE((zmienne + argumenty).join(QLatin1Char(' ')).toStdString());
+            const Wynik w = uruchom(argumenty, {}, zmienne);
+            EXPECT_EQ(w.status, 2);
+            EXPECT_TRUE(w.bledy.starts_with("Rozuvoduz N-M: no graphical display")) << w.bledy;
+            EXPECT_EQ(w.wyjscie, "");
+        }
+}
+
+// A name for the export that is not UTF-8 cannot be kept through the writer, which names files in
+// the toolkit's text: it is refused and nothing is written under any name. Names of UTF-8 are kept
+// byte for byte.
+TEST_F(WierszPolecen, AnExportNameThatIsNotUtf8IsRefusedNotChanged) {
+    const QByteArray latin2("wyniki_\xb3uk.txt"), utf8("wyniki_łuk.txt");
+    auto eksport = [this](const QByteArray& nazwa) {
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        for (const char* z : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            srodowisko.remove(QString::fromLatin1(z));
+        p.setProcessEnvironment(srodowisko);
+        p.setWorkingDirectory(katalog.path());
+        // The argument's bytes as they are (QProcess would encode a QString as UTF-8): made by the
+        // shell's printf from octal escapes.
+        QString osemkowo;
+        for (const char c : nazwa)
+            osemkowo += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8, QLatin1Char('0'));
+        p.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --eksport \"$(printf \"$1\")\" domyslny.rnm"),
+             program, osemkowo});
+        p.waitForFinished(120000);
+        return Wynik{p.exitCode(), p.readAllStandardOutput().toStdString(),
+                     p.readAllStandardError().toStdString()};
+    };
+    const Wynik zly = eksport(latin2);
+    EXPECT_EQ(zly.status, 2);
+    EXPECT_EQ(
+        zly.bledy,
+        "rozuvoduz: " + latin2.toStdString() +
+            ": the file name is not UTF-8, and it would be written under another; nothing was written\n");
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("domyslny.rnm")});
+
+    const Wynik dobry = eksport(utf8);
+    EXPECT_EQ(dobry.status, 0) << dobry.bledy;
+    struct stat opis {};
+    EXPECT_EQ(stat((QFile::encodeName(katalog.path()) + "/" + utf8).constData(), &opis), 0);
 }
 
 // Without the command line's program `rozuvoduz` says so in one line and ends as any failed batch

@@ -133,7 +133,9 @@ TEST_F(Wyjscie, AFolderThatCannotTakeTheFileShowsTheError) {
     klik(w->btn_Oblicz_);
     zapisz(QStringLiteral("/proc/wyniki_M-N.txt"));
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("No such file or directory"));
+    EXPECT_EQ(komunikaty[0],
+              kPrefiks + QStringLiteral("/proc/wyniki_M-N.txt: nie można zapisać pliku: nie ma "
+                                        "takiego pliku ani katalogu"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/wyniki_M-N.txt")));
     klik(w->btn_Oblicz_);  // the window goes on
     EXPECT_TRUE(w->stan().obliczone);
@@ -165,7 +167,9 @@ TEST_F(Wyjscie, FailedSavesKeepTheOldFile) {
         std::signal(SIGXFSZ, stary_sygnal);
     }
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("File too large"));
+    // The file by name, and the system's reason in the window's language.
+    const QString nie_mozna = cel + QStringLiteral(": nie można zapisać pliku: ");
+    EXPECT_EQ(komunikaty[0], kPrefiks + nie_mozna + QStringLiteral("plik za duży"));
     EXPECT_EQ(plik(cel), stary.toStdString());
 
     // A read-only file.
@@ -173,7 +177,7 @@ TEST_F(Wyjscie, FailedSavesKeepTheOldFile) {
     QFile::setPermissions(cel, QFile::ReadOwner | QFile::ReadGroup);
     zapisz(cel);
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("Permission denied"));
+    EXPECT_EQ(komunikaty[0], kPrefiks + nie_mozna + QStringLiteral("brak uprawnień"));
     EXPECT_EQ(plik(cel), stary.toStdString());
 
     // The folder removed between the dialog and the writing.
@@ -186,7 +190,10 @@ TEST_F(Wyjscie, FailedSavesKeepTheOldFile) {
         QDir(folder).removeRecursively();
     });
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_EQ(komunikaty[0], kPrefiks + QStringLiteral("No such file or directory"));
+    EXPECT_EQ(komunikaty[0],
+              kPrefiks + folder +
+                  QStringLiteral("/wyniki.txt: nie można zapisać pliku: nie ma takiego pliku ani "
+                                 "katalogu"));
     EXPECT_FALSE(QDir(folder).exists());
 
     // And the window works on.

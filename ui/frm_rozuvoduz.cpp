@@ -102,6 +102,7 @@ TLabeledEdit::TLabeledEdit(QWidget* rodzic, const char* nazwa, const QString& et
     : QLineEdit(tekst, rodzic), EditLabel(new QLabel(etykieta, rodzic)) {
     setObjectName(QString::fromLatin1(nazwa));
     EditLabel->setObjectName(objectName() + QStringLiteral("etykieta"));
+    setMaxLength(kNajdluzszyTekstPola);
 }
 
 void TLabeledEdit::ustaw(int x, int y) {

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     // this program started by hand with a batch mode, it would run it and end here.
     const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
     if (wywolanie.status) return *wywolanie.status;
-    if (!roz::ekran_odpowiada()) return 1;
+    // Not the status of a combination not carried (1): the window could not even start.
+    if (!roz::ekran_odpowiada()) return roz::kBladWiersza;
     // Memory still allocated at exit is reported by the sanitizer build's leak checker, which must
     // not meet a thread on its way out: the exit waits for the threads Qt ends at the close (the
     // save dialog's file-information thread, the drawing thread pool, the display connection's

@@ -26,6 +26,7 @@
 #include "obliczenia.h"
 #include "plik.h"
 #include "plik_przekroju.h"
+#include "rysunki.h"
 #include "slup.h"
 #include "werdykt.h"
 #include "zapis_atomowy.h"
@@ -95,7 +96,7 @@ Polecenie rozbierz(int argc, char** argv) {
                 throw blad_uzycia("opcja --kombinacje wymaga nazwy pliku kombinacji albo „-”",
                                   "the option --kombinacje needs the name of a combinations file or “-”");
         } else {
-            const std::string o(a);
+            const std::string o = skrot(a);
             throw blad_uzycia("nieznana opcja „" + o + "”", "unknown option “" + o + "”");
         }
     }
@@ -107,8 +108,8 @@ Polecenie rozbierz(int argc, char** argv) {
         throw blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
     // --sprawdz judges any number of sections; the export and the window take one.
     if (p.tryb != Tryb::Sprawdz && p.pliki.size() > 1)
-        throw blad_uzycia("za dużo argumentów: „" + p.pliki[1] + "”",
-                          "too many arguments: “" + p.pliki[1] + "”");
+        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[1]) + "”",
+                          "too many arguments: “" + skrot(p.pliki[1]) + "”");
     const auto wejscia = std::count(p.pliki.begin(), p.pliki.end(), kStandardoweWejscie) +
                          (p.kombinacje == kStandardoweWejscie ? 1 : 0);
     if (p.tryb == Tryb::Okno && wejscia > 0)
@@ -181,9 +182,9 @@ std::string pomoc(TOznacz_Jezyk j) {
 }
 
 [[noreturn]] void blad_wyjscia(TOznacz_Jezyk j) {
-    const std::string powod = std::strerror(errno);
+    const OpisBledu powod = opis_bledu_systemu(errno);
     const std::string nazwa = j == en ? "standard output" : "standardowe wyjście";
-    throw BladDwujezyczny(nazwa + ": " + powod, nazwa + ": " + powod);
+    throw BladDwujezyczny(nazwa + ": " + powod.pl, nazwa + ": " + powod.en);
 }
 
 // Writes all of `tekst` to an output stream, or throws; wypisz_koniec sends what is buffered.
@@ -195,12 +196,39 @@ void wypisz_koniec(std::FILE* strumien, TOznacz_Jezyk j) {
     if (std::fflush(strumien) != 0) blad_wyjscia(j);
 }
 
-// One line on standard error, whatever the message holds (a quoted text may hold a NUL).
+// A user's text (a combination's name, a file's name, a quoted value) as a terminal may show it:
+// each C0 control but the tab, and DEL, written as a visible escape ("\x1b"), so that no escape
+// sequence of a file reaches the terminal (to set its title, move the cursor, clear the screen)
+// and no line break splits a line.
+bool sterujacy(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
+bool ma_sterujace(std::string_view tekst) {
+    return std::any_of(tekst.begin(), tekst.end(), sterujacy);
+}
+
+std::string widoczne(std::string_view tekst) {
+    if (!ma_sterujace(tekst)) return std::string(tekst);
+    std::string t;
+    t.reserve(tekst.size() + 16);
+    for (const char c : tekst) {
+        if (!sterujacy(c)) {
+            t += c;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        t += "\\x";
+        t += "0123456789abcdef"[b >> 4];
+        t += "0123456789abcdef"[b & 0xF];
+    }
+    return t;
+}
+
+// One line on standard error, whatever the message holds: every control character in it came with
+// a user's text (a quoted text may hold a NUL or an escape), and is written visibly.
 void zglos(const std::string& komunikat) {
-    std::string wiersz = "rozuvoduz: " + komunikat;
-    std::replace(wiersz.begin(), wiersz.end(), '\n', ' ');
-    std::replace(wiersz.begin(), wiersz.end(), '\r', ' ');
-    wiersz += '\n';
+    const std::string wiersz = "rozuvoduz: " + widoczne(komunikat) + "\n";
     std::fwrite(wiersz.data(), 1, wiersz.size(), stderr);
 }
 
@@ -225,15 +253,22 @@ std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::st
     return std::make_unique<Przekroj>(czytaj_plik_przekroju(bajty, nazwa));
 }
 
-// Computes the section; an error is told as one of the file's, on the line of the key whose text
-// caused it where there is one.
+// Computes the section and checks its grid steps as the window's diagram reads them, so that a
+// section file the window refuses is refused here too; an error is told as one of the file's, on
+// the line of the key whose text caused it where there is one. A fault of the arithmetic that a
+// value caused says which: "fck = 1e308: Floating point overflow".
 void oblicz(Przekroj& p, const std::string& nazwa) {
     try {
         p.stan.btn_Oblicz_Click();
+        sprawdz_kroki(p.formularz, p.stan);
     } catch (const Blad& e) {
         const std::optional<Pole> pole = e.pole();
-        const int wiersz = pole ? p.plik.wiersze[static_cast<std::size_t>(*pole)] : 0;
-        throw blad_pliku(nazwa, wiersz, e.komunikat(pl), e.komunikat(en));
+        if (!pole) throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+        const std::size_t i = static_cast<std::size_t>(*pole);
+        std::string klucz;
+        if (dynamic_cast<const BladZmiennoprzecinkowy*>(&e))
+            klucz = std::string(klucz_pola(*pole)) + " = " + skrot(p.plik.teksty[i]) + ": ";
+        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + e.komunikat(pl), klucz + e.komunikat(en));
     }
 }
 
@@ -251,12 +286,23 @@ void nie_na_wejscie(const Polecenie& polecenie) {
                          "it is the section file, the export would replace it; nothing was written");
 }
 
+// The writer names files as the toolkit's text, which holds UTF-8 names only: a name of other bytes
+// would be written under another name (each bad byte as U+FFFD), so it is refused instead.
+void nazwa_do_zapisu(const std::string& nazwa) {
+    const QByteArray bajty(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
+    if (QFile::encodeName(QFile::decodeName(bajty)) != bajty)
+        throw blad_pliku(nazwa, 0, "nazwa pliku nie jest w UTF-8, a pod inną nie zapisze; nic nie zapisano",
+                         "the file name is not UTF-8, and it would be written under another; nothing was "
+                         "written");
+}
+
 int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
+    nazwa_do_zapisu(polecenie.eksport);
     nie_na_wejscie(polecenie);
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     oblicz(*p, nazwa);
-    QSaveFile plik(QFile::decodeName(polecenie.eksport.c_str()));
+    QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.eksport)));
     try {
         zapisz_atomowo(plik, tekst_eksportu(p->stan));
     } catch (const BladPliku&) {
@@ -305,8 +351,9 @@ Oceniany policz(Przekroj& p, const std::string& nazwa, bool sa_wspolne) {
 void sprawdz_nazwe_w_wierszu(const std::string& nazwa) {
     if (nazwa.find_first_of(";\r\n") != std::string::npos)
         throw blad_uzycia(
-            "nazwa pliku „" + nazwa + "” zawiera „;” albo koniec wiersza, a zaczyna wiersz wyników",
-            "the file name “" + nazwa + "” holds a “;” or a line break, and it begins lines of results");
+            "nazwa pliku „" + skrot(nazwa) + "” zawiera „;” albo koniec wiersza, a zaczyna wiersz wyników",
+            "the file name “" + skrot(nazwa) +
+                "” holds a “;” or a line break, and it begins lines of results");
 }
 
 // Every section file is read and computed, in the order given, before anything is printed: an
@@ -370,10 +417,16 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
             bez_werdyktu = true;
         }
         double NEd_max = 0;  // of the loads judged, for the limits of the reinforcement
+        const std::string nazwa_pliku = widoczne(o.nazwa);
         auto ocen = [&](const Kombinacja& k) {
             const OcenaObciazenia ocena = o.sprawdzenie.ocen(k.NEd, k.MEd);
-            wypisz_wiersz(z_plikiem ? wiersz_wyniku_pliku(o.nazwa, k, ocena, j) : wiersz_wyniku(k, ocena, j),
-                          j);
+            // A name with a control character in it is written with its escapes.
+            Kombinacja widoczna;
+            const bool zmieniona = ma_sterujace(k.nazwa);
+            if (zmieniona) widoczna = {widoczne(k.nazwa), k.NEd, k.MEd, k.wiersz};
+            const Kombinacja& kw = zmieniona ? widoczna : k;
+            wypisz_wiersz(
+                z_plikiem ? wiersz_wyniku_pliku(nazwa_pliku, kw, ocena, j) : wiersz_wyniku(kw, ocena, j), j);
             nosnosc = nosnosc && ocena.werdykt.nosnosc;
             NEd_max = std::max(NEd_max, k.NEd);
         };

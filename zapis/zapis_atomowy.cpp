@@ -21,7 +21,11 @@ namespace {
 void jak_stary(QSaveFile& plik, const struct stat& stary, const std::string& nazwa) {
     const int fd = plik.handle();
     struct stat nowy {};
-    if (fstat(fd, &nowy) != 0) throw blad_platformy(std::strerror(errno));
+    if (fstat(fd, &nowy) != 0) {
+        const int numer = errno;
+        plik.cancelWriting();
+        throw blad_zapisu(nazwa, opis_bledu_systemu(numer));
+    }
     auto odmow = [&plik, &nazwa](const char* co_pl, const char* co_en) {
         const std::string powod = std::strerror(errno);
         plik.cancelWriting();
@@ -37,6 +41,13 @@ void jak_stary(QSaveFile& plik, const struct stat& stary, const std::string& naz
                     "cannot keep the file's permissions, the file is left as it was: ");
 }
 
+// Why the file could not be opened, written or put in place: the system's reason when the call
+// that failed left one in errno (a full disk says so, where the toolkit's own text is "Unknown
+// error"), the toolkit's words otherwise.
+OpisBledu powod(int numer, const QSaveFile& plik) {
+    return numer != 0 ? opis_bledu_systemu(numer) : opis_bledu_systemu(plik.errorString().toStdString());
+}
+
 }  // namespace
 
 void zapisz_atomowo(QSaveFile& plik, const std::string& bajty) {
@@ -50,10 +61,11 @@ void zapisz_atomowo(QSaveFile& plik, const std::string& bajty) {
                          "not a regular file, nothing was written");
     // A file marked read-only is the user's "keep this": refused even where the rename that
     // replaces it would be allowed (as for root).
-    if (istnieje && !(stary.st_mode & S_IWUSR)) throw blad_platformy(std::strerror(EACCES));
+    if (istnieje && !(stary.st_mode & S_IWUSR)) throw blad_zapisu(nazwa, opis_bledu_systemu(EACCES));
     // Unbuffered: each line goes to the disk at once, so a failure carries its own cause.
+    errno = 0;
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw blad_platformy(plik.errorString().toStdString());
+        throw blad_zapisu(nazwa, powod(errno, plik));
     if (istnieje) jak_stary(plik, stary, nazwa);
     // Line by line, stopping at the first write that fails; the target is untouched until commit.
     std::size_t od = 0;
@@ -61,14 +73,18 @@ void zapisz_atomowo(QSaveFile& plik, const std::string& bajty) {
         const std::size_t koniec = bajty.find('\n', od);
         const std::size_t do_ = koniec == std::string::npos ? bajty.size() : koniec + 1;
         const qint64 n = static_cast<qint64>(do_ - od);
+        // A full disk takes what fits and refuses the rest: the write comes back short, with no
+        // word from the toolkit but the errno of the write that was refused.
+        errno = 0;
         if (plik.write(bajty.data() + od, n) != n) {
-            const std::string opis = plik.errorString().toStdString();
+            const OpisBledu opis = powod(errno, plik);
             plik.cancelWriting();
-            throw blad_platformy(opis);
+            throw blad_zapisu(nazwa, opis);
         }
         od = do_;
     }
-    if (!plik.commit()) throw blad_platformy(plik.errorString().toStdString());
+    errno = 0;
+    if (!plik.commit()) throw blad_zapisu(nazwa, powod(errno, plik));
 }
 
 }  // namespace roz

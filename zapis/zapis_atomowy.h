@@ -9,8 +9,9 @@ class QSaveFile;
 namespace roz {
 
 // Writes `bajty` line by line through `plik` (a QSaveFile set to its target path) and commits it:
-// the target is replaced only when everything was written. Throws BladDwujezyczny with the
-// platform's description of what failed (blad_platformy); the target then keeps what it had.
+// the target is replaced only when everything was written. Any failure throws BladPliku naming the
+// file as `plik` holds its name, with the system's reason in both languages (blad_zapisu: "No space
+// left on device", "brak miejsca na urządzeniu"); the target then keeps what it had.
 //
 // The target, once links are followed, is a regular file or does not exist: a device, a FIFO or a
 // folder is refused before anything is written (BladPliku naming it). A file replaced keeps its
