@@ -885,13 +885,13 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
     werdykt_->ustaw_kombinacje(
         roz::wczytaj_kombinacje(czytaj_wybrany_plik(sciezka), QFileInfo(sciezka).fileName().toStdString()));
-    plik_.zmiana_kombinacji();
+    plik_.zmiana_danych();
     odswiez_kombinacje();
 }
 
 void Tfrm_rozuvoduz::Usun_Kombinacje_Click() {
     werdykt_->ustaw_kombinacje({});
-    plik_.zmiana_kombinacji();
+    plik_.zmiana_danych();
     odswiez_kombinacje();
 }
 
@@ -953,6 +953,7 @@ void Tfrm_rozuvoduz::Parametry_Slupa_Click() {
                         lbe_Change();
                     }
                     werdykt_->ustaw_slup(d);
+                    plik_.zmiana_danych();
                     if (stan_->obliczone) odswiez();
                     pokaz_werdykt();
                 });

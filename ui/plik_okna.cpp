@@ -13,22 +13,22 @@ void TPlikOkna::ustaw(const QString& sciezka) {
     for (std::size_t i = 0; i < teksty_.size(); ++i)
         teksty_[i] = formularz_.tekst(static_cast<Pole>(i));
     model_ = wybrany_model(formularz_);
-    kombinacje_zmienione_ = false;
+    dane_zmienione_ = false;
     pokaz_tytul();
     oznacz(false);
 }
 
 void TPlikOkna::zmiana() {
     if (sciezka_.isEmpty()) return;
-    bool inne = kombinacje_zmienione_ || wybrany_model(formularz_) != model_;
+    bool inne = dane_zmienione_ || wybrany_model(formularz_) != model_;
     for (std::size_t i = 0; i < teksty_.size() && !inne; ++i)
         inne = formularz_.tekst(static_cast<Pole>(i)) != teksty_[i];
     oznacz(inne);
 }
 
-void TPlikOkna::zmiana_kombinacji() {
+void TPlikOkna::zmiana_danych() {
     if (sciezka_.isEmpty()) return;
-    kombinacje_zmienione_ = true;
+    dane_zmienione_ = true;
     oznacz(true);
 }
 

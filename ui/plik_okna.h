@@ -31,8 +31,8 @@ class TPlikOkna {
     // A text or the model changed: the window holds unsaved changes while they differ from the
     // file's.
     void zmiana();
-    // The load combinations changed: unsaved until the next save.
-    void zmiana_kombinacji();
+    // The load combinations, αcc or the member data changed: unsaved until the next save.
+    void zmiana_danych();
     bool zmieniony() const { return zmieniony_; }
 
     // The window's title in the interface's language: today's title, and with a file open
@@ -56,7 +56,7 @@ class TPlikOkna {
     // What the file holds, as of its last opening or saving.
     std::array<std::string, kLiczbaPol> teksty_{};
     int model_ = 0;
-    bool kombinacje_zmienione_ = false;
+    bool dane_zmienione_ = false;
     bool zmieniony_ = false;
 };
 
