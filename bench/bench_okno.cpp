@@ -1,11 +1,13 @@
 // The window at its default size: a click on the calculate button after an edit until the window
-// has painted, a repaint with 10,000 load combinations on the diagram, and a print to PDF.
+// has painted (with member data too), a click on the design point's button, a repaint with 10,000 load
+// combinations on the diagram, and a print to PDF.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 
 #include "aplikacja.h"
 #include "frm_rozuvoduz.h"
+#include "parametry_slupa.h"
 #include "texcept.h"
 
 namespace {
@@ -27,7 +30,22 @@ void do_namalowania() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The member data of a slender column (l0 = 6 m, the rest defaults) set as a user sets them, in
+// the dialog, or none.
+void ustaw_slup(bool z_slupem) {
+    g_okno->Parametry_Slupa_Click();
+    roz::TParametrySlupa* d = g_okno->dlg_ParametrySlupa();
+    d->edt_L0_->setText(z_slupem ? QStringLiteral("6") : QString());
+    d->accept();
+    do_namalowania();
+}
+
+// z_slupem:1 with member data.
 void BM_ObliczIOdswiez(benchmark::State& stan) {
+    const bool z_slupem = stan.range(0) != 0;
+    ustaw_slup(z_slupem);
+    g_okno->lbe_Sil_->setText(QStringLiteral("1500"));
+    g_okno->lbe_Mom_->setText(QStringLiteral("100"));
     bool z_przecinkiem = false;
     for (auto _ : stan) {
         // As a user calculates: after an edit, which clears the drawings (same value, another text).
@@ -40,8 +58,43 @@ void BM_ObliczIOdswiez(benchmark::State& stan) {
         do_namalowania();
     }
     if (!g_okno->stan().obliczone) stan.SkipWithError("the calculation failed");
+    ustaw_slup(false);
+    g_okno->lbe_Sil_->setText(QStringLiteral("0"));
+    g_okno->lbe_Mom_->setText(QStringLiteral("0"));
 }
-BENCHMARK(BM_ObliczIOdswiez)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ObliczIOdswiez)
+    ->ArgName("z_slupem")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A click on the design point's button until painted: the point judged (with member data, its
+// imperfection, slenderness and second-order moment), its disc and ring drawn, the verdict area set.
+void BM_Kropka(benchmark::State& stan) {
+    const bool z_slupem = stan.range(0) != 0;
+    ustaw_slup(z_slupem);
+    g_okno->lbe_Sil_->setText(QStringLiteral("1500"));
+    g_okno->lbe_Mom_->setText(QStringLiteral("100"));
+    g_okno->btn_Oblicz_->click();
+    do_namalowania();
+    for (auto _ : stan) {
+        g_okno->btn_Kropa_->click();
+        do_namalowania();
+    }
+    if (!g_okno->stan().pokaz_kropke) stan.SkipWithError("the point is not shown");
+    ustaw_slup(false);
+    g_okno->lbe_Sil_->setText(QStringLiteral("0"));
+    g_okno->lbe_Mom_->setText(QStringLiteral("0"));
+}
+BENCHMARK(BM_Kropka)
+    ->ArgName("z_slupem")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // 10,000 combinations spread over the curve's range, about half of them carried.
 void BM_OdswiezZ10000Kombinacji(benchmark::State& stan) {
