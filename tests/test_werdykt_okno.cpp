@@ -950,6 +950,9 @@ TEST_F(Werdykty, TheColumnDialogTheRingTheTableAndTheFile) {
     EXPECT_EQ(w->dane_slupa().c, 8);
     EXPECT_EQ(obszar().split(QLatin1Char('\n')).constFirst(),
               QStringLiteral("✔ η = ") + QString::fromStdString(format_eta(*o.werdykt.eta, 2)));
+    // The combinations came with the file: the table has them all at once.
+    w->Wyniki_Kombinacji_Click();
+    EXPECT_EQ(w->dlg_WynikiKombinacji()->tabela()->model()->rowCount(), 3);
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ void TParametrySlupa::ustaw_teksty() {
     lbl_C_->setText(kC.w(j));
     lbl_Ei_->setText(kEi.w(j));
     lbl_Uwaga_->setText(kUwaga.w(j));
+    przyciski_->button(QDialogButtonBox::Cancel)
+        ->setText(j == en ? QStringLiteral("Cancel") : QStringLiteral("Anuluj"));
     edt_L0_->setToolTip(kUwaga.w(j));
     // A screen reader names each field by its caption.
     for (auto [e, l] : {std::pair{edt_AlfaCc_, lbl_AlfaCc_},

@@ -145,6 +145,7 @@ TTabelaWynikow::TTabelaWynikow(QWidget* okno, std::function<void(std::optional<s
     tabela_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela_->verticalHeader()->setDefaultSectionSize(tabela_->fontMetrics().height() + 6);
     tabela_->horizontalHeader()->setStretchLastSection(true);
+    tabela_->horizontalHeader()->setResizeContentsPrecision(200);
     connect(tabela_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& obecny) {
                 if (!obecny.isValid()) return wybrana_(std::nullopt);
@@ -152,7 +153,7 @@ TTabelaWynikow::TTabelaWynikow(QWidget* okno, std::function<void(std::optional<s
             });
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(tabela_);
-    resize(640, 420);
+    resize(760, 420);
 }
 
 TTabelaWynikow::~TTabelaWynikow() = default;
@@ -165,6 +166,7 @@ void TTabelaWynikow::ustaw(const std::vector<Kombinacja>& kombinacje,
     zmiana_ = zmiana;
     jezyk_ = jezyk;
     model_->ustaw(kombinacje, oceny, jezyk);
+    tabela_->resizeColumnsToContents();  // from the first rows only, however many there are
     wybrana_(std::nullopt);
 }
 
