@@ -1,20 +1,25 @@
-// Fuzz target: any texts in the twenty fields and any model, through the calculation and the
-// three drawings on canvases of a few sizes. Each run must complete or end with one of the four
-// errors or with a refused section; a completed calculation has finite N and M everywhere.
+// Fuzz target: any texts in the twenty fields, any model, αcc and member data, through the
+// calculation, the judging of the design point by the column checks, and the three drawings on
+// canvases of a few sizes. Each run must complete or end with one of the four errors, a refused
+// section or refused member data; a completed calculation has finite N and M everywhere, and a
+// judged point a finite moment and η.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bledy.h"
+#include "liczby.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
 #include "plotno_zapis.h"
 #include "rysunki.h"
+#include "slup.h"
 
 namespace {
 
@@ -50,6 +55,9 @@ void sprawdz_komunikat(const roz::Blad& e) {
         m == "Floating point overflow")
         return;
     if (const auto* p = dynamic_cast<const roz::BladPrzekroju*>(&e); p && komunikat_przekroju(*p)) return;
+    // αcc or member data refused, naming the value: "alfa_cc = 1,2: ...", "c = 0: ...".
+    for (const char* nazwa : {"alfa_cc = ", "l0 = ", "fi_ef = ", "rm = ", "c = ", "ei = "})
+        if (m.rfind(nazwa, 0) == 0 && dynamic_cast<const roz::BladDwujezyczny*>(&e)) return;
     if (dynamic_cast<const roz::BladKonwersji*>(&e) && m.size() >= konc.size() + 1 && m[0] == '\'' &&
         m.compare(m.size() - konc.size(), konc.size(), konc) == 0)
         return;
@@ -70,25 +78,41 @@ bool rysuj(F&& f) {
 
 }  // namespace
 
-// Input: one byte for the model, then the field texts separated by '\n'; fields the input does
-// not reach keep the window's defaults.
+// Input: one byte for the model, then the field texts separated by '\n', then αcc, l0, φef, rm, c
+// and ei the same way; fields the input does not reach keep the window's defaults (αcc = 1, the
+// section alone), a member's text that is not a number leaves its value out.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     if (rozmiar == 0) return 0;
     static roz::test::OknoTestowe okno;
     static const auto domyslne = okno.teksty;
     okno.teksty = domyslne;
     okno.model = 1 + dane[0] % 3;
-    std::size_t pole = 0;
-    std::string biezacy;
-    for (std::size_t i = 1; i < rozmiar && pole < okno.teksty.size(); ++i) {
-        if (dane[i] == '\n') {
-            okno.teksty[pole++] = biezacy;
-            biezacy.clear();
-        } else {
-            biezacy += static_cast<char>(dane[i]);
+    std::vector<std::string> teksty(1);
+    for (std::size_t i = 1; i < rozmiar; ++i) {
+        if (dane[i] == '\n')
+            teksty.emplace_back();
+        else
+            teksty.back() += static_cast<char>(dane[i]);
+    }
+    for (std::size_t pole = 0; pole < okno.teksty.size() && pole < teksty.size(); ++pole)
+        if (pole + 1 < teksty.size() || !teksty[pole].empty()) okno.teksty[pole] = teksty[pole];
+    // The member's values after the fields, each a number or left out.
+    std::vector<std::optional<double>> slupa;
+    for (std::size_t i = okno.teksty.size(); i < teksty.size() && slupa.size() < 6; ++i) {
+        try {
+            slupa.push_back(roz::parsuj_liczbe(teksty[i]));
+        } catch (const roz::Blad&) {
+            slupa.push_back(std::nullopt);
         }
     }
-    if (pole < okno.teksty.size() && !biezacy.empty()) okno.teksty[pole] = biezacy;
+    slupa.resize(6);
+    okno.alfa = slupa[0].value_or(1.0);
+    roz::DaneSlupa dane_slupa;
+    dane_slupa.l0 = slupa[1];
+    dane_slupa.fi_ef = slupa[2];
+    dane_slupa.rm = slupa[3];
+    if (slupa[4]) dane_slupa.c = *slupa[4];
+    dane_slupa.ei = slupa[5];
 
     auto s = std::make_unique<roz::StanObliczen>(okno);
     try {
@@ -104,6 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         // A refused section is refused before the model's parameters and the stages.
         if (dynamic_cast<const roz::BladPrzekroju*>(&e) && (s->fcd != 0 || s->d != 0 || s->tksi1[0] != 0))
             blad("a refused section was computed", e.komunikat());
+    }
+
+    // The design point judged: a finite moment, η finite and not negative where there is one.
+    if (s->obliczone) {
+        try {
+            const roz::SprawdzenieSlupa sprawdzenie(*s, okno.model, dane_slupa);
+            const roz::OcenaObciazenia o = sprawdzenie.ocen(s->sila, s->moment);
+            if (!std::isfinite(o.punkt.MEd) || !std::isfinite(o.punkt.M0Ed))
+                blad("a judged moment is not finite", std::to_string(o.punkt.MEd));
+            if (o.werdykt.eta && !(*o.werdykt.eta >= 0 && std::isfinite(*o.werdykt.eta)))
+                blad("a judged eta is not a finite number", std::to_string(*o.werdykt.eta));
+            if (o.punkt.NEd > 0 && std::abs(o.punkt.MEd) < std::abs(s->moment))
+                blad("a judged moment below the moment given", std::to_string(o.punkt.MEd));
+        } catch (const roz::Blad& e) {
+            sprawdz_komunikat(e);
+        }
     }
 
     // A drawing that fails has cleared its picture and drawn nothing else; a point that fails
