@@ -30,22 +30,37 @@ void do_namalowania() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The member data of a slender column (l0 = 6 m, the rest defaults) set as a user sets them, in
-// the dialog, or none.
-void ustaw_slup(bool z_slupem) {
-    g_okno->Parametry_Slupa_Click();
-    roz::TParametrySlupa* d = g_okno->dlg_ParametrySlupa();
-    d->edt_L0_->setText(z_slupem ? QStringLiteral("6") : QString());
-    d->accept();
-    do_namalowania();
-}
+// For one benchmark: the member data of a slender column (l0 = 6 m, the rest defaults) set as a
+// user sets them, in the dialog, or none; and a design point of 1500 kN and 100 kNm. Taken back
+// after it.
+class ZSlupem {
+  public:
+    explicit ZSlupem(bool z_slupem) {
+        ustaw(z_slupem);
+        punkt(QStringLiteral("1500"), QStringLiteral("100"));
+    }
+    ~ZSlupem() {
+        ustaw(false);
+        punkt(QStringLiteral("0"), QStringLiteral("0"));
+    }
+
+  private:
+    static void ustaw(bool z_slupem) {
+        g_okno->Parametry_Slupa_Click();
+        roz::TParametrySlupa* d = g_okno->dlg_ParametrySlupa();
+        d->edt_L0_->setText(z_slupem ? QStringLiteral("6") : QString());
+        d->accept();
+        do_namalowania();
+    }
+    static void punkt(const QString& NEd, const QString& MEd) {
+        g_okno->lbe_Sil_->setText(NEd);
+        g_okno->lbe_Mom_->setText(MEd);
+    }
+};
 
 // z_slupem:1 with member data.
 void BM_ObliczIOdswiez(benchmark::State& stan) {
-    const bool z_slupem = stan.range(0) != 0;
-    ustaw_slup(z_slupem);
-    g_okno->lbe_Sil_->setText(QStringLiteral("1500"));
-    g_okno->lbe_Mom_->setText(QStringLiteral("100"));
+    const ZSlupem slup(stan.range(0) != 0);
     bool z_przecinkiem = false;
     for (auto _ : stan) {
         // As a user calculates: after an edit, which clears the drawings (same value, another text).
@@ -58,9 +73,6 @@ void BM_ObliczIOdswiez(benchmark::State& stan) {
         do_namalowania();
     }
     if (!g_okno->stan().obliczone) stan.SkipWithError("the calculation failed");
-    ustaw_slup(false);
-    g_okno->lbe_Sil_->setText(QStringLiteral("0"));
-    g_okno->lbe_Mom_->setText(QStringLiteral("0"));
 }
 BENCHMARK(BM_ObliczIOdswiez)
     ->ArgName("z_slupem")
@@ -73,10 +85,7 @@ BENCHMARK(BM_ObliczIOdswiez)
 // A click on the design point's button until painted: the point judged (with member data, its
 // imperfection, slenderness and second-order moment), its disc and ring drawn, the verdict area set.
 void BM_Kropka(benchmark::State& stan) {
-    const bool z_slupem = stan.range(0) != 0;
-    ustaw_slup(z_slupem);
-    g_okno->lbe_Sil_->setText(QStringLiteral("1500"));
-    g_okno->lbe_Mom_->setText(QStringLiteral("100"));
+    const ZSlupem slup(stan.range(0) != 0);
     g_okno->btn_Oblicz_->click();
     do_namalowania();
     for (auto _ : stan) {
@@ -84,9 +93,6 @@ void BM_Kropka(benchmark::State& stan) {
         do_namalowania();
     }
     if (!g_okno->stan().pokaz_kropke) stan.SkipWithError("the point is not shown");
-    ustaw_slup(false);
-    g_okno->lbe_Sil_->setText(QStringLiteral("0"));
-    g_okno->lbe_Mom_->setText(QStringLiteral("0"));
 }
 BENCHMARK(BM_Kropka)
     ->ArgName("z_slupem")
