@@ -22,6 +22,8 @@ constexpr double kL0DoEi = 400;
 // 5.8.3.1(1): the factors of λlim when φef or rm is not known.
 constexpr double kABezFi = 0.7;
 constexpr double kCBezRm = 0.7;
+// 5.8.8.2(4): the largest curvature distribution factor, ≈ π².
+constexpr double kCNajwiekszy = 10;
 // 5.8.8.3(3): n at the largest moment resistance.
 constexpr double kNBal = 0.4;
 
@@ -179,6 +181,10 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
          "end moment ratio M01/M02 out of range, |rm| > 1"},
         {"c", slup.c, "", !(slup.c > 0), "współczynnik rozkładu krzywizny c ≤ 0",
          "curvature distribution factor c ≤ 0"},
+        // 5.8.8.2(4): c = 10 ≈ π² for a sinusoidal curvature, 8 for a constant one; a larger c
+        // would shorten e2 below what any curvature distribution gives.
+        {"c", slup.c, "", slup.c > kCNajwiekszy, "współczynnik rozkładu krzywizny c > 10 (5.8.8.2(4))",
+         "curvature distribution factor c > 10 (5.8.8.2(4))"},
         {"ei", slup.ei, " m", slup.ei && !(*slup.ei >= 0), "ujemny mimośród imperfekcji, ei < 0",
          "negative imperfection eccentricity, ei < 0"},
     };
@@ -188,6 +194,24 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
             std::string(r.nazwa) + " = " + format_ogolny(*r.wartosc) + r.jednostka + ": ";
         throw BladDwujezyczny(pole + r.polski, pole + r.angielski);
     }
+    // Without l0 the section is judged alone and the member's data would be dropped unseen: a
+    // typed ei, say, would not be applied. They are refused instead.
+    if (slup.l0) return;
+    const struct {
+        const char* nazwa;
+        std::optional<double> wartosc;
+        const char* jednostka;
+    } bez_l0[] = {{"fi_ef", slup.fi_ef, ""},
+                  {"rm", slup.rm, ""},
+                  {"c", slup.c != DaneSlupa{}.c ? std::optional(slup.c) : std::nullopt, ""},
+                  {"ei", slup.ei, " m"}};
+    for (const auto& d : bez_l0)
+        if (d.wartosc) {
+            const std::string pole =
+                std::string(d.nazwa) + " = " + format_ogolny(*d.wartosc) + d.jednostka + ": ";
+            throw BladDwujezyczny(pole + "dane pręta bez długości efektywnej l0",
+                                  pole + "member data without an effective length l0");
+        }
 }
 
 std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,

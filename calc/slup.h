@@ -25,7 +25,7 @@ struct DaneSlupa {
     std::optional<double> l0;     // effective length, m, ≥ 0
     std::optional<double> fi_ef;  // φef, effective creep ratio, ≥ 0; none: A = 0.7 and Kφ = 1
     std::optional<double> rm;     // M01/M02, in [−1, 1]; none: C = 0.7
-    double c = 10;                // curvature distribution factor of e2 (8 for a constant M0), > 0
+    double c = 10;                // curvature distribution factor of e2 (8 for a constant M0), 0 < c ≤ 10
     std::optional<double> ei;     // eccentricity of the imperfection, m, ≥ 0; none: l0/400
     bool e0 = true;               // the minimum eccentricity of 6.1(4) is applied
 };
@@ -41,7 +41,8 @@ PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
 
 // Refuses member data that cannot be, naming the first offending value in the order above (each
 // message in both languages, e.g. "c = 0: współczynnik rozkładu krzywizny c ≤ 0"); a NaN is refused
-// too.
+// too, and c > 10 (5.8.8.2(4)). Without l0, any of φef, rm, ei or a c other than 10 is refused
+// ("ei = 0,01 m: dane pręta bez długości efektywnej l0"): it would otherwise be dropped unseen.
 void sprawdz_dane_slupa(const DaneSlupa& slup);
 
 // The imperfection and the slenderness of the member, 5.2 and 5.8.3, for NEd > 0 with l0.

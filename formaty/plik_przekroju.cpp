@@ -107,7 +107,10 @@ void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view warto
         if (klucz == "c") d.c = *v;
     };
     ustaw(slup);
-    DaneSlupa sama;  // this key alone, so that a refusal is of its line
+    // This key alone, so that a refusal of its value is of its line; as a member's (l0 given), so
+    // that the keys' order does not matter.
+    DaneSlupa sama;
+    sama.l0 = 0.0;
     ustaw(sama);
     try {
         sprawdz_dane_slupa(sama);
@@ -244,6 +247,15 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     if (!wiersz_modelu) throw brak(kModel);
     for (std::size_t i = 0; i < kKlucze.size(); ++i)
         if (!wiersz_pola[i]) throw brak(kKlucze[i]);
+    // Each key of [slup] was checked on its line; what only the keys together can break (member
+    // data without l0) is the part's.
+    if (wiersz_slupa) {
+        try {
+            sprawdz_dane_slupa(p.slup);
+        } catch (const Blad& e) {
+            throw blad_pliku(plik, wiersz_slupa, e.komunikat(pl), e.komunikat(en));
+        }
+    }
     p.kombinacje = std::move(czytnik.kombinacje());
     p.wiersz_naglowka_kombinacji = czytnik.wiersz_naglowka();
     return p;

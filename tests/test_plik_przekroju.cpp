@@ -197,9 +197,9 @@ TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
 
     // By hand: any order, keys left out keep their defaults.
     const PlikPrzekroju r = czytaj_plik_przekroju(
-        "[slup]\nei = 0,01\n" + kDomyslny.substr(kDomyslny.find("[przekroj]")), "p.rnm");
+        "[slup]\nei = 0,01\nl0 = 4\n" + kDomyslny.substr(kDomyslny.find("[przekroj]")), "p.rnm");
     EXPECT_EQ(r.slup.ei, 0.01);
-    EXPECT_FALSE(r.slup.l0);
+    EXPECT_EQ(r.slup.l0, 4);
     EXPECT_TRUE(r.slup.e0);
     EXPECT_EQ(r.slup.c, 10);
 }
@@ -267,6 +267,9 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         {zmieniony("[kombinacje]\n", "[slup]\nl0 = 6\nl0 = 7\n[kombinacje]\n"), 26,
          "p.rnm, wiersz 26: „l0 = 7” – klucz „l0” powtórzony, pierwszy raz w wierszu 25",
          "p.rnm, line 26: “l0 = 7” – key “l0” repeated, first on line 25"},
+        {zmieniony("[kombinacje]\n", "[slup]\nei = 0,01\nl0 =\n[kombinacje]\n"), 24,
+         "p.rnm, wiersz 24: ei = 0,01 m: dane pręta bez długości efektywnej l0",
+         "p.rnm, line 24: ei = 0,01 m: member data without an effective length l0"},
         {zmieniony("[kombinacje]\n", "[slup]\nfck = 30\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „fck = 30” – nieznany klucz „fck”",
          "p.rnm, line 25: “fck = 30” – unknown key “fck”"},

@@ -453,6 +453,10 @@ TEST_F(Slup, FaultsEndWithAnError) {
         {z([](DaneSlupa& d) { d.rm = -1.5; }), 2000, 20,
          "rm = -1,5: stosunek momentów końcowych M01/M02 poza zakresem, |rm| > 1",
          "rm = -1,5: end moment ratio M01/M02 out of range, |rm| > 1"},
+        // 5.8.8.2(4): c above 10 would shorten e2 below any curvature distribution.
+        {z([](DaneSlupa& d) { d.c = 12; }), 2000, 20,
+         "c = 12: współczynnik rozkładu krzywizny c > 10 (5.8.8.2(4))",
+         "c = 12: curvature distribution factor c > 10 (5.8.8.2(4))"},
         // The first of several faults in the order of the data: l0 before c.
         {z([](DaneSlupa& d) { d.l0 = -6, d.c = 0; }), 2000, 20, "l0 = -6 m: ujemna długość efektywna, l0 < 0",
          "l0 = -6 m: negative effective length, l0 < 0"},
@@ -471,6 +475,20 @@ TEST_F(Slup, FaultsEndWithAnError) {
         EXPECT_EQ(blad(st, p.slup, p.NEd, p.M, pl), p.polski);
         EXPECT_EQ(blad(st, p.slup, p.NEd, p.M, en), p.angielski);
     }
+
+    // Member data without l0 would be dropped unseen: refused, the first in the data's order, for
+    // a tension point too.
+    DaneSlupa bez_l0 = dane_przykladu(10);
+    bez_l0.l0 = std::nullopt;
+    EXPECT_EQ(blad(st, bez_l0, 2000, 20, pl), "fi_ef = 1,5: dane pręta bez długości efektywnej l0");
+    EXPECT_EQ(blad(st, bez_l0, 2000, 20, en), "fi_ef = 1,5: member data without an effective length l0");
+    bez_l0.fi_ef = bez_l0.rm = std::nullopt;
+    bez_l0.c = 8;
+    EXPECT_EQ(blad(st, bez_l0, -100, 20, pl), "c = 8: dane pręta bez długości efektywnej l0");
+    bez_l0.c = 10;
+    EXPECT_EQ(blad(st, bez_l0, 2000, 20, pl), "ei = 0,01061 m: dane pręta bez długości efektywnej l0");
+    bez_l0.ei = std::nullopt;
+    EXPECT_EQ(blad(st, bez_l0, 2000, 20, pl), "no error");
 }
 
 // The faults of the section under member data: concrete of no strength (n = NEd/(Ac·0)), no
