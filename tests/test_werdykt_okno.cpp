@@ -820,6 +820,19 @@ TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {
     }
 }
 
+// Steel of no strength computes, and a point in compression has no As,min (0,10·NEd/fyd): the
+// window says so over the diagram instead of failing as it paints.
+TEST_F(Werdykty, SteelOfNoStrengthHasNoMinimumAreaAndTheWindowSaysSo) {
+    wpisz(w->lbe_Fyd_, "0");
+    klik(w->btn_Oblicz_);
+    pokaz_punkt("1500", "100");
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    QLabel* pasek = w->findChild<QLabel*>(QStringLiteral("lbl_Ostrzezenia_"));
+    ASSERT_TRUE(pasek);
+    EXPECT_TRUE(pasek->isVisible());
+    EXPECT_EQ(pasek->text(), QStringLiteral("⚠ As,min (9.5.2): Floating point division by zero"));
+}
+
 // The published slender column typed into the window: αcc and the member data in their dialog,
 // the design point judged at MEd = 150,8 kNm with a ring there and the whole derivation in its
 // hint, the combinations in their table, and all of it kept in the section file.

@@ -177,8 +177,14 @@ std::vector<std::string> TWerdyktKombinacji::teksty_ostrzezen(TOznacz_Jezyk L) {
     if (punkt_pokazany_) NEd_max = punkt_pokazany_->N;
     for (const Kombinacja& k : kombinacje_)
         NEd_max = std::max(NEd_max, k.NEd);
-    for (std::string& o : s->ostrzezenia(NEd_max))
-        t.push_back(std::move(o));
+    // Steel of no strength (fyd = 0) has no As,min (0,10·NEd/fyd): said, since the area is set
+    // while the window paints and must not fail.
+    try {
+        for (std::string& o : s->ostrzezenia(NEd_max))
+            t.push_back(std::move(o));
+    } catch (const Blad& e) {
+        t.push_back("⚠ As,min (9.5.2): " + e.komunikat(L));
+    }
     if (punkt_pokazany_) {
         std::vector<std::string> bledy;
         ocen_ostroznie(*s, punkt_pokazany_->N, punkt_pokazany_->M, bledy, "(NEd, MEd)");
