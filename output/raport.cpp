@@ -781,8 +781,7 @@ void Uklad::werdykt() {
     };
     std::vector<Wiersz> w = {wiersz(T("punkt projektowy", "design point"), s.ocena_punktu)};
     if (s.decydujaca)
-        w.push_back(wiersz(T("decydująca: ", "governing: ") +
-                               nazwa_bez_sterujacych(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
+        w.push_back(wiersz(nazwa_bez_sterujacych(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
                            s.oceny[*s.decydujaca]));
     tabela({{84},
             {56, Qt::AlignRight},
@@ -796,6 +795,10 @@ void Uklad::werdykt() {
             QStringLiteral("η"), QStringLiteral("MRd+ [kNm]"), QStringLiteral("MRd− [kNm]"),
             T("Werdykt", "Verdict")},
            w, 8);
+    if (s.decydujaca)
+        akapit(T("Kombinacja decydująca (największe η): ", "Governing combination (largest η): ") +
+                   nazwa_w_tekscie(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
+               8.5);
     odstep(6);
     // The whole verdict in one line, large: every load judged, or the reason there is none.
     if (const auto powod = s.sprawdzenie.brak_werdyktu(s.d.jezyk)) {
