@@ -602,10 +602,27 @@ void Uklad::smuklosc() {
         QString tytul;
         const PunktOceniany* p;
     };
-    std::vector<Kolumna_> punkty = {{QStringLiteral("(NEd, MEd)"), &pp}};
-    if (s_.decydujaca)
-        punkty.push_back({nazwa_bez_sterujacych(q(s_.d.przekroj.kombinacje[*s_.decydujaca].nazwa)),
-                          &s_.oceny[*s_.decydujaca].punkt});
+    // The design point, the governing combination and the one with the largest axial force (the
+    // most slender, λlim falling with n), those of them in compression, each once.
+    std::vector<Kolumna_> punkty;
+    if (pp.slup) punkty.push_back({QStringLiteral("(NEd, MEd)"), &pp});
+    std::optional<std::size_t> najwieksza_N;
+    for (std::size_t i = 0; i < s_.oceny.size(); ++i)
+        if (!najwieksza_N || s_.oceny[i].punkt.NEd > s_.oceny[*najwieksza_N].punkt.NEd) najwieksza_N = i;
+    std::vector<std::size_t> kombinacje;
+    for (const std::optional<std::size_t>& k : {s_.decydujaca, najwieksza_N})
+        if (k && s_.oceny[*k].punkt.slup &&
+            std::find(kombinacje.begin(), kombinacje.end(), *k) == kombinacje.end())
+            kombinacje.push_back(*k);
+    for (const std::size_t k : kombinacje)
+        punkty.push_back({nazwa_bez_sterujacych(q(s_.d.przekroj.kombinacje[k].nazwa)), &s_.oceny[k].punkt});
+    if (punkty.empty()) {
+        akapit(
+            T("Żadne obciążenie nie ściska przekroju (NEd ≤ 0): smukłość i efekty II rzędu nie dotyczą.",
+              "No load compresses the section (NEd ≤ 0): slenderness and second-order effects do not apply."),
+            8.5);
+        return;
+    }
     struct Pozycja {
         QString nazwa, jedn, klauzula;
         std::function<QString(const PunktOceniany&)> wartosc;
@@ -643,7 +660,7 @@ void Uklad::smuklosc() {
         {QStringLiteral("M2 = NEd·e2"), QStringLiteral("kNm"), QStringLiteral("5.8.8.2(3)"),
          [&](const PunktOceniany& p) { return k2(p) ? kN(k2(p)->M2) : nd; }},
     };
-    const double szer_wartosci = punkty.size() == 1 ? 110 : 100;
+    const double szer_wartosci = punkty.size() == 1 ? 110 : punkty.size() == 2 ? 100 : 76;
     std::vector<Kolumna> kol = {{150}};
     for (std::size_t i = 0; i < punkty.size(); ++i)
         kol.push_back({szer_wartosci, Qt::AlignRight});
@@ -783,14 +800,15 @@ void Uklad::werdykt() {
     if (s.decydujaca)
         w.push_back(wiersz(nazwa_bez_sterujacych(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
                            s.oceny[*s.decydujaca]));
-    tabela({{84},
-            {56, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {32, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {kSzer - 396}},
+    // The verdict's words on one line: the numbers' columns as narrow as their headers wrapped.
+    tabela({{76},
+            {50, Qt::AlignRight},
+            {50, Qt::AlignRight},
+            {50, Qt::AlignRight},
+            {30, Qt::AlignRight},
+            {50, Qt::AlignRight},
+            {50, Qt::AlignRight},
+            {kSzer - 356}},
            {QString(), QStringLiteral("NEd [kN]"), QStringLiteral("M [kNm]"), QStringLiteral("MEd [kNm]"),
             QStringLiteral("η"), QStringLiteral("MRd+ [kNm]"), QStringLiteral("MRd− [kNm]"),
             T("Werdykt", "Verdict")},
@@ -813,11 +831,11 @@ void Uklad::werdykt() {
     QString t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
                         : T("✘ nośność przekroczona", "✘ capacity exceeded");
     if (!s.oceny.empty()) {
-        t += s_.d.jezyk == en ? QStringLiteral(" (design point and %1 combination(s); not carried: %2)")
-                              : QStringLiteral(" (punkt projektowy i %1 kombinacji; nieprzeniesionych: %2)");
+        t += s_.d.jezyk == en ? QStringLiteral(" — design point and %1 combination(s), not carried: %2")
+                              : QStringLiteral(" — punkt projektowy i %1 kombinacji, nieprzeniesionych: %2");
         t = t.arg(s.oceny.size()).arg(nie);
     }
-    akapit(t, 11, nosnosc ? kKolorZielony : kKolorCzerwony, true);
+    akapit(t, 10, nosnosc ? kKolorZielony : kKolorCzerwony, true);
 }
 
 // ---- 6. the combinations ----
@@ -854,12 +872,12 @@ void Uklad::kombinacje() {
                      s.decydujaca == i});
     }
     tabela({{34, Qt::AlignRight},
-            {kSzer - 34 - 3 * 56 - 40 - 112},
+            {kSzer - 34 - 3 * 56 - 40 - 140},
             {56, Qt::AlignRight},
             {56, Qt::AlignRight},
             {56, Qt::AlignRight},
             {40, Qt::AlignRight},
-            {112}},
+            {140}},
            {T("Lp.", "No."), T("Nazwa", "Name"), QStringLiteral("NEd [kN]"), QStringLiteral("M [kNm]"),
             QStringLiteral("MEd [kNm]"), QStringLiteral("η"), T("Werdykt", "Verdict")},
            w, 8);
