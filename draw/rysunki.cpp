@@ -172,7 +172,8 @@ void Czyszczenie(Plotno& p) {
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
 }
 
-void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {
+void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, EtykietySiatki etykiety) {
+    const Wsp co_N = std::max<Wsp>(etykiety.co_N, 1), co_M = std::max<Wsp>(etykiety.co_M, 1);
     Czyszczenie(p);
     // Every coordinate is worked out before the first line: a fault leaves the picture white.
     const SkalaWykresu k = skala(p, s, kroki);
@@ -203,9 +204,11 @@ void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {
 
     // Each label's value is an integer times the single-precision step, formed in double.
     for (Wsp j = pierwsza_etykieta(k.R, k.ch); j < k.R; ++j)
-        p.tekst(2, j * k.ch + 2, format_ogolny(static_cast<double>(k.nT - j) * k.sN) + "kN");
+        if ((k.nT - j) % co_N == 0)
+            p.tekst(2, j * k.ch + 2, format_ogolny(static_cast<double>(k.nT - j) * k.sN) + "kN");
     for (Wsp j = pierwsza_etykieta(k.C, k.cw); j < k.C; ++j)
-        p.tekst(j * k.cw + 2, wys - 14, format_ogolny(static_cast<double>(k.mL + j) * k.sM) + "kNm");
+        if ((k.mL + j) % co_M == 0)
+            p.tekst(j * k.cw + 2, wys - 14, format_ogolny(static_cast<double>(k.mL + j) * k.sM) + "kNm");
 
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);

@@ -60,8 +60,16 @@ auto przed_rysunkiem(Plotno& p, Czytaj&& czytaj) {
     }
 }
 
+// Which grid lines the diagram labels: the rows whose value is a multiple of co_N grid steps of N
+// and the columns whose value is a multiple of co_M steps of M (0 among them wherever it lies).
+// Every one, as the window draws it, unless a picture's labels would run together at its size (a
+// page of the report picks the steps so that they fit).
+struct EtykietySiatki {
+    Wsp co_N = 1, co_M = 1;  // ≥ 1
+};
+
 // Clears the picture and draws the grid, the axes, the labels and both curve branches.
-void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki);
+void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, EtykietySiatki etykiety = {});
 
 // A load combination on the diagram: where it lies (its judged point), whether the section carries
 // it, and the name beside it (empty for all but the governing one).

@@ -26,6 +26,13 @@ constexpr std::string_view kAlfaCc = "alfa_cc";
 constexpr std::string_view kCzescPrzekroju = "[przekroj]";
 constexpr std::string_view kCzescSlupa = "[slup]";
 constexpr std::string_view kCzescKombinacji = "[kombinacje]";
+constexpr std::string_view kCzescOpisu = "[opis]";
+// The keys of [opis], in the order they are written.
+constexpr std::array<std::string_view, 3> kKluczeOpisu = {"projekt", "element", "autor"};
+
+std::string& tekst_opisu(OpisPrzekroju& o, std::size_t i) {
+    return i == 0 ? o.projekt : i == 1 ? o.element : o.autor;
+}
 // The keys of [slup], in the order they are written.
 constexpr std::array<std::string_view, 6> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0"};
 constexpr std::string_view kTak = "tak", kNie = "nie";
@@ -147,11 +154,12 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     }
 
     PlikPrzekroju p;
-    enum class Czesc { Zadna, Przekroj, Slup, Kombinacje } czesc = Czesc::Zadna;
+    enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
-    int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_kombinacji = 0;
+    int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
     int wiersz_modelu = 0, wiersz_alfa_cc = 0;
     std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
+    std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
     CzytnikKombinacji czytnik(plik);
 
@@ -163,6 +171,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         if (tresc.front() == '[' && tresc.back() == ']') {
             int* poczatek = tresc == kCzescPrzekroju    ? &wiersz_przekroju
                             : tresc == kCzescSlupa      ? &wiersz_slupa
+                            : tresc == kCzescOpisu      ? &wiersz_opisu
                             : tresc == kCzescKombinacji ? &wiersz_kombinacji
                                                         : nullptr;
             if (!poczatek) throw blad_wiersza(plik, nr, linia, "nieznana część", "unknown part");
@@ -173,6 +182,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
             *poczatek = nr;
             czesc = poczatek == &wiersz_przekroju ? Czesc::Przekroj
                     : poczatek == &wiersz_slupa   ? Czesc::Slup
+                    : poczatek == &wiersz_opisu   ? Czesc::Opis
                                                   : Czesc::Kombinacje;
             continue;
         }
@@ -193,10 +203,14 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         const std::string k(klucz);
         const auto pole = std::find(kKlucze.begin(), kKlucze.end(), klucz);
         const auto klucz_s = std::find(kKluczeSlupa.begin(), kKluczeSlupa.end(), klucz);
+        const auto klucz_o = std::find(kKluczeOpisu.begin(), kKluczeOpisu.end(), klucz);
         int* gdzie = nullptr;
         if (czesc == Czesc::Slup) {
             if (klucz_s != kKluczeSlupa.end())
                 gdzie = &wiersz_klucza_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
+        } else if (czesc == Czesc::Opis) {
+            if (klucz_o != kKluczeOpisu.end())
+                gdzie = &wiersz_klucza_opisu[static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())];
         } else {
             gdzie = klucz == kModel         ? &wiersz_modelu
                     : klucz == kAlfaCc      ? &wiersz_alfa_cc
@@ -214,6 +228,9 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         *gdzie = nr;
         if (czesc == Czesc::Slup) {
             klucz_slupa(p.slup, klucz, wartosc, plik, nr, linia);
+        } else if (czesc == Czesc::Opis) {
+            tekst_opisu(p.opis, static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())) =
+                std::string(wartosc);
         } else if (gdzie == &wiersz_alfa_cc) {
             p.alfa_cc = liczba_klucza(plik, nr, linia, k, wartosc);
             try {
@@ -291,6 +308,22 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         t += "\n";
         for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
             t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
+    }
+    if (!p.opis.pusty()) {
+        t += kCzescOpisu;
+        t += "\n";
+        OpisPrzekroju opis = p.opis;
+        for (std::size_t i = 0; i < kKluczeOpisu.size(); ++i) {
+            const std::string klucz(kKluczeOpisu[i]);
+            const std::string& tekst = tekst_opisu(opis, i);
+            if (ma_koniec_wiersza(tekst))
+                throw BladDwujezyczny("tekst „" + klucz + "” zawiera koniec wiersza",
+                                      "the text of " + klucz + " holds a line break");
+            if (pierwszy_blad_utf8(tekst) != std::string_view::npos)
+                throw BladDwujezyczny("tekst „" + klucz + "” nie jest w UTF-8",
+                                      "the text of " + klucz + " is not UTF-8");
+            t += klucz + (tekst.empty() ? " =" : " = " + zapisany_tekst(tekst)) + "\n";
+        }
     }
     if (p.kombinacje.empty()) return t;
 

@@ -14,6 +14,10 @@
 //   c = 10
 //   ei =                    (empty or absent: l0/400)
 //   e0 = tak                (tak/nie; absent: tak)
+//   [opis]                  (optional: what a calculation report names the section by)
+//   projekt = Hala magazynowa
+//   element = Słup S1
+//   autor = J. Kowalski
 //   [kombinacje]
 //   K1; 1500; 150
 //
@@ -38,11 +42,20 @@
 
 namespace roz {
 
+// The report's title block: who and what the section is for. Each key of [opis] is optional and
+// may be empty; a text with blanks at its ends is written between quotes, as the fields' texts.
+struct OpisPrzekroju {
+    std::string projekt, element, autor;  // UTF-8, no line breaks
+    bool pusty() const { return projekt.empty() && element.empty() && autor.empty(); }
+    bool operator==(const OpisPrzekroju&) const = default;
+};
+
 struct PlikPrzekroju {
     int model = 1;                               // the radio button: concrete model 1, 2 or 3
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
     double alfa_cc = 1;                          // αcc, 0 < αcc ≤ 1
     DaneSlupa slup;                              // the member data and the minimum eccentricity
+    OpisPrzekroju opis;                          // the report's title block
     std::vector<Kombinacja> kombinacje;
     // The line of each field's key in the file read, from 1, so that an error in a text can be
     // traced to its line; all 0 for a section not read from a file.
@@ -73,7 +86,7 @@ std::string_view klucz_pola(Pole pole);
 bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
-// such a file (not UTF-8, a line outside [przekroj] and [kombinacje], an unknown part or key, a
+// such a file (not UTF-8, a line outside the parts, an unknown part or key, a
 // part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
 // window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup] that is not a number or
 // refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or nie, a bad combination
@@ -81,13 +94,14 @@ bool ma_czesc_przekroju(std::string_view bajty);
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, the [slup]
-// part (all six keys) only when the member data are not the defaults, the [kombinacje] part only
-// when there are combinations, their numbers written exactly (the shortest text that reads back to the
-// same double, with the process-wide decimal separator). Reading it gives back every text, the
-// model and the combinations exactly. What no file can hold throws BladDwujezyczny: a model
-// other than 1 to 3, a text with a line break or not UTF-8, a combination name that is empty,
-// has blanks at its ends, holds ';' or a line break, or starts with '#', or forces that are not
-// finite.
+// part (all six keys) only when the member data are not the defaults, the [opis] part (its three
+// keys) only when one of them is not empty, the [kombinacje] part only when there are
+// combinations, their numbers written exactly (the shortest text that reads back to the same
+// double, with the process-wide decimal separator). Reading it gives back every text, the model,
+// the description and the combinations exactly. What no file can hold throws BladDwujezyczny: a
+// model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a
+// combination name that is empty, has blanks at its ends, holds ';' or a line break, or starts
+// with '#', or forces that are not finite.
 std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
 
 }  // namespace roz

@@ -33,7 +33,7 @@ while read -r sciezka; do
     ./usr/share/icons/hicolor/*/apps/ | ./usr/share/man/ | ./usr/share/man/man1/ | \
     ./usr/share/doc/ | ./usr/share/doc/rozuvoduz/ | ./usr/share/mime/ | ./usr/share/mime/packages/ | \
     ./usr/lib/ | ./usr/lib/rozuvoduz/) ;;
-    ./usr/bin/rozuvoduz | ./usr/lib/rozuvoduz/rozuvoduz-okno | ./usr/lib/rozuvoduz/rozuvoduz-wiersz | ./usr/share/applications/$id.desktop | ./usr/share/metainfo/$id.metainfo.xml | \
+    ./usr/bin/rozuvoduz | ./usr/lib/rozuvoduz/rozuvoduz-okno | ./usr/lib/rozuvoduz/rozuvoduz-wiersz | ./usr/lib/rozuvoduz/rozuvoduz-raport | ./usr/share/applications/$id.desktop | ./usr/share/metainfo/$id.metainfo.xml | \
     ./usr/share/man/man1/rozuvoduz.1.gz | ./usr/share/doc/rozuvoduz/copyright | ./usr/share/mime/packages/$id.xml) ;;
     ./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/$id.png) ;;
     *) echo "unexpected path: $sciezka"; zle=1 ;;
@@ -43,7 +43,7 @@ for rozmiar in 16 32 48 64 128 256; do
   grep -qx "./usr/share/icons/hicolor/${rozmiar}x${rozmiar}/apps/$id.png" /tmp/rozuvoduz-pakiet-$$.txt ||
     { echo "no ${rozmiar}x${rozmiar} icon"; zle=1; }
 done
-for f in ./usr/bin/rozuvoduz ./usr/lib/rozuvoduz/rozuvoduz-okno ./usr/lib/rozuvoduz/rozuvoduz-wiersz ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+for f in ./usr/bin/rozuvoduz ./usr/lib/rozuvoduz/rozuvoduz-okno ./usr/lib/rozuvoduz/rozuvoduz-wiersz ./usr/lib/rozuvoduz/rozuvoduz-raport ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
          ./usr/share/man/man1/rozuvoduz.1.gz ./usr/share/mime/packages/$id.xml; do
   grep -qx "$f" /tmp/rozuvoduz-pakiet-$$.txt || { echo "missing: $f"; zle=1; }
 done
@@ -65,7 +65,7 @@ update-mime-database "$rozpakowany/baza"
 grep -q "^$mime:\*\.rnm$" "$rozpakowany/baza/globs" || { echo "*.rnm is not $mime"; exit 1; }
 grep -q "^$mime\$" "$rozpakowany/baza/types" || { echo "$mime is not in the database"; exit 1; }
 appstreamcli validate --no-net "$rozpakowany/usr/share/metainfo/$id.metainfo.xml"
-for program in usr/bin/rozuvoduz usr/lib/rozuvoduz/rozuvoduz-okno usr/lib/rozuvoduz/rozuvoduz-wiersz; do
+for program in usr/bin/rozuvoduz usr/lib/rozuvoduz/rozuvoduz-okno usr/lib/rozuvoduz/rozuvoduz-wiersz usr/lib/rozuvoduz/rozuvoduz-raport; do
   file "$rozpakowany/$program" | grep -q "not stripped" && { echo "$program is not stripped"; exit 1; }
 done
 # The program as installed: --version with no display, and for the window it starts the window's
@@ -74,5 +74,11 @@ done
 [ "$("$rozpakowany/usr/bin/rozuvoduz" --version)" = "Rozuvoduz N-M 2.1" ] || { echo "rozuvoduz --version fails"; exit 1; }
 okno=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nie-ma-takiej "$rozpakowany/usr/bin/rozuvoduz" 2>&1 || true)
 grep -q 'platform plugin' <<<"$okno" || { echo "the window's program did not start: $okno"; exit 1; }
+# The report from the installed program, with no display: rozuvoduz finds the report's program in
+# the private folder, and the page is A4.
+printf '[przekroj]\nmodel = 1\nfck = 50\nfyd = 435\nEs = 200\ngamma_C = 1,4\nb = 0,35\nh = 0,50\na1 = 0,045\na2 = 0,185\na3 = 0,250\na4 = 0,315\na5 = 0,455\nA1 = 3,015\nA2 = 4,02\nA3 = 0\nA4 = 4,02\nA5 = 6,04\nNEd = 0\nMEd = 0\nskok_N = 1000\nskok_M = 200\n' >"$rozpakowany/p.rnm"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$rozpakowany/usr/bin/rozuvoduz" --raport "$rozpakowany/r.pdf" "$rozpakowany/p.rnm" ||
+  { echo "rozuvoduz --raport fails"; exit 1; }
+head -c 5 "$rozpakowany/r.pdf" | grep -q '%PDF-' || { echo "the report is not a PDF"; exit 1; }
 zcat "$rozpakowany/usr/share/man/man1/rozuvoduz.1.gz" | grep -q '^\.SH OPTIONS' || { echo "man page has no OPTIONS"; exit 1; }
 echo "package OK"

@@ -204,6 +204,42 @@ TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
     EXPECT_EQ(r.slup.c, 10);
 }
 
+// The report's title block goes in only when one of its texts is given, so that a section without
+// it is the file it always was; written, every text reads back exactly, blanks at its ends and
+// quotes of its own too, and a text that no line can hold is refused.
+TEST_F(PlikPrzekrojuTest, TheDescriptionRoundTrip) {
+    PlikPrzekroju p = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    EXPECT_TRUE(p.opis.pusty());
+    EXPECT_EQ(zapisz_plik_przekroju(p), kDomyslny);
+
+    const OpisPrzekroju opisy[] = {
+        {"Hala magazynowa „Łódź”", "Słup S1; oś B/3", "J. Kowalski"},
+        {"", "S2", ""},
+        {" z odstępem ", "\"w cudzysłowie\"", "#1 = nie komentarz"},
+    };
+    for (const OpisPrzekroju& o : opisy) {
+        SCOPED_TRACE(o.projekt + "|" + o.element + "|" + o.autor);
+        p.opis = o;
+        const std::string t = zapisz_plik_przekroju(p);
+        // Before the combinations, which stay the part that ends the file.
+        EXPECT_LT(t.find("\n[opis]\nprojekt ="), t.find("[kombinacje]"));
+        const PlikPrzekroju q = czytaj_plik_przekroju(t, "p.rnm");
+        EXPECT_EQ(q.opis, o);
+        EXPECT_EQ(q.teksty, p.teksty);
+        EXPECT_EQ(q.kombinacje.size(), p.kombinacje.size());
+        EXPECT_EQ(zapisz_plik_przekroju(q), t);
+    }
+
+    // By hand: anywhere among the parts, keys left out empty.
+    const PlikPrzekroju r = czytaj_plik_przekroju("[opis]\nautor = A. B.\n" + kDomyslny, "p.rnm");
+    EXPECT_EQ(r.opis, (OpisPrzekroju{"", "", "A. B."}));
+
+    for (const char* zly : {"S1\nS2", "S1\r", "\xC5"}) {
+        p.opis = {"P", zly, ""};
+        EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny) << zly;
+    }
+}
+
 TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
     auto zmieniony = [](const std::string& stary, const std::string& nowy) {
         std::string t = kDomyslny;
@@ -273,6 +309,11 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         {zmieniony("[kombinacje]\n", "[slup]\nfck = 30\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „fck = 30” – nieznany klucz „fck”",
          "p.rnm, line 25: “fck = 30” – unknown key “fck”"},
+        {zmieniony("[kombinacje]\n", "[opis]\nprojekt = A\nprojekt = B\n[kombinacje]\n"), 26,
+         "p.rnm, wiersz 26: „projekt = B” – klucz „projekt” powtórzony, pierwszy raz w wierszu 25",
+         "p.rnm, line 26: “projekt = B” – key “projekt” repeated, first on line 25"},
+        {zmieniony("[kombinacje]\n", "[opis]\nl0 = 6\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „l0 = 6” – nieznany klucz „l0”", "p.rnm, line 25: “l0 = 6” – unknown key “l0”"},
         // Text of the wrong form as a whole: UTF-16 either way round, and lines that end in CR alone.
         {std::string("\xFF\xFE[\0p\0r\0z\0", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
          "p.rnm: the text is UTF-16; save the file as UTF-8"},

@@ -272,6 +272,52 @@ TEST_F(Wykres, LabelsShowTheSinglePrecisionStep) {
     EXPECT_EQ(*(it + 1), "text 2,106 0,300000004470348kN");
 }
 
+// A step of labels writes those of multiples of it alone, 0 among them, and changes nothing else:
+// the lines, the curve and the window's drawing with every label stay as they were.
+TEST_F(Wykres, ALabelStepWritesMultiplesOfItAlone) {
+    krzywa_przykladowa();
+    okno[Pole::SkM] = "50";  // M from −200 to 200 kNm: columns of −200, −150, … 150
+    auto teksty = [](const PlotnoZapis& p) {
+        std::vector<std::string> t;
+        std::copy_if(p.operacje.begin(), p.operacje.end(), std::back_inserter(t),
+                     [](const std::string& o) { return o.starts_with("text "); });
+        return t;
+    };
+    auto bez_tekstow = [](const PlotnoZapis& p) {
+        std::vector<std::string> r;
+        std::copy_if(p.operacje.begin(), p.operacje.end(), std::back_inserter(r),
+                     [](const std::string& o) { return !o.starts_with("text "); });
+        return r;
+    };
+    PlotnoZapis kazda(546, 518), domyslna(546, 518);
+    Rysowanie_Wykresu(kazda, *s, czytaj_kroki(okno), {1, 1});
+    rysuj_wykres(domyslna, *s, okno);
+    EXPECT_EQ(kazda.operacje, domyslna.operacje);
+    const struct {
+        EtykietySiatki etykiety;
+        std::vector<std::string> oczekiwane;
+    } przypadki[] = {
+        {{1, 1},
+         {"text 2,2 5000kN", "text 2,88 4000kN", "text 2,174 3000kN", "text 2,260 2000kN",
+          "text 2,346 1000kN", "text 2,432 0kN", "text 2,502 -200kNm", "text 70,502 -150kNm",
+          "text 138,502 -100kNm", "text 206,502 -50kNm", "text 274,502 0kNm", "text 342,502 50kNm",
+          "text 410,502 100kNm", "text 478,502 150kNm"}},
+        {{2, 4},
+         {"text 2,88 4000kN", "text 2,260 2000kN", "text 2,432 0kN", "text 2,502 -200kNm",
+          "text 274,502 0kNm"}},
+        {{5, 3},
+         {"text 2,2 5000kN", "text 2,432 0kN", "text 70,502 -150kNm", "text 274,502 0kNm",
+          "text 478,502 150kNm"}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(std::to_string(c.etykiety.co_N) + " " + std::to_string(c.etykiety.co_M));
+        PlotnoZapis p(546, 518);
+        Rysowanie_Wykresu(p, *s, czytaj_kroki(okno), c.etykiety);
+        EXPECT_EQ(teksty(p), c.oczekiwane);
+        EXPECT_EQ(bez_tekstow(p), bez_tekstow(domyslna));
+    }
+}
+
 TEST_F(Wykres, AllForcesOnOneMultipleGiveASingleRow) {
     PlotnoZapis p(546, 518);
     rysuj_wykres(p, *s, okno);  // every array still zero

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileDialog>
@@ -41,6 +42,7 @@
 #include "obrazki.h"
 #include "parametry_slupa.h"
 #include "plik_przekroju.h"
+#include "raport.h"
 #include "rysunki.h"
 #include "tabela_wynikow.h"
 #include "texcept.h"
@@ -767,7 +769,12 @@ void Tfrm_rozuvoduz::utworz_akcje_pliku() {
                                   [this] { Zapisz_Przekroj_Jako_Click(); });
     akc_Parametry_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] { Parametry_Slupa_Click(); });
     akc_Wyniki_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_K)}, [this] { Wyniki_Kombinacji_Click(); });
-    for (QAction* a : {akc_Otworz_, akc_Zapisz_, akc_ZapiszJako_, akc_Parametry_, akc_Wyniki_})
+    akc_Raport_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { Raport_Click(); });
+    akc_DrukujRaport_ =
+        dodaj_skrot({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, [this] { Drukuj_Raport_Click(); });
+    akc_OpisRaportu_ = dodaj_skrot({}, [this] { Opis_Raportu_Click(); });
+    for (QAction* a : {akc_Otworz_, akc_Zapisz_, akc_ZapiszJako_, akc_Parametry_, akc_Wyniki_, akc_Raport_,
+                       akc_DrukujRaport_})
         a->setShortcutVisibleInContextMenu(true);
     nazwij_akcje_pliku();
 }
@@ -780,6 +787,12 @@ void Tfrm_rozuvoduz::nazwij_akcje_pliku() {
     akc_Wyniki_->setText(napis(Napis::WynikiKombinacji, wybrany_jezyk));
     akc_Parametry_->setToolTip(napis(Napis::ParametrySlupa, wybrany_jezyk) + QStringLiteral(" (Ctrl+L)"));
     akc_Wyniki_->setToolTip(napis(Napis::WynikiKombinacji, wybrany_jezyk) + QStringLiteral(" (Ctrl+K)"));
+    akc_Raport_->setText(napis(Napis::Raport, wybrany_jezyk));
+    akc_DrukujRaport_->setText(napis(Napis::DrukujRaport, wybrany_jezyk));
+    akc_OpisRaportu_->setText(napis(Napis::OpisRaportu, wybrany_jezyk));
+    akc_Raport_->setToolTip(napis(Napis::Raport, wybrany_jezyk) + QStringLiteral(" (Ctrl+R)"));
+    akc_DrukujRaport_->setToolTip(napis(Napis::DrukujRaport, wybrany_jezyk) +
+                                  QStringLiteral(" (Ctrl+Shift+R)"));
 }
 
 // The window's own menu, wherever a picture box does not offer its own.
@@ -791,6 +804,11 @@ void Tfrm_rozuvoduz::contextMenuEvent(QContextMenuEvent* e) {
     menu.addSeparator();
     menu.addAction(akc_Parametry_);
     menu.addAction(akc_Wyniki_);
+    menu.addSeparator();
+    menu.addAction(akc_Raport_);
+    menu.addAction(akc_DrukujRaport_);
+    menu.addAction(akc_OpisRaportu_);
+    menu.setToolTipsVisible(true);
     menu.exec(e->globalPos());
 }
 
@@ -827,6 +845,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     alfa_cc_ = p.alfa_cc;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
+    raport_.ustaw_opis(p.opis);
     plik_.ustaw(sciezka);
     btn_Oblicz_Click();
     btn_Kropa_Click();
@@ -848,17 +867,76 @@ void Tfrm_rozuvoduz::Zapisz_Przekroj_Jako_Click() {
     if (!plik.isEmpty()) zapisz_przekroj(plik);
 }
 
-void Tfrm_rozuvoduz::zapisz_przekroj(const QString& sciezka) {
+PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
     PlikPrzekroju p;
     p.model = wybrany_model();
     for (std::size_t i = 0; i < pola_.size(); ++i)
         p.teksty[i] = pola_[i]->text().toStdString();
     p.alfa_cc = alfa_cc_;
     p.slup = werdykt_->slup();
+    p.opis = raport_.opis();
     p.kombinacje = werdykt_->kombinacje();
+    return p;
+}
+
+void Tfrm_rozuvoduz::zapisz_przekroj(const QString& sciezka) {
     QSaveFile zapis(sciezka);
-    zapisz_atomowo(zapis, zapisz_plik_przekroju(p));
+    zapisz_atomowo(zapis, zapisz_plik_przekroju(plik_okna()));
     plik_.ustaw(sciezka);
+}
+
+// ---- the calculation report ----
+
+void Tfrm_rozuvoduz::Opis_Raportu_Click() {
+    if (raport_.edytuj_opis(wybrany_jezyk)) plik_.zmiana_danych();
+}
+
+bool Tfrm_rozuvoduz::opis_do_raportu() {
+    if (raport_.opis_podany()) return true;
+    if (!raport_.edytuj_opis(wybrany_jezyk)) return false;
+    plik_.zmiana_danych();
+    return true;
+}
+
+// The section as the window holds it, computed when the curve is not current (an error of the
+// calculation is shown as the button's would be, and no report is made).
+std::unique_ptr<Raport> Tfrm_rozuvoduz::raport_okna() {
+    if (!stan_->obliczone) btn_Oblicz_Click();
+    DaneRaportu d;
+    d.przekroj = plik_okna();
+    d.plik = plik_.sciezka().isEmpty() ? std::string() : QFileInfo(plik_.sciezka()).fileName().toStdString();
+    d.data = QDate::currentDate();
+    d.jezyk = wybrany_jezyk;
+    return std::make_unique<Raport>(std::move(d), *stan_);
+}
+
+void Tfrm_rozuvoduz::Raport_Click() {
+    if (!opis_do_raportu()) return;
+    const std::unique_ptr<Raport> r = raport_okna();
+    const QFileInfo przekroj(plik_.sciezka());
+    const QString plik = dialogi_.wybierz(
+        {Napis::Raport,
+         "sfd_Raport_",
+         true,
+         Napis::FiltrPdf,
+         QStringLiteral("pdf"),
+         {},
+         plik_.sciezka().isEmpty()
+             ? QString()
+             : przekroj.dir().filePath(przekroj.completeBaseName() + QStringLiteral(".pdf"))},
+        wybrany_jezyk);
+    if (plik.isEmpty()) return;
+    QSaveFile zapis(plik);
+    zapisz_atomowo(zapis, r->pdf().toStdString());
+}
+
+void Tfrm_rozuvoduz::Drukuj_Raport_Click() {
+    if (!opis_do_raportu()) return;
+    const std::unique_ptr<Raport> r = raport_okna();
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setDocName(r->tytul());
+    if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
+    drukuj_raport(drukarka, *r);
 }
 
 // ---- the combinations ----

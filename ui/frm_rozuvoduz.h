@@ -17,6 +17,7 @@
 #include "napisy.h"
 #include "obliczenia.h"
 #include "plik_okna.h"
+#include "raport_okna.h"
 #include "rysunki.h"
 #include "werdykt.h"
 #include "werdykt_kombinacji.h"
@@ -117,6 +118,15 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void Parametry_Slupa_Click();
     void Wyniki_Kombinacji_Click();
     TParametrySlupa* dlg_ParametrySlupa() const { return parametry_; }
+
+    // The calculation report of the section as the window holds it (computed first when the curve
+    // is not current): saved as a PDF through the save dialog, atomically, or printed through the
+    // print dialog. The title block's texts are asked first while none were given, and are kept
+    // with the section file (its [opis] part) as an unsaved change.
+    void Raport_Click();
+    void Drukuj_Raport_Click();
+    void Opis_Raportu_Click();
+    const OpisPrzekroju& opis_raportu() const { return raport_.opis(); }
     TTabelaWynikow* dlg_WynikiKombinacji() const { return tabela_; }
     const DaneSlupa& dane_slupa() const { return werdykt_->slup(); }
 
@@ -151,6 +161,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QFrame* pnl_English_;
     QAction *akc_Otworz_ = nullptr, *akc_Zapisz_ = nullptr, *akc_ZapiszJako_ = nullptr;
     QAction *akc_Parametry_ = nullptr, *akc_Wyniki_ = nullptr;
+    QAction *akc_Raport_ = nullptr, *akc_DrukujRaport_ = nullptr, *akc_OpisRaportu_ = nullptr;
     TParametrySlupa* parametry_ = nullptr;
     TTabelaWynikow* tabela_ = nullptr;
     // λ and λlim of the design point for αcc and member data as typed in the dialog.
@@ -188,6 +199,12 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void utworz_akcje_pliku();
     void nazwij_akcje_pliku();
     QString plik_przekroju_dialogiem(bool zapis);
+    // The section as its file would hold it: the fields, the model, αcc, the member data, the
+    // report's title block and the combinations.
+    PlikPrzekroju plik_okna() const;
+    // The title block asked for when it never was: false when the user cancelled.
+    bool opis_do_raportu();
+    std::unique_ptr<class Raport> raport_okna();
     // Keyboard shortcuts, the buttons' hints that name them, and the names and descriptions a
     // screen reader speaks.
     void utworz_skroty();
@@ -213,6 +230,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     TZapisRysunku zapis_rysunku_{this};
     // The section file last opened or saved, in the title, with its unsaved changes.
     TPlikOkna plik_{this, *this, dialogi_, [this] { return wybrany_jezyk; }};
+    TRaportOkna raport_{this};
 };
 
 template <class F>

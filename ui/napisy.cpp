@@ -124,6 +124,20 @@ Para teksty(Napis rola) {
             return {QStringLiteral("Odrzuć"), QStringLiteral("Discard")};
         case Napis::Anuluj:
             return {QStringLiteral("Anuluj"), QStringLiteral("Cancel")};
+        case Napis::Raport:
+            return {QStringLiteral("Raport…"), QStringLiteral("Report…")};
+        case Napis::DrukujRaport:
+            return {QStringLiteral("Drukuj raport…"), QStringLiteral("Print report…")};
+        case Napis::OpisRaportu:
+            return {QStringLiteral("Opis do raportu…"), QStringLiteral("Report title block…")};
+        case Napis::Projekt:
+            return {QStringLiteral("Projekt:"), QStringLiteral("Project:")};
+        case Napis::ElementKonstrukcji:
+            return {QStringLiteral("Element:"), QStringLiteral("Element:")};
+        case Napis::Autor:
+            return {QStringLiteral("Autor:"), QStringLiteral("Author:")};
+        case Napis::FiltrPdf:
+            return {QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("PDF document (*.pdf)")};
         case Napis::LiczbaRol:
             break;
     }

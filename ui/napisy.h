@@ -55,6 +55,13 @@ enum class Napis {
     Zapisz,                  // ... its buttons
     Odrzuc,                  //
     Anuluj,                  //
+    Raport,                  // the window's menu: the report saved as PDF, its dialog's title
+    DrukujRaport,            // ... the report sent to a printer
+    OpisRaportu,             // ... the title block's dialog, and its title
+    Projekt,                 // ... its fields
+    ElementKonstrukcji,      //
+    Autor,                   //
+    FiltrPdf,                // file type of the report's save dialog
     LiczbaRol                // not a role: how many there are
 };
 

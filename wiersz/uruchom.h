@@ -1,5 +1,6 @@
 // Putting one of the program's own programs in this process's place: `rozuvoduz` hands the window
-// to rozuvoduz-okno and the command line to rozuvoduz-wiersz. Plain C and POSIX, so that the
+// to rozuvoduz-okno, the report to rozuvoduz-raport and the rest of the command line to
+// rozuvoduz-wiersz. Plain C and POSIX, so that the
 // program users start needs no library of its own beyond the C library.
 #pragma once
 
@@ -41,6 +42,21 @@ constexpr ProgramSkladowy kProgramOkna{
 constexpr ProgramSkladowy kProgramWiersza{
     {ROZ_WIERSZ, ROZ_WIERSZ_ZAINSTALOWANY}, "programu wiersza poleceń", "the command line's program"};
 #endif
+#ifdef ROZ_RAPORT
+// The report's program (output/), which draws a PDF and so needs fonts: `rozuvoduz --raport ...`.
+constexpr ProgramSkladowy kProgramRaportu{
+    {ROZ_RAPORT, ROZ_RAPORT_ZAINSTALOWANY}, "programu raportu", "the report's program"};
+#endif
+
+// The command line asks for a report: "--raport" or "--raport=NAME" before any "--". Its program
+// reads the rest of the line and refuses what does not belong with a report.
+inline bool polecenie_raportu(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) return false;
+        if (std::strcmp(argv[i], "--raport") == 0 || std::strncmp(argv[i], "--raport=", 9) == 0) return true;
+    }
+    return false;
+}
 
 // Puts program `p` in this process's place with the same arguments, argv[0] included, so that it
 // reads the command line as this one was given it. Only the kernel's /proc/self/exe says where

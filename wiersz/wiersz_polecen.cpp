@@ -4,8 +4,6 @@
 
 #include "uruchom.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -29,6 +27,7 @@
 #include "rysunki.h"
 #include "slup.h"
 #include "werdykt.h"
+#include "wsadowe.h"
 #include "zapis_atomowy.h"
 
 namespace roz {
@@ -48,10 +47,6 @@ struct Polecenie {
     // combinations file instead (see sprawdz).
     std::vector<std::string> pliki;
 };
-
-BladDwujezyczny blad_uzycia(const std::string& polski, const std::string& angielski) {
-    return BladDwujezyczny(polski + " (rozuvoduz --help)", angielski + " (rozuvoduz --help)");
-}
 
 Polecenie rozbierz(int argc, char** argv) {
     Polecenie p;
@@ -126,6 +121,7 @@ std::string pomoc(TOznacz_Jezyk j) {
                "       rozuvoduz --eksport RESULTS.txt SECTION.rnm\n"
                "       rozuvoduz --sprawdz SECTION.rnm [COMBINATIONS.csv | -]\n"
                "       rozuvoduz --sprawdz SECTION.rnm... [--kombinacje COMBINATIONS.csv]\n"
+               "       rozuvoduz --raport REPORT.pdf SECTION.rnm [COMBINATIONS.csv | -]\n"
                "N-M interaction curves of rectangular reinforced-concrete sections (EN 1992-1-1).\n"
                "\n"
                "Without options the window opens, with SECTION.rnm computed when it is given.\n"
@@ -143,6 +139,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "  --kombinacje FILE      the combinations file of --sprawdz (\"-\": standard input);\n"
                "                         after one section file it may stand without the option\n"
                "                         when it has no [przekroj] part\n"
+               "  --raport REPORT.pdf    compute the section, judge its design point and its\n"
+               "                         combinations and write the calculation report (A4 PDF)\n"
                "  -h, --help             show this help\n"
                "  --version              show the version\n"
                "\n"
@@ -157,6 +155,7 @@ std::string pomoc(TOznacz_Jezyk j) {
            "        rozuvoduz --eksport WYNIKI.txt PLIK.rnm\n"
            "        rozuvoduz --sprawdz PLIK.rnm [KOMBINACJE.csv | -]\n"
            "        rozuvoduz --sprawdz PLIK.rnm... [--kombinacje KOMBINACJE.csv]\n"
+           "        rozuvoduz --raport RAPORT.pdf PLIK.rnm [KOMBINACJE.csv | -]\n"
            "Krzywa interakcji N-M przekroju prostokątnego żelbetowego (EN 1992-1-1).\n"
            "\n"
            "Bez opcji otwiera się okno, z obliczonym przekrojem PLIK.rnm, jeśli jest podany.\n"
@@ -175,6 +174,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "  --kombinacje PLIK     plik kombinacji dla --sprawdz („-”: standardowe wejście);\n"
            "                        po jednym pliku przekroju może stać bez opcji, jeśli nie\n"
            "                        ma części [przekroj]\n"
+           "  --raport RAPORT.pdf   oblicz przekrój, oceń punkt projektowy i kombinacje\n"
+           "                        i zapisz raport obliczeń (PDF A4)\n"
            "  -h, --help            pokaż tę pomoc\n"
            "  --version             pokaż wersję\n"
            "\n"
@@ -202,109 +203,9 @@ void wypisz_koniec(std::FILE* strumien, TOznacz_Jezyk j) {
     if (std::fflush(strumien) != 0) blad_wyjscia(j);
 }
 
-// A user's text (a combination's name, a file's name, a quoted value) as a terminal may show it:
-// each C0 control but the tab, and DEL, written as a visible escape ("\x1b"), so that no escape
-// sequence of a file reaches the terminal (to set its title, move the cursor, clear the screen)
-// and no line break splits a line.
-bool sterujacy(char c) {
-    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
-}
-
-bool ma_sterujace(std::string_view tekst) {
-    return std::any_of(tekst.begin(), tekst.end(), sterujacy);
-}
-
-std::string widoczne(std::string_view tekst) {
-    if (!ma_sterujace(tekst)) return std::string(tekst);
-    std::string t;
-    t.reserve(tekst.size() + 16);
-    for (const char c : tekst) {
-        if (!sterujacy(c)) {
-            t += c;
-            continue;
-        }
-        const auto b = static_cast<unsigned char>(c);
-        t += "\\x";
-        t += "0123456789abcdef"[b >> 4];
-        t += "0123456789abcdef"[b & 0xF];
-    }
-    return t;
-}
-
-// One line on standard error, whatever the message holds: every control character in it came with
-// a user's text (a quoted text may hold a NUL or an escape), and is written visibly.
-void zglos(const std::string& komunikat) {
-    const std::string wiersz = "rozuvoduz: " + widoczne(komunikat) + "\n";
-    std::fwrite(wiersz.data(), 1, wiersz.size(), stderr);
-}
-
-std::string nazwa_pliku(const std::string& sciezka, TOznacz_Jezyk j) {
-    if (sciezka != kStandardoweWejscie) return sciezka;
-    return j == en ? "standard input" : "standardowe wejście";
-}
-
-std::string czytaj(const std::string& sciezka, TOznacz_Jezyk j) {
-    return czytaj_plik_lub_wejscie(sciezka, nazwa_pliku(sciezka, j));
-}
-
-// A section file and its calculation, made as the window makes it from the same texts.
-struct Przekroj {
-    explicit Przekroj(PlikPrzekroju p) : plik(std::move(p)) {}
-    PlikPrzekroju plik;
-    FormularzPliku formularz{plik};
-    StanObliczen stan{formularz};
-};
-
-std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::string& nazwa) {
-    return std::make_unique<Przekroj>(czytaj_plik_przekroju(bajty, nazwa));
-}
-
-// Computes the section and checks its grid steps as the window's diagram reads them, so that a
-// section file the window refuses is refused here too; an error is told as one of the file's, on
-// the line of the key whose text caused it where there is one. A fault of the arithmetic that a
-// value caused says which: "fck = 1e308: Floating point overflow".
-void oblicz(Przekroj& p, const std::string& nazwa) {
-    try {
-        p.stan.btn_Oblicz_Click();
-        sprawdz_kroki(p.formularz, p.stan);
-    } catch (const Blad& e) {
-        const std::optional<Pole> pole = e.pole();
-        if (!pole) throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
-        const std::size_t i = static_cast<std::size_t>(*pole);
-        std::string klucz;
-        if (dynamic_cast<const BladZmiennoprzecinkowy*>(&e))
-            klucz = std::string(klucz_pola(*pole)) + " = " + skrot(p.plik.teksty[i]) + ": ";
-        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + e.komunikat(pl), klucz + e.komunikat(en));
-    }
-}
-
-// The export written over its own section file would destroy it: the same file, after links,
-// is the same device and inode.
-void nie_na_wejscie(const Polecenie& polecenie) {
-    struct stat wyjscie {
-    }, wejscie{};
-    if (polecenie.pliki[0] == kStandardoweWejscie || stat(polecenie.eksport.c_str(), &wyjscie) != 0 ||
-        stat(polecenie.pliki[0].c_str(), &wejscie) != 0)
-        return;
-    if (wyjscie.st_dev == wejscie.st_dev && wyjscie.st_ino == wejscie.st_ino)
-        throw blad_pliku(polecenie.eksport, 0,
-                         "to jest plik przekroju, eksport by go zastąpił; nic nie zapisano",
-                         "it is the section file, the export would replace it; nothing was written");
-}
-
-// The writer names files as the toolkit's text, which holds UTF-8 names only: a name of other bytes
-// would be written under another name (each bad byte as U+FFFD), so it is refused instead.
-void nazwa_do_zapisu(const std::string& nazwa) {
-    const QByteArray bajty(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
-    if (QFile::encodeName(QFile::decodeName(bajty)) != bajty)
-        throw blad_pliku(nazwa, 0, "nazwa pliku nie jest w UTF-8, a pod inną nie zapisze; nic nie zapisano",
-                         "the file name is not UTF-8, and it would be written under another; nothing was "
-                         "written");
-}
-
 int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
     nazwa_do_zapisu(polecenie.eksport);
-    nie_na_wejscie(polecenie);
+    nie_na_wejscie(polecenie.eksport, polecenie.pliki[0], "eksport", "the export");
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     oblicz(*p, nazwa);
@@ -323,14 +224,6 @@ int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
 void wypisz_wiersz(std::string wiersz, TOznacz_Jezyk j) {
     if (wiersz.ends_with("\r\n")) wiersz.erase(wiersz.size() - 2, 1);
     wypisz(stdout, wiersz, j);
-}
-
-// A line of a combinations list skipped as its header, said on standard error so that a first
-// combination taken for one cannot pass unseen.
-std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezyk j) {
-    return blad_pliku(plik, wiersz, "wiersz bez cyfr pominięty jako nagłówek",
-                      "a line without digits skipped as a header")
-        .komunikat(j);
 }
 
 // A computed section, with what judging its combinations needs; the calculation's own state (a

@@ -1,0 +1,108 @@
+// What the batch modes share: reading and computing a section file, messages, files to write.
+#include "wsadowe.h"
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "plik.h"
+#include "rysunki.h"
+
+namespace roz {
+
+namespace {
+
+bool sterujacy(char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+}
+
+}  // namespace
+
+BladDwujezyczny blad_uzycia(const std::string& polski, const std::string& angielski) {
+    return BladDwujezyczny(polski + " (rozuvoduz --help)", angielski + " (rozuvoduz --help)");
+}
+
+bool ma_sterujace(std::string_view tekst) {
+    return std::any_of(tekst.begin(), tekst.end(), sterujacy);
+}
+
+std::string widoczne(std::string_view tekst) {
+    if (!ma_sterujace(tekst)) return std::string(tekst);
+    std::string t;
+    t.reserve(tekst.size() + 16);
+    for (const char c : tekst) {
+        if (!sterujacy(c)) {
+            t += c;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        t += "\\x";
+        t += "0123456789abcdef"[b >> 4];
+        t += "0123456789abcdef"[b & 0xF];
+    }
+    return t;
+}
+
+void zglos(const std::string& komunikat) {
+    const std::string wiersz = "rozuvoduz: " + widoczne(komunikat) + "\n";
+    std::fwrite(wiersz.data(), 1, wiersz.size(), stderr);
+}
+
+std::string nazwa_pliku(const std::string& sciezka, TOznacz_Jezyk j) {
+    if (sciezka != kStandardoweWejscie) return sciezka;
+    return j == en ? "standard input" : "standardowe wejście";
+}
+
+std::string czytaj(const std::string& sciezka, TOznacz_Jezyk j) {
+    return czytaj_plik_lub_wejscie(sciezka, nazwa_pliku(sciezka, j));
+}
+
+std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::string& nazwa) {
+    return std::make_unique<Przekroj>(czytaj_plik_przekroju(bajty, nazwa));
+}
+
+void oblicz(Przekroj& p, const std::string& nazwa) {
+    try {
+        p.stan.btn_Oblicz_Click();
+        sprawdz_kroki(p.formularz, p.stan);
+    } catch (const Blad& e) {
+        const std::optional<Pole> pole = e.pole();
+        if (!pole) throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+        const std::size_t i = static_cast<std::size_t>(*pole);
+        std::string klucz;
+        if (dynamic_cast<const BladZmiennoprzecinkowy*>(&e))
+            klucz = std::string(klucz_pola(*pole)) + " = " + skrot(p.plik.teksty[i]) + ": ";
+        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + e.komunikat(pl), klucz + e.komunikat(en));
+    }
+}
+
+void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, const std::string& co_pl,
+                    const std::string& co_en) {
+    struct stat w {
+    }, we{};
+    if (wejscie == kStandardoweWejscie || stat(wyjscie.c_str(), &w) != 0 || stat(wejscie.c_str(), &we) != 0)
+        return;
+    if (w.st_dev == we.st_dev && w.st_ino == we.st_ino)
+        throw blad_pliku(wyjscie, 0, "to jest plik przekroju, " + co_pl + " by go zastąpił; nic nie zapisano",
+                         "it is the section file, " + co_en + " would replace it; nothing was written");
+}
+
+void nazwa_do_zapisu(const std::string& nazwa) {
+    const QByteArray bajty(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
+    if (QFile::encodeName(QFile::decodeName(bajty)) != bajty)
+        throw blad_pliku(nazwa, 0, "nazwa pliku nie jest w UTF-8, a pod inną nie zapisze; nic nie zapisano",
+                         "the file name is not UTF-8, and it would be written under another; nothing was "
+                         "written");
+}
+
+std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezyk j) {
+    return blad_pliku(plik, wiersz, "wiersz bez cyfr pominięty jako nagłówek",
+                      "a line without digits skipped as a header")
+        .komunikat(j);
+}
+
+}  // namespace roz

@@ -1,0 +1,65 @@
+// What the batch modes share, `rozuvoduz-wiersz`'s and the report's program in output/: reading a
+// section file or standard input and computing it as the window would, the one-line messages on
+// standard error with a user's text made visible, and the checks of a file to be written.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "bledy.h"
+#include "jezyk.h"
+#include "obliczenia.h"
+#include "plik_przekroju.h"
+
+namespace roz {
+
+// A mistake in the command line itself, pointing at the help.
+BladDwujezyczny blad_uzycia(const std::string& polski, const std::string& angielski);
+
+// A user's text (a combination's name, a file's name, a quoted value) as a terminal may show it:
+// each C0 control but the tab, and DEL, written as a visible escape ("\x1b"), so that no escape
+// sequence of a file reaches the terminal (to set its title, move the cursor, clear the screen)
+// and no line break splits a line.
+bool ma_sterujace(std::string_view tekst);
+std::string widoczne(std::string_view tekst);
+
+// One line on standard error, "rozuvoduz: " and the message, whatever the message holds: every
+// control character in it came with a user's text, and is written visibly.
+void zglos(const std::string& komunikat);
+
+// A file's name as messages give it: "standard input" ("standardowe wejście") for "-".
+std::string nazwa_pliku(const std::string& sciezka, TOznacz_Jezyk j);
+// The bytes of a file or of standard input ("-").
+std::string czytaj(const std::string& sciezka, TOznacz_Jezyk j);
+
+// A section file and its calculation, made as the window makes it from the same texts.
+struct Przekroj {
+    explicit Przekroj(PlikPrzekroju p) : plik(std::move(p)) {}
+    PlikPrzekroju plik;
+    FormularzPliku formularz{plik};
+    StanObliczen stan{formularz};
+};
+std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::string& nazwa);
+
+// Computes the section and checks its grid steps as the window's diagram reads them, so that a
+// section file the window refuses is refused here too; an error is told as one of the file's, on
+// the line of the key whose text caused it where there is one. A fault of the arithmetic that a
+// value caused says which: "fck = 1e308: Floating point overflow".
+void oblicz(Przekroj& p, const std::string& nazwa);
+
+// A file written over the section file it is made from would destroy it: the same file, after
+// links, is the same device and inode. `co` names what would replace it, in each language
+// ("eksport", "the export").
+void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, const std::string& co_pl,
+                    const std::string& co_en);
+
+// The writer names files as the toolkit's text, which holds UTF-8 names only: a name of other bytes
+// would be written under another name (each bad byte as U+FFFD), so it is refused instead.
+void nazwa_do_zapisu(const std::string& nazwa);
+
+// A line of a combinations list skipped as its header, said on standard error so that a first
+// combination taken for one cannot pass unseen.
+std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezyk j);
+
+}  // namespace roz
