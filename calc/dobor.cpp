@@ -254,11 +254,15 @@ WynikDoboru Poszukiwanie::szukaj() {
     }
 
     double S = 0, stale = 0;  // cm², of the chosen layers and of the others
-    for (int j = 1; j <= kWarstwy; ++j)
+    for (int j = 1; j <= kWarstwy; ++j) {
         (warstwy_[j] ? S : stale) += A_przed_[j];
-    if (!(S > 0))
-        throw BladDwujezyczny("wybrane warstwy nie mają pola zbrojenia, nie ma czego skalować",
-                              "the chosen layers have no reinforcement area, there is nothing to scale");
+        // A layer of area 0 would stay 0 whatever k is.
+        if (warstwy_[j] && !(A_przed_[j] > 0)) {
+            const std::string t = "A" + std::to_string(j) + " = " + format_ogolny(A_przed_[j]) + " cm²: ";
+            throw BladDwujezyczny(t + "warstwa bez pola zbrojenia, nie ma czego skalować",
+                                  t + "a layer with no reinforcement area, there is nothing to scale");
+        }
+    }
 
     // 9.5.2(2) and (3), in cm².
     double NEd_max = 0;

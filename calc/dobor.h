@@ -78,7 +78,8 @@ using PostepDoboru = std::function<bool(double)>;
 // below it.
 //
 // Errors throw: those of the form and the calculation (bledy.h), the member data refused, no
-// layer chosen or every chosen one of area 0, no load, and a section outside its model's range
+// layer chosen or a chosen one of area 0 ("A3 = 0 cm²: warstwa bez pola zbrojenia, nie ma czego
+// skalować"), no load, and a section outside its model's range
 // (no verdict, so no design can be promised), each BladDwujezyczny in both languages.
 WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
                               const std::vector<Kombinacja>& obciazenia, const WarstwyDoboru& warstwy,

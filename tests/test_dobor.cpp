@@ -348,8 +348,8 @@ TEST_F(Dobor, RefusalsAndStopping) {
     };
     EXPECT_EQ(blad(f, obc, {}), "nie wybrano żadnej warstwy do doboru");
     EXPECT_EQ(blad(f, {}, warstwy_z_polem(f)), "brak obciążeń, dla których dobrać zbrojenie");
-    EXPECT_EQ(blad(f, obc, {false, false, true}),
-              "wybrane warstwy nie mają pola zbrojenia, nie ma czego skalować");
+    EXPECT_EQ(blad(f, obc, {false, true, true}),
+              "A2 = 0 cm²: warstwa bez pola zbrojenia, nie ma czego skalować");
     Przekroj poza = kSlup;
     poza.fck = "60";  // model 1 covers fck ≤ 50
     EXPECT_EQ(
