@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <system_error>
 
 #include "liczby.h"
 #include "nazwy.h"
@@ -189,7 +190,7 @@ void TDoborZbrojenia::licz() {
     const unsigned pokolenie = ++pokolenie_;
     const TOznacz_Jezyk jezyk = jezyk_;
     // The thread has its own share of the section and the loads: nothing of the window is read.
-    watek_ = std::thread([this, pokolenie, warstwy, jezyk, przekroj = przekroj_, obc = obciazenia_] {
+    auto praca = [this, pokolenie, warstwy, jezyk, przekroj = przekroj_, obc = obciazenia_] {
         auto wynik = std::make_shared<std::optional<WynikDoboru>>();
         QString blad;
         try {
@@ -207,7 +208,15 @@ void TDoborZbrojenia::licz() {
         QMetaObject::invokeMethod(
             this, [this, pokolenie, wynik, blad] { skonczone(pokolenie, wynik, blad); },
             Qt::QueuedConnection);
-    });
+    };
+    try {
+        watek_ = std::thread(std::move(praca));
+    } catch (const std::system_error& e) {
+        // No thread to be had: said in the dialog, as any error of the design.
+        blad_ = komunikat_bledu(e, jezyk);
+        pokaz_wynik();
+        return;
+    }
     zegar_->start(50);
     pokaz_wynik();
 }

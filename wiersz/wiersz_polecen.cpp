@@ -180,9 +180,9 @@ std::string pomoc(TOznacz_Jezyk j) {
                "\n"
                "Numbers have a decimal comma. Exit status: 0 every combination carried (or the\n"
                "export written, or a design found), 1 some combination not carried (or the\n"
-               "section too small even at As,max: nothing is written), 2 an error. Every file is read\n"
-               "and computed before anything is printed: after an error in any of them standard\n"
-               "output stays empty.\n"
+               "section too small even at As,max: nothing is written), 2 an error. Every file\n"
+               "is read and computed before anything is printed: after an error in any of them\n"
+               "standard output stays empty.\n"
                "Messages are in Polish when the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
                "starts with \"pl\", in English otherwise.\n";
     return "Użycie: rozuvoduz [PLIK.rnm]\n"
