@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dobor.h"
 #include "eksport.h"
 #include "kombinacje.h"
 #include "liczby.h"
@@ -920,6 +921,131 @@ TEST_F(WierszPolecen, AMissingCommandLineProgramIsOneLine) {
                            d.filePath(QStringLiteral("bin/" ROZ_WIERSZ_ZAINSTALOWANY)).toStdString() +
                            "); zainstaluj program ponownie.\n");
     EXPECT_EQ(w.wyjscie, "");
+}
+
+// --dobierz: one line a layer with the areas before and designed (those of the design itself, for
+// the same loads: the file's combinations, the second file's, and the design point), As and ρ, then
+// the governing combination's line of results; --zapisz writes the section with those areas, which
+// --sprawdz then finds carried. Too small: status 1, the one line, nothing written. Errors: status
+// 2, one line on standard error, standard output empty, nothing written.
+TEST_F(WierszPolecen, TheReinforcementDesigned) {
+    PlikPrzekroju p = domyslny();
+    const std::pair<Pole, const char*> teksty[] = {
+        {Pole::Fck, "30"},   {Pole::GammaC, "1,4"}, {Pole::Sze, "0,40"}, {Pole::Wys, "0,40"},
+        {Pole::Ha1, "0,05"}, {Pole::Ha5, "0,35"},   {Pole::PA1, "10"},   {Pole::PA2, "0"},
+        {Pole::PA3, "0"},    {Pole::PA4, "0"},      {Pole::PA5, "10"},
+    };
+    for (const auto& [pole, t] : teksty)
+        tekst(p, pole) = t;
+    p.kombinacje = {{"K1", 1500, 150, 0}, {"K2", 900, -220, 0}};
+    p.slup.l0 = 4;
+    zapisz(QStringLiteral("slup.rnm"), zapisz_plik_przekroju(p));
+    zapisz(QStringLiteral("wiecej.csv"), "K3; 2000; 60\n");
+    zapisz(QStringLiteral("za_duzo.csv"), "K9; 8000; 0\n");
+
+    // The design the window would make of the same section and loads.
+    auto oczekiwany = [&](std::vector<Kombinacja> obc, const WarstwyDoboru& warstwy) {
+        test::OknoTestowe f;
+        f.teksty = p.teksty;
+        obc.push_back({"(NEd, MEd)", 0, 0, 0});
+        return dobierz_zbrojenie(f, p.slup, obc, warstwy);
+    };
+    auto linie = [&](const WynikDoboru& w) {
+        std::string t = "layer; a [m]; A before [cm²]; A designed [cm²]\n";
+        for (int j = 1; j <= kWarstwy; ++j)
+            t += std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
+                 w.teksty[j] + "\n";
+        return t + "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) +
+               " %\n";
+    };
+    struct Przypadek {
+        QStringList argumenty;
+        std::vector<Kombinacja> obc;  // the loads besides the design point
+        WarstwyDoboru warstwy;
+    } const przypadki[] = {
+        {{"--dobierz", "slup.rnm"}, p.kombinacje, {false, true, false, false, false, true}},
+        {{"--dobierz", "slup.rnm", "wiecej.csv"},
+         {p.kombinacje[0], p.kombinacje[1], {"K3", 2000, 60, 1}},
+         {false, true, false, false, false, true}},
+        {{"--dobierz", "slup.rnm", "--warstwy", "5"},
+         p.kombinacje,
+         {false, false, false, false, false, true}},
+        {{"--dobierz", "slup.rnm", "-", "--warstwy=1,5"},
+         {p.kombinacje[0], p.kombinacje[1], {"K3", 2000, 60, 1}},
+         {false, true, false, false, false, true}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.argumenty.join(QLatin1Char(' ')).toStdString());
+        const WynikDoboru w = oczekiwany(c.obc, c.warstwy);
+        ASSERT_TRUE(w.znaleziony);
+        const Wynik r = uruchom(c.argumenty, "K3; 2000; 60\n");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.bledy, "");
+        const std::string naglowek =
+            "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n";
+        EXPECT_TRUE(r.wyjscie.starts_with(linie(w) + naglowek)) << r.wyjscie;
+        const std::string decydujaca = c.obc[w.decydujaca].nazwa + "; ";
+        EXPECT_EQ(r.wyjscie.find(decydujaca, linie(w).size() + naglowek.size()),
+                  linie(w).size() + naglowek.size())
+            << r.wyjscie;
+        EXPECT_TRUE(r.wyjscie.ends_with("; capacity sufficient; " + format_3(w.ocena.punkt.MEd) + "; " +
+                                        uwagi_punktu(w.ocena.punkt) + "\n"))
+            << r.wyjscie;
+    }
+
+    // Written: the areas designed, every other text and part as it was; and --sprawdz finds it carried.
+    const Wynik zapis = uruchom({"--dobierz", "slup.rnm", "wiecej.csv", "--zapisz", "nowy.rnm"});
+    ASSERT_EQ(zapis.status, 0) << zapis.bledy;
+    const PlikPrzekroju nowy = czytaj_plik_przekroju(plik(QStringLiteral("nowy.rnm")), "nowy.rnm");
+    const WynikDoboru w = oczekiwany({p.kombinacje[0], p.kombinacje[1], {"K3", 2000, 60, 1}},
+                                     {false, true, false, false, false, true});
+    PlikPrzekroju spodziewany = p;
+    for (int j = 1; j <= kWarstwy; ++j)
+        tekst(spodziewany, pole_A(j)) = w.teksty[j];
+    EXPECT_EQ(zapisz_plik_przekroju(nowy), zapisz_plik_przekroju(spodziewany));
+    EXPECT_NE(w.teksty[1], "10");
+    EXPECT_EQ(uruchom({"--sprawdz", "nowy.rnm", "wiecej.csv"}).status, 0);
+
+    // Too small: 8000 kN is beyond the squash load at As,max = 64 cm².
+    const Wynik maly =
+        uruchom({"--dobierz", "slup.rnm", "za_duzo.csv", "--zapisz", "maly.rnm"}, {}, {"LANG=pl_PL.UTF-8"});
+    EXPECT_EQ(maly.status, 1);
+    EXPECT_EQ(maly.bledy, "");
+    EXPECT_TRUE(maly.wyjscie.starts_with("przekrój za mały: przy As,max = 64,0 cm² maks. η = 1,"))
+        << maly.wyjscie;
+    EXPECT_EQ(std::count(maly.wyjscie.begin(), maly.wyjscie.end(), '\n'), 1);
+    EXPECT_FALSE(QFileInfo::exists(katalog.filePath(QStringLiteral("maly.rnm"))));
+
+    PlikPrzekroju poza = p;
+    tekst(poza, Pole::Fck) = "60";
+    zapisz(QStringLiteral("poza.rnm"), zapisz_plik_przekroju(poza));
+    struct Blad {
+        QStringList argumenty;
+        std::string bledy;
+    } const bledy[] = {
+        {{"--dobierz", "slup.rnm", "--warstwy", "2", "--zapisz", "b.rnm"},
+         "rozuvoduz: slup.rnm: A2 = 0 cm²: a layer with no reinforcement area, there is nothing to scale\n"},
+        {{"--dobierz", "slup.rnm", "--warstwy", "1,6"},
+         "rozuvoduz: the option --warstwy: “1,6” – numbers of layers from 1 to 5 separated by commas "
+         "(rozuvoduz --help)\n"},
+        {{"--dobierz", "poza.rnm", "--zapisz", "b.rnm"},
+         "rozuvoduz: poza.rnm: ⚠ fck = 60 MPa outside the model's range (fck ≤ 50 MPa): no verdict: no "
+         "reinforcement can be designed\n"},
+        {{"--sprawdz", "slup.rnm", "--zapisz", "b.rnm"},
+         "rozuvoduz: the options --warstwy and --zapisz go only with --dobierz (rozuvoduz --help)\n"},
+        {{"--dobierz", "slup.rnm", "wiecej.csv", "trzeci.csv"},
+         "rozuvoduz: too many arguments: “trzeci.csv” (rozuvoduz --help)\n"},
+        {{"--dobierz", "--sprawdz", "slup.rnm"},
+         "rozuvoduz: only one of the options --eksport, --sprawdz and --dobierz, once (rozuvoduz --help)\n"},
+    };
+    for (const Blad& b : bledy) {
+        SCOPED_TRACE(b.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik r = uruchom(b.argumenty);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.bledy, b.bledy);
+        EXPECT_EQ(r.wyjscie, "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(katalog.filePath(QStringLiteral("b.rnm"))));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 
 #include "bledy.h"
 #include "dialogi_plikow.h"
+#include "dobor_zbrojenia.h"
 #include "druk.h"
 #include "eksport.h"
 #include "liczby.h"
@@ -345,6 +346,13 @@ void Tfrm_rozuvoduz::polacz_zdarzenia() {
         connect(e, &QLineEdit::textChanged, this, [this] { plik_.zmiana(); });
     for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
         connect(r, &QRadioButton::toggled, this, [this] { plik_.zmiana(); });
+    // Anything typed or opened after a design was applied is the last step: Ctrl+Z is the edit's.
+    for (TLabeledEdit* e : pola_)
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!wpisuje_zbrojenie_) porzuc_cofniecie();
+        });
+    for (QRadioButton* r : {rdb_Met1_, rdb_Met2_, rdb_Met3_})
+        connect(r, &QRadioButton::toggled, this, [this] { porzuc_cofniecie(); });
     img_Wykres_->installEventFilter(this);
     lbe_skN_->installEventFilter(this);
     lbe_skM_->installEventFilter(this);
@@ -773,8 +781,12 @@ void Tfrm_rozuvoduz::utworz_akcje_pliku() {
     akc_DrukujRaport_ =
         dodaj_skrot({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, [this] { Drukuj_Raport_Click(); });
     akc_OpisRaportu_ = dodaj_skrot({}, [this] { Opis_Raportu_Click(); });
+    akc_Dobierz_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { Dobierz_Zbrojenie_Click(); });
+    // Enabled only while there is a design to undo: otherwise Ctrl+Z is the focused edit's own.
+    akc_Cofnij_ = dodaj_skrot({QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { Cofnij_Dobor_Click(); });
+    akc_Cofnij_->setEnabled(false);
     for (QAction* a : {akc_Otworz_, akc_Zapisz_, akc_ZapiszJako_, akc_Parametry_, akc_Wyniki_, akc_Raport_,
-                       akc_DrukujRaport_})
+                       akc_DrukujRaport_, akc_Dobierz_, akc_Cofnij_})
         a->setShortcutVisibleInContextMenu(true);
     nazwij_akcje_pliku();
 }
@@ -793,6 +805,10 @@ void Tfrm_rozuvoduz::nazwij_akcje_pliku() {
     akc_Raport_->setToolTip(napis(Napis::Raport, wybrany_jezyk) + QStringLiteral(" (Ctrl+R)"));
     akc_DrukujRaport_->setToolTip(napis(Napis::DrukujRaport, wybrany_jezyk) +
                                   QStringLiteral(" (Ctrl+Shift+R)"));
+    akc_Dobierz_->setText(napis(Napis::DobierzZbrojenie, wybrany_jezyk));
+    akc_Cofnij_->setText(napis(Napis::CofnijDobor, wybrany_jezyk));
+    akc_Dobierz_->setToolTip(napis(Napis::DobierzZbrojenie, wybrany_jezyk) + QStringLiteral(" (Ctrl+D)"));
+    akc_Cofnij_->setToolTip(napis(Napis::CofnijDobor, wybrany_jezyk) + QStringLiteral(" (Ctrl+Z)"));
 }
 
 // The window's own menu, wherever a picture box does not offer its own.
@@ -805,6 +821,8 @@ void Tfrm_rozuvoduz::contextMenuEvent(QContextMenuEvent* e) {
     menu.addAction(akc_Parametry_);
     menu.addAction(akc_Wyniki_);
     menu.addSeparator();
+    menu.addAction(akc_Dobierz_);
+    menu.addAction(akc_Cofnij_);
     menu.addAction(akc_Raport_);
     menu.addAction(akc_DrukujRaport_);
     menu.addAction(akc_OpisRaportu_);
@@ -937,6 +955,53 @@ void Tfrm_rozuvoduz::Drukuj_Raport_Click() {
     drukarka.setDocName(r->tytul());
     if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
     drukuj_raport(drukarka, *r);
+}
+
+// ---- the reinforcement designed: its dialog, the areas applied, and the design undone ----
+
+// The design point is a load to carry too: its texts must be numbers (an error takes the user to
+// the field), whatever the diagram shows.
+void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
+    PlikPrzekroju p = plik_okna();
+    std::vector<Kombinacja> obciazenia = p.kombinacje;
+    obciazenia.push_back({"(NEd, MEd)", liczba_pola(*this, Pole::Sil), liczba_pola(*this, Pole::Mom), 0});
+    if (!dobor_)
+        dobor_ = new TDoborZbrojenia(this, [this](const TDoborZbrojenia::Teksty& t) {
+            akcja([&] {
+                std::array<QString, kWarstwy + 1> przed, nowe;
+                for (int j = 1; j <= kWarstwy; ++j) {
+                    przed[static_cast<std::size_t>(j)] = pola_[static_cast<std::size_t>(pole_A(j))]->text();
+                    nowe[static_cast<std::size_t>(j)] =
+                        QString::fromStdString(t[static_cast<std::size_t>(j)]);
+                }
+                przed_doborem_ = przed;
+                akc_Cofnij_->setEnabled(true);
+                wpisz_zbrojenie(nowe);
+            });
+        });
+    dobor_->pokaz(std::move(p), std::move(obciazenia), wybrany_jezyk);
+}
+
+void Tfrm_rozuvoduz::Cofnij_Dobor_Click() {
+    if (!przed_doborem_) return;
+    const std::array<QString, kWarstwy + 1> przed = *przed_doborem_;
+    porzuc_cofniecie();
+    wpisz_zbrojenie(przed);
+}
+
+void Tfrm_rozuvoduz::wpisz_zbrojenie(const std::array<QString, kWarstwy + 1>& teksty) {
+    const bool kropka = stan_->pokaz_kropke;
+    wpisuje_zbrojenie_ = true;
+    for (int j = 1; j <= kWarstwy; ++j)
+        pola_[static_cast<std::size_t>(pole_A(j))]->setText(teksty[static_cast<std::size_t>(j)]);
+    wpisuje_zbrojenie_ = false;
+    btn_Oblicz_Click();
+    if (kropka) btn_Kropa_Click();
+}
+
+void Tfrm_rozuvoduz::porzuc_cofniecie() {
+    przed_doborem_.reset();
+    if (akc_Cofnij_) akc_Cofnij_->setEnabled(false);
 }
 
 // ---- the combinations ----
@@ -1092,9 +1157,12 @@ QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
 
 bool Tfrm_rozuvoduz::skrot_okna(const QKeyEvent& e) const {
     const QKeySequence klawisze(e.keyCombination());
-    for (const QAction* a : actions())
+    for (const QAction* a : actions()) {
+        // A disabled action leaves its keys to the focused control (Ctrl+Z to an edit's own undo).
+        if (!a->isEnabled()) continue;
         for (const QKeySequence& s : a->shortcuts())
             if (s.matches(klawisze) == QKeySequence::ExactMatch) return true;
+    }
     return false;
 }
 

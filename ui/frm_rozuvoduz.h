@@ -17,6 +17,7 @@
 #include "napisy.h"
 #include "obliczenia.h"
 #include "plik_okna.h"
+#include "plik_przekroju.h"
 #include "raport_okna.h"
 #include "rysunki.h"
 #include "werdykt.h"
@@ -37,6 +38,7 @@ namespace roz {
 
 class TExcept;
 
+class TDoborZbrojenia;
 class TMenuObrazka;
 class TObrazek;
 class TParametrySlupa;
@@ -128,6 +130,14 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void Opis_Raportu_Click();
     const OpisPrzekroju& opis_raportu() const { return raport_.opis(); }
     TTabelaWynikow* dlg_WynikiKombinacji() const { return tabela_; }
+
+    // The reinforcement designed (Ctrl+D) for the combinations and the design point in its dialog;
+    // applied, it puts the areas in the fields and calculates; Ctrl+Z (Cofnij_Dobor_Click) puts back
+    // the areas it replaced, as one step, while the fields hold nothing typed since.
+    void Dobierz_Zbrojenie_Click();
+    void Cofnij_Dobor_Click();
+    TDoborZbrojenia* dlg_DoborZbrojenia() const { return dobor_; }
+    bool mozna_cofnac_dobor() const { return przed_doborem_.has_value(); }
     const DaneSlupa& dane_slupa() const { return werdykt_->slup(); }
 
     // Handlers.
@@ -162,8 +172,18 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QAction *akc_Otworz_ = nullptr, *akc_Zapisz_ = nullptr, *akc_ZapiszJako_ = nullptr;
     QAction *akc_Parametry_ = nullptr, *akc_Wyniki_ = nullptr;
     QAction *akc_Raport_ = nullptr, *akc_DrukujRaport_ = nullptr, *akc_OpisRaportu_ = nullptr;
+    QAction *akc_Dobierz_ = nullptr, *akc_Cofnij_ = nullptr;
     TParametrySlupa* parametry_ = nullptr;
     TTabelaWynikow* tabela_ = nullptr;
+    TDoborZbrojenia* dobor_ = nullptr;
+    // The area texts a design applied replaced, while the fields still hold that design; set while
+    // the window itself writes the areas, so that its own writing does not drop them.
+    std::optional<std::array<QString, kWarstwy + 1>> przed_doborem_;
+    bool wpisuje_zbrojenie_ = false;
+    // The areas of layers 1 ... 5 into their fields, then the section calculated (and the design
+    // point shown again if it was).
+    void wpisz_zbrojenie(const std::array<QString, kWarstwy + 1>& teksty);
+    void porzuc_cofniecie();
     // λ and λlim of the design point for αcc and member data as typed in the dialog.
     QString smuklosc_punktu(double alfa_cc, const DaneSlupa& slup);
     // The buttons a print hides: all but the save button.

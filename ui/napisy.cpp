@@ -115,6 +115,11 @@ Para teksty(Napis rola) {
                     QStringLiteral("Column and material parameters…")};
         case Napis::WynikiKombinacji:
             return {QStringLiteral("Wyniki kombinacji"), QStringLiteral("Combination results")};
+        case Napis::DobierzZbrojenie:
+            return {QStringLiteral("Dobierz zbrojenie…"), QStringLiteral("Design reinforcement…")};
+        case Napis::CofnijDobor:
+            return {QStringLiteral("Cofnij dobór zbrojenia"),
+                    QStringLiteral("Undo the reinforcement design")};
         case Napis::PytanieOZmiany:
             return {QStringLiteral("Przekrój „%1” ma niezapisane zmiany. Zapisać je?"),
                     QStringLiteral("The section “%1” has unsaved changes. Save them?")};

@@ -50,6 +50,8 @@ enum class Napis {
     MaksEta,                 // the verdict area: the governing combination's η
     ParametrySlupa,          // the window's menu: the column and material parameters' dialog
     WynikiKombinacji,        // the window's and the diagram's menus: the results' table
+    DobierzZbrojenie,        // the window's menu: the reinforcement design's dialog
+    CofnijDobor,             // ... and undoing the design last applied
     PytanieOZmiany,          // the question before unsaved changes of the section file are dropped:
                              // %1 the file's name
     Zapisz,                  // ... its buttons

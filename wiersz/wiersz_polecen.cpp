@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bledy.h"
+#include "dobor.h"
 #include "eksport.h"
 #include "kombinacje.h"
 #include "liczby.h"
@@ -37,23 +38,25 @@ namespace {
 // The name of the one line judged when there are no combinations: the window's design point.
 constexpr const char* kPunktProjektowy = "(NEd, MEd)";
 
-enum class Tryb { Okno, Eksport, Sprawdz, Pomoc, Wersja };
+enum class Tryb { Okno, Eksport, Sprawdz, Dobierz, Pomoc, Wersja };
 
 struct Polecenie {
     Tryb tryb = Tryb::Okno;
     std::string eksport;                    // --eksport: the file the M-N export goes to
     std::optional<std::string> kombinacje;  // --kombinacje: the combinations judged for every section
     // The section files; with --sprawdz and no --kombinacje, the second of two may be the
-    // combinations file instead (see sprawdz).
+    // combinations file instead (see sprawdz); with --dobierz the second is the combinations file.
     std::vector<std::string> pliki;
+    std::optional<std::string> warstwy;  // --warstwy: the layers --dobierz changes, "1,5"
+    std::optional<std::string> zapisz;   // --zapisz: the section file with the designed areas
 };
 
 Polecenie rozbierz(int argc, char** argv) {
     Polecenie p;
     auto tryb = [&p](Tryb t) {
         if (p.tryb != Tryb::Okno)
-            throw blad_uzycia("tylko jedna z opcji --eksport i --sprawdz, raz",
-                              "only one of the options --eksport and --sprawdz, once");
+            throw blad_uzycia("tylko jedna z opcji --eksport, --sprawdz i --dobierz, raz",
+                              "only one of the options --eksport, --sprawdz and --dobierz, once");
         p.tryb = t;
     };
     // The name an option takes: "--opcja=NAZWA", or the next argument; empty when there is none.
@@ -70,11 +73,25 @@ Polecenie rozbierz(int argc, char** argv) {
         } else if (a == "--") {
             opcje = false;
         } else if (a == "--help" || a == "-h") {
-            return {Tryb::Pomoc, {}, {}, {}};
+            return {Tryb::Pomoc, {}, {}, {}, {}, {}};
         } else if (a == "--version") {
-            return {Tryb::Wersja, {}, {}, {}};
+            return {Tryb::Wersja, {}, {}, {}, {}, {}};
         } else if (a == "--sprawdz") {
             tryb(Tryb::Sprawdz);
+        } else if (a == "--dobierz") {
+            tryb(Tryb::Dobierz);
+        } else if (a == "--warstwy" || a.starts_with("--warstwy=")) {
+            if (p.warstwy) throw blad_uzycia("opcja --warstwy tylko raz", "the option --warstwy only once");
+            p.warstwy = nazwa_opcji(a, i);
+            if (p.warstwy->empty() || p.warstwy->starts_with('-'))
+                throw blad_uzycia("opcja --warstwy wymaga numerów warstw, np. 1,5",
+                                  "the option --warstwy needs the numbers of layers, e.g. 1,5");
+        } else if (a == "--zapisz" || a.starts_with("--zapisz=")) {
+            if (p.zapisz) throw blad_uzycia("opcja --zapisz tylko raz", "the option --zapisz only once");
+            p.zapisz = nazwa_opcji(a, i);
+            if (p.zapisz->empty() || p.zapisz->starts_with('-'))
+                throw blad_uzycia("opcja --zapisz wymaga nazwy nowego pliku przekroju",
+                                  "the option --zapisz needs the name of the new section file");
         } else if (a == "--eksport" || a.starts_with("--eksport=")) {
             tryb(Tryb::Eksport);
             p.eksport = nazwa_opcji(a, i);
@@ -99,12 +116,17 @@ Polecenie rozbierz(int argc, char** argv) {
     if (p.kombinacje && p.tryb != Tryb::Sprawdz)
         throw blad_uzycia("opcja --kombinacje działa tylko z --sprawdz",
                           "the option --kombinacje goes only with --sprawdz");
+    if ((p.warstwy || p.zapisz) && p.tryb != Tryb::Dobierz)
+        throw blad_uzycia("opcje --warstwy i --zapisz działają tylko z --dobierz",
+                          "the options --warstwy and --zapisz go only with --dobierz");
     if (p.tryb != Tryb::Okno && p.pliki.empty())
         throw blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
-    // --sprawdz judges any number of sections; the export and the window take one.
-    if (p.tryb != Tryb::Sprawdz && p.pliki.size() > 1)
-        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[1]) + "”",
-                          "too many arguments: “" + skrot(p.pliki[1]) + "”");
+    // --sprawdz judges any number of sections; --dobierz takes one and its combinations, the
+    // export and the window one.
+    const std::size_t najwiecej = p.tryb == Tryb::Sprawdz ? p.pliki.size() : p.tryb == Tryb::Dobierz ? 2 : 1;
+    if (p.pliki.size() > najwiecej)
+        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[najwiecej]) + "”",
+                          "too many arguments: “" + skrot(p.pliki[najwiecej]) + "”");
     const auto wejscia = std::count(p.pliki.begin(), p.pliki.end(), kStandardoweWejscie) +
                          (p.kombinacje == kStandardoweWejscie ? 1 : 0);
     if (p.tryb == Tryb::Okno && wejscia > 0)
@@ -122,6 +144,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "       rozuvoduz --sprawdz SECTION.rnm [COMBINATIONS.csv | -]\n"
                "       rozuvoduz --sprawdz SECTION.rnm... [--kombinacje COMBINATIONS.csv]\n"
                "       rozuvoduz --raport REPORT.pdf SECTION.rnm [COMBINATIONS.csv | -]\n"
+               "       rozuvoduz --dobierz SECTION.rnm [COMBINATIONS.csv | -] [--warstwy 1,5]\n"
+               "                 [--zapisz NEW.rnm]\n"
                "N-M interaction curves of rectangular reinforced-concrete sections (EN 1992-1-1).\n"
                "\n"
                "Without options the window opens, with SECTION.rnm computed when it is given.\n"
@@ -141,14 +165,24 @@ std::string pomoc(TOznacz_Jezyk j) {
                "                         when it has no [przekroj] part\n"
                "  --raport REPORT.pdf    compute the section, judge its design point and its\n"
                "                         combinations and write the calculation report (A4 PDF)\n"
+               "  --dobierz              design the reinforcement: the smallest factor on the areas\n"
+               "                         of the chosen layers with which every combination (the\n"
+               "                         file's own, then COMBINATIONS.csv) and the section's NEd\n"
+               "                         and MEd are carried under the column checks, within\n"
+               "                         As,min and As,max of EN 1992-1-1 9.5.2; one line a layer:\n"
+               "                         layer; a [m]; A before [cm²]; A designed [cm²], then As\n"
+               "                         and ρ, and the governing combination's line of results\n"
+               "  --warstwy 1,5          the layers --dobierz changes (all with an area > 0 unless\n"
+               "                         given)\n"
+               "  --zapisz NEW.rnm       write the section with the designed areas to NEW.rnm\n"
                "  -h, --help             show this help\n"
                "  --version              show the version\n"
                "\n"
                "Numbers have a decimal comma. Exit status: 0 every combination carried (or the\n"
-               "export written), 1 some combination not carried, 2 an error or no verdict (fck\n"
-               "outside the model's range). Every file is read\n"
-               "and computed before anything is printed: after an error in any of them standard\n"
-               "output stays empty.\n"
+               "export written, or a design found), 1 some combination not carried (or the\n"
+               "section too small even at As,max: nothing is written), 2 an error or no verdict\n"
+               "(fck outside the model's range). Every file is read and computed before anything\n"
+               "is printed: after an error in any of them standard output stays empty.\n"
                "Messages are in Polish when the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
                "starts with \"pl\", in English otherwise.\n";
     return "Użycie: rozuvoduz [PLIK.rnm]\n"
@@ -156,6 +190,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "        rozuvoduz --sprawdz PLIK.rnm [KOMBINACJE.csv | -]\n"
            "        rozuvoduz --sprawdz PLIK.rnm... [--kombinacje KOMBINACJE.csv]\n"
            "        rozuvoduz --raport RAPORT.pdf PLIK.rnm [KOMBINACJE.csv | -]\n"
+           "        rozuvoduz --dobierz PLIK.rnm [KOMBINACJE.csv | -] [--warstwy 1,5]\n"
+           "                  [--zapisz NOWY.rnm]\n"
            "Krzywa interakcji N-M przekroju prostokątnego żelbetowego (EN 1992-1-1).\n"
            "\n"
            "Bez opcji otwiera się okno, z obliczonym przekrojem PLIK.rnm, jeśli jest podany.\n"
@@ -176,11 +212,21 @@ std::string pomoc(TOznacz_Jezyk j) {
            "                        ma części [przekroj]\n"
            "  --raport RAPORT.pdf   oblicz przekrój, oceń punkt projektowy i kombinacje\n"
            "                        i zapisz raport obliczeń (PDF A4)\n"
+           "  --dobierz             dobierz zbrojenie: najmniejszy mnożnik pól wybranych warstw,\n"
+           "                        przy którym każda kombinacja (własne pliku, potem\n"
+           "                        z KOMBINACJE.csv) oraz NEd i MEd przekroju są przeniesione\n"
+           "                        przy sprawdzeniach słupa, w granicach As,min i As,max\n"
+           "                        EN 1992-1-1 9.5.2; po wierszu na warstwę:\n"
+           "                        warstwa; a [m]; A przed [cm²]; A dobrane [cm²], potem As\n"
+           "                        i ρ oraz wiersz wyników kombinacji decydującej\n"
+           "  --warstwy 1,5         warstwy, które zmienia --dobierz (domyślnie każda z polem > 0)\n"
+           "  --zapisz NOWY.rnm     zapisz przekrój z dobranymi polami do pliku NOWY.rnm\n"
            "  -h, --help            pokaż tę pomoc\n"
            "  --version             pokaż wersję\n"
            "\n"
            "Liczby z przecinkiem dziesiętnym. Kod wyjścia: 0 każda kombinacja przeniesiona (albo\n"
-           "eksport zapisany), 1 któraś kombinacja nie jest przeniesiona, 2 błąd albo brak\n"
+           "eksport zapisany, albo zbrojenie dobrane), 1 któraś kombinacja nie jest przeniesiona\n"
+           "(albo przekrój za mały nawet przy As,max: nic nie jest zapisane), 2 błąd albo brak\n"
            "werdyktu (fck poza zakresem modelu). Każdy plik jest wczytany i obliczony, zanim\n"
            "cokolwiek zostanie wypisane: po błędzie\n"
            "w którymkolwiek z nich standardowe wyjście pozostaje puste.\n"
@@ -341,6 +387,94 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     return nosnosc ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
 }
 
+// The layers of --warstwy: numbers 1 to 5 separated by commas, "1,5".
+WarstwyDoboru czytaj_warstwy(const std::string& tekst) {
+    WarstwyDoboru w{};
+    std::string_view reszta = tekst;
+    for (;;) {
+        const std::size_t przecinek = reszta.find(',');
+        const std::string_view n = reszta.substr(0, przecinek);
+        if (n.size() != 1 || n[0] < '1' || n[0] > '0' + kWarstwy)
+            throw blad_uzycia(
+                "opcja --warstwy: „" + skrot(tekst) + "” – numery warstw od 1 do 5 po przecinku",
+                "the option --warstwy: “" + skrot(tekst) +
+                    "” – numbers of layers from 1 to 5 separated by commas");
+        w[static_cast<std::size_t>(n[0] - '0')] = true;
+        if (przecinek == std::string_view::npos) return w;
+        reszta.remove_prefix(przecinek + 1);
+    }
+}
+
+// The section's reinforcement designed for its own combinations, those of the second file and its
+// design point (NEd, MEd), as the window's dialog designs it. Everything is read, designed and
+// written before a line is printed: an error leaves standard output empty and writes nothing.
+int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
+    if (polecenie.zapisz) nazwa_do_zapisu(*polecenie.zapisz);
+    const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
+    const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
+    std::vector<Kombinacja> obciazenia = p->plik.kombinacje;
+    std::vector<std::string> naglowki;  // said with the results
+    if (p->plik.wiersz_naglowka_kombinacji)
+        naglowki.push_back(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
+    if (polecenie.pliki.size() == 2) {
+        const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
+        int naglowek = 0;
+        std::vector<Kombinacja> k =
+            wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
+        if (naglowek) naglowki.push_back(naglowek_pominiety(nazwa_kombinacji, naglowek, j));
+        obciazenia.insert(obciazenia.end(), std::make_move_iterator(k.begin()),
+                          std::make_move_iterator(k.end()));
+    }
+    oblicz(*p, nazwa);
+    obciazenia.push_back({kPunktProjektowy, p->stan.sila, p->stan.moment, 0});
+    const WarstwyDoboru warstwy =
+        polecenie.warstwy ? czytaj_warstwy(*polecenie.warstwy) : warstwy_z_polem(p->formularz);
+    WynikDoboru w;
+    try {
+        w = dobierz_zbrojenie(p->formularz, p->plik.slup, obciazenia, warstwy);
+    } catch (const Blad& e) {
+        throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+    }
+    if (w.znaleziony && polecenie.zapisz) {
+        PlikPrzekroju nowy = p->plik;
+        for (int k = 1; k <= kWarstwy; ++k)
+            nowy.teksty[static_cast<std::size_t>(pole_A(k))] = w.teksty[k];
+        QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(*polecenie.zapisz)));
+        try {
+            zapisz_atomowo(plik, zapisz_plik_przekroju(nowy));
+        } catch (const BladPliku&) {
+            throw;  // it names the file already
+        } catch (const Blad& e) {
+            throw blad_pliku(*polecenie.zapisz, 0, e.komunikat(pl), e.komunikat(en));
+        }
+    }
+
+    for (const std::string& t : naglowki)
+        zglos(t);
+    if (!w.znaleziony) {
+        wypisz(stdout, opis_za_malego(w, j) + "\n", j);
+        wypisz_koniec(stdout, j);
+        return kNosnoscPrzekroczona;
+    }
+    std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]\n"
+                            : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]\n";
+    for (int k = 1; k <= kWarstwy; ++k)
+        t += std::to_string(k) + "; " + p->plik.teksty[static_cast<std::size_t>(pole_a(k))] + "; " +
+             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + "\n";
+    t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
+    if (w.As_min_decyduje)
+        t += "; As,min = " + format_stale(*w.As_min, 2) +
+             (j == en ? " cm² governs (9.5.2(2))" : " cm² decyduje (9.5.2(2))");
+    t += "\n";
+    wypisz(stdout, t, j);
+    const Kombinacja& k = obciazenia[w.decydujaca];
+    Kombinacja widoczna{widoczne(k.nazwa), k.NEd, k.MEd, k.wiersz};
+    wypisz_wiersz(naglowek_wynikow(j), j);
+    wypisz_wiersz(wiersz_wyniku(widoczna, w.ocena, j), j);
+    wypisz_koniec(stdout, j);
+    return kNosnoscWystarczajaca;
+}
+
 int wykonaj(const Polecenie& p, TOznacz_Jezyk j) {
     // The texts are read and written as the window reads and writes them.
     ustaw_separator_dziesietny(',');
@@ -357,6 +491,8 @@ int wykonaj(const Polecenie& p, TOznacz_Jezyk j) {
             return eksportuj(p, j);
         case Tryb::Sprawdz:
             return sprawdz(p, j);
+        case Tryb::Dobierz:
+            return dobierz(p, j);
         case Tryb::Okno:
             break;
     }

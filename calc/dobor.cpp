@@ -1,0 +1,405 @@
+// Designing the reinforcement: a bisection on the factor of the chosen layers' areas, each step
+// a full calculation of the curve and of every load under the column checks.
+//
+// Why a bisection: were steel and concrete rigid-plastic, the section's N-M domain would be the
+// concrete's domain plus k times the steel's (a Minkowski sum), and the steel's domain holds the
+// origin, so the domain would only grow with k and η of every load only fall. Strain compatibility
+// (3.1.7, the pivots of the strain planes) and the nominal curvature, whose Kr of 5.8.8.3(3) grows
+// with ω = As·fyd/(Ac·fcd), bend this a little: η is nearly but not strictly monotonic in k. So every
+// answer is checked by a full calculation at the areas shown, the search goes on upward when they
+// do not carry, and on below 0.99·k when that carries.
+#include "dobor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "werdykt.h"
+
+namespace roz {
+
+namespace {
+
+// A factor of 0.99 below the one found must not carry (unless As,min governs).
+constexpr double kSprawdzenieNizej = 0.99;
+// At most so many restarts of the search (upward after a failed check, downward after 0.99·k
+// carried): each moves k by at least 0.1 %, and a section needs one or two at most.
+constexpr int kNajwiecejPonowien = 60;
+// The progress callback is asked between every so many loads of one calculation too.
+constexpr std::size_t kObciazeniaMiedzyPostepami = 4096;
+
+// The shortest text that reads back to the same double, with the process-wide separator.
+std::string tekst_dokladny(double v) {
+    char bufor[64];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
+    std::string t(bufor, wynik.ptr);
+    std::replace(t.begin(), t.end(), '.', separator_dziesietny());
+    return t;
+}
+
+// An area in cm² rounded up to 0.01 cm², as its text with two decimals. The product's last bits
+// (1257.0000000000002 for 12.57 · 100) are not a hundredth more.
+std::string w_gore_do_setnych(double A) {
+    const double setne = std::ceil(A * 100 * (1 - 1e-12));
+    return format_stale(setne / 100, 2);
+}
+
+// The form the search computes: the texts, model and αcc of the user's form read once, the areas of
+// the chosen layers set by the search.
+class FormularzDoboru : public Formularz {
+  public:
+    explicit FormularzDoboru(const Formularz& f) : alfa_(f.alfa_cc()) {
+        for (int i = 0; i < kLiczbaPol; ++i)
+            teksty_[static_cast<std::size_t>(i)] = f.tekst(static_cast<Pole>(i));
+        for (int m = 1; m <= 3; ++m)
+            modele_[static_cast<std::size_t>(m)] = f.model_wybrany(m);
+    }
+    std::string tekst(Pole pole) const override { return teksty_[static_cast<std::size_t>(pole)]; }
+    bool model_wybrany(int model) const override {
+        return model >= 1 && model <= 3 && modele_[static_cast<std::size_t>(model)];
+    }
+    double alfa_cc() const override { return alfa_; }
+    void ustaw(Pole pole, std::string tekst) { teksty_[static_cast<std::size_t>(pole)] = std::move(tekst); }
+
+  private:
+    std::array<std::string, kLiczbaPol> teksty_;
+    std::array<bool, 4> modele_{};
+    double alfa_;
+};
+
+// A load is carried: η ≤ 1 exactly (no tolerance: the design is never just above 1), or, on a curve
+// with no η, inside it.
+bool przeniesione(const Werdykt& w) {
+    return w.eta ? *w.eta <= 1.0 : w.nosnosc;
+}
+
+// The governing load of a full calculation, by the rule of decydujaca.
+struct Pelna {
+    bool niesie = true;
+    std::size_t decydujaca = 0;
+    std::optional<OcenaObciazenia> ocena;
+};
+
+class Poszukiwanie {
+  public:
+    Poszukiwanie(const Formularz& f, const DaneSlupa& slup, const std::vector<Kombinacja>& obciazenia,
+                 const WarstwyDoboru& warstwy, const PostepDoboru& postep)
+        : form_(f),
+          slup_(slup),
+          obciazenia_(obciazenia),
+          warstwy_(warstwy),
+          postep_(postep),
+          stan_(std::make_unique<StanObliczen>(form_)) {
+        for (int j = 1; j <= kWarstwy; ++j) {
+            A_przed_[j] = liczba_pola(form_, pole_A(j));
+            teksty_przed_[j] = form_.tekst(pole_A(j));
+        }
+    }
+
+    WynikDoboru szukaj();
+
+  private:
+    // The chosen layers at k times their areas, exactly; the others as typed.
+    void ustaw(double k) {
+        for (int j = 1; j <= kWarstwy; ++j)
+            if (warstwy_[j]) form_.ustaw(pole_A(j), tekst_dokladny(k * A_przed_[j]));
+    }
+    // The chosen layers at the areas shown: k times their areas rounded up to 0.01 cm².
+    std::array<std::string, kWarstwy + 1> teksty_pokazane(double k) const {
+        std::array<std::string, kWarstwy + 1> t = teksty_przed_;
+        for (int j = 1; j <= kWarstwy; ++j)
+            if (warstwy_[j]) t[j] = w_gore_do_setnych(k * A_przed_[j]);
+        return t;
+    }
+    void ustaw(const std::array<std::string, kWarstwy + 1>& teksty) {
+        for (int j = 1; j <= kWarstwy; ++j)
+            form_.ustaw(pole_A(j), teksty[j]);
+    }
+    // Computes the curve of the form as it stands; false when no steel is left (k = 0) and the
+    // checks then cannot be made at all (the radius of gyration of no reinforcement, 5.8.8.3(2)):
+    // such a section carries nothing of the loads that need them.
+    std::unique_ptr<SprawdzenieSlupa> sprawdzenie() {
+        stan_->btn_Oblicz_Click();
+        ++obliczenia_;
+        return std::make_unique<SprawdzenieSlupa>(*stan_, model_, slup_);
+    }
+    double suma_pol() const {
+        double As = 0;
+        for (int j = 1; j <= kWarstwy; ++j)
+            As += stan_->ta1[j];
+        return As;
+    }
+    // Every load at k (exactly), stopping at the first not carried; it is tried first next time.
+    bool niesie(double k);
+    // Every load at the form as it stands, with the governing one.
+    Pelna pelna();
+    void postep() {
+        // Never back: the estimate of what remains grows again when the search goes on.
+        const double pozostalo = std::max(1.0, szacunek_);
+        ulamek_ = std::max(ulamek_, std::min(0.99, wykonane_ / (wykonane_ + pozostalo)));
+        if (postep_ && !postep_(ulamek_)) throw DoborPrzerwany();
+    }
+    // Narrows lo (not carried) and hi (carried) to within kPrecyzjaDoboru of hi.
+    void zawez(double& lo, double& hi);
+    // From lo (not carried) upward to the first factor that carries, at most k_max: steps of
+    // krok·lo, doubling, then narrowed.
+    std::optional<double> w_gore(double lo, double krok);
+
+    FormularzDoboru form_;
+    const DaneSlupa& slup_;
+    const std::vector<Kombinacja>& obciazenia_;
+    WarstwyDoboru warstwy_;
+    const PostepDoboru& postep_;
+    std::unique_ptr<StanObliczen> stan_;
+    tab_kru A_przed_{};
+    std::array<std::string, kWarstwy + 1> teksty_przed_;
+    int model_ = 0;
+    double k_max_ = 0;
+    int obliczenia_ = 0;
+    std::size_t pierwsze_ = 0;  // the load that failed last: tried first
+    double wykonane_ = 0, szacunek_ = 20, ulamek_ = 0;
+};
+
+bool Poszukiwanie::niesie(double k) {
+    ustaw(k);
+    postep();
+    const std::unique_ptr<SprawdzenieSlupa> s = sprawdzenie();
+    wykonane_ += 1;
+    auto jedno = [&](std::size_t i) {
+        try {
+            return przeniesione(s->ocen(obciazenia_[i].NEd, obciazenia_[i].MEd).werdykt);
+        } catch (const BladZmiennoprzecinkowy&) {
+            // No steel left: a slender member's second-order moment cannot be computed (is of no
+            // areas); nothing is carried there. With steel it is the section's own fault.
+            if (suma_pol() == 0) return false;
+            throw;
+        }
+    };
+    if (!jedno(pierwsze_)) return false;
+    for (std::size_t i = 0; i < obciazenia_.size(); ++i) {
+        if (i % kObciazeniaMiedzyPostepami == kObciazeniaMiedzyPostepami - 1) postep();
+        if (i != pierwsze_ && !jedno(i)) {
+            pierwsze_ = i;
+            return false;
+        }
+    }
+    return true;
+}
+
+Pelna Poszukiwanie::pelna() {
+    postep();
+    const std::unique_ptr<SprawdzenieSlupa> s = sprawdzenie();
+    wykonane_ += 1;
+    Pelna p;
+    const bool z_eta = s->krzywa().poczatek_wewnatrz();
+    for (std::size_t i = 0; i < obciazenia_.size(); ++i) {
+        if (i % kObciazeniaMiedzyPostepami == kObciazeniaMiedzyPostepami - 1) postep();
+        OcenaObciazenia o = s->ocen(obciazenia_[i].NEd, obciazenia_[i].MEd);
+        const bool tak = przeniesione(o.werdykt);
+        // The rule of decydujaca: the largest η, the first of equal ones; with no η the first load
+        // outside the curve, or the first of all.
+        const bool wybrana =
+            !p.ocena || (z_eta ? *o.werdykt.eta > *p.ocena->werdykt.eta : (!tak && p.niesie));
+        if (wybrana) {
+            p.decydujaca = i;
+            p.ocena = std::move(o);
+        }
+        p.niesie = p.niesie && tak;
+    }
+    return p;
+}
+
+void Poszukiwanie::zawez(double& lo, double& hi) {
+    while (hi - lo > kPrecyzjaDoboru * hi) {
+        // Far apart, the geometric mean halves the ratio, which is what the precision is of.
+        const double srodek = lo > 0 && hi > 4 * lo ? std::sqrt(lo * hi) : (lo + hi) / 2;
+        szacunek_ = std::log2(std::max(2.0, (hi - lo) / (kPrecyzjaDoboru * hi)));
+        if (niesie(srodek))
+            hi = srodek;
+        else
+            lo = srodek;
+    }
+}
+
+std::optional<double> Poszukiwanie::w_gore(double lo, double krok) {
+    for (; lo < k_max_; krok *= 2) {
+        double hi = std::min(k_max_, lo > 0 ? lo * (1 + krok) : k_max_ * krok);
+        if (niesie(hi)) {
+            zawez(lo, hi);
+            return hi;
+        }
+        lo = hi;
+    }
+    return std::nullopt;
+}
+
+WynikDoboru Poszukiwanie::szukaj() {
+    WynikDoboru w;
+    w.warstwy = warstwy_;
+    w.A_przed = A_przed_;
+    w.teksty = teksty_przed_;
+    model_ = wybrany_model(form_);
+
+    // The section as typed: it must compute, and its model must give a verdict.
+    stan_->btn_Oblicz_Click();
+    const SprawdzenieSlupa s(*stan_, model_, slup_);
+    if (!s.werdykt_dany()) {
+        const std::string pl = *s.brak_werdyktu(roz::pl), ang = *s.brak_werdyktu(en);
+        throw BladDwujezyczny(pl + ": zbrojenia nie można dobrać",
+                              ang + ": no reinforcement can be designed");
+    }
+
+    double S = 0, stale = 0;  // cm², of the chosen layers and of the others
+    for (int j = 1; j <= kWarstwy; ++j) {
+        (warstwy_[j] ? S : stale) += A_przed_[j];
+        // A layer of area 0 would stay 0 whatever k is.
+        if (warstwy_[j] && !(A_przed_[j] > 0)) {
+            const std::string t = "A" + std::to_string(j) + " = " + format_ogolny(A_przed_[j]) + " cm²: ";
+            throw BladDwujezyczny(t + "warstwa bez pola zbrojenia, nie ma czego skalować",
+                                  t + "a layer with no reinforcement area, there is nothing to scale");
+        }
+    }
+
+    // 9.5.2(2) and (3), in cm².
+    double NEd_max = 0;
+    for (const Kombinacja& k : obciazenia_)
+        NEd_max = std::max(NEd_max, k.NEd);
+    const PrzekrojSlupa p = s.przekroj();
+    w.Ac = p.b * p.h * 10000;
+    w.As_max = 0.04 * w.Ac;
+    if (const auto g = granice_zbrojenia(p, NEd_max)) w.As_min = g->As_min * 10000;
+    k_max_ = std::max(0.0, (w.As_max - stale) / S);
+    const double k_min = w.As_min ? std::max(0.0, (*w.As_min - stale) / S) : 0.0;
+
+    auto za_maly = [&] {
+        w.k = k_max_;
+        ustaw(k_max_);
+        Pelna pe = pelna();
+        w.znaleziony = false;
+        w.decydujaca = pe.decydujaca;
+        w.ocena = std::move(*pe.ocena);
+        w.eta_max = w.ocena.werdykt.eta;
+        for (int j = 1; j <= kWarstwy; ++j) {
+            w.A[j] = stan_->ta1[j] * 10000;
+            if (warstwy_[j]) w.teksty[j] = tekst_dokladny(k_max_ * A_przed_[j]);
+        }
+        w.As = suma_pol() * 10000;
+        w.rho = w.As / w.Ac;
+        w.obliczenia = obliczenia_;
+        return w;
+    };
+    if (k_min > k_max_) return za_maly();
+
+    double k = k_min;
+    if (!niesie(k_min)) {
+        // Bracketed between a factor that does not carry (lo) and one that does (hi), starting from
+        // the areas as typed.
+        double lo = k_min, hi = std::clamp(1.0, k_min, k_max_);
+        if (hi <= lo || !niesie(hi)) {
+            lo = std::max(lo, hi);
+            const auto gora = w_gore(lo, 1);
+            if (!gora) return za_maly();
+            hi = *gora;
+        }
+        zawez(lo, hi);
+        k = hi;
+    }
+
+    for (int ponowienie = 0;; ++ponowienie) {
+        // The areas shown, each rounded up: they carry by a full calculation with no tolerance,
+        // and their sum reaches As,min.
+        const auto teksty = teksty_pokazane(k);
+        ustaw(teksty);
+        Pelna pe = pelna();
+        const auto g = granice_zbrojenia(przekroj_slupa(*stan_), NEd_max);
+        const bool dosc_stali = !g || !g->za_malo;
+        if (ponowienie < kNajwiecejPonowien && (!pe.niesie || !dosc_stali)) {
+            // Not monotonic here, or As,min missed by the last bit: on upward.
+            const auto gora = w_gore(k, kPrecyzjaDoboru);
+            if (!gora) return za_maly();
+            k = *gora;
+            continue;
+        }
+        if (!pe.niesie || !dosc_stali) return za_maly();
+        // At As,min, or just above it where the areas' sum in binary missed it by the last bit.
+        const bool przy_minimum = k <= k_min * (1 + 2 * kPrecyzjaDoboru);
+        const double nizej = kSprawdzenieNizej * k;
+        if (ponowienie < kNajwiecejPonowien && !przy_minimum && k > 0 && nizej > k_min && niesie(nizej)) {
+            // A smaller factor carries too: the search goes on below it.
+            double lo = k_min, hi = nizej;
+            zawez(lo, hi);
+            k = hi;
+            continue;
+        }
+        w.znaleziony = true;
+        w.k = k;
+        w.As_min_decyduje = przy_minimum && k_min > 0;
+        w.teksty = teksty;
+        w.As = 0;
+        for (int j = 1; j <= kWarstwy; ++j) {
+            w.A[j] = parsuj_liczbe(teksty[j]);
+            w.As += w.A[j];
+        }
+        w.rho = w.As / w.Ac;
+        w.decydujaca = pe.decydujaca;
+        w.ocena = std::move(*pe.ocena);
+        w.eta_max = w.ocena.werdykt.eta;
+        w.obliczenia = obliczenia_;
+        w.ponowienia = ponowienie;
+        return w;
+    }
+}
+
+}  // namespace
+
+WarstwyDoboru warstwy_z_polem(const Formularz& formularz) {
+    WarstwyDoboru w{};
+    for (int j = 1; j <= kWarstwy; ++j)
+        w[j] = liczba_pola(formularz, pole_A(j)) > 0;
+    return w;
+}
+
+WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
+                              const std::vector<Kombinacja>& obciazenia, const WarstwyDoboru& warstwy,
+                              const PostepDoboru& postep) {
+    sprawdz_dane_slupa(slup);
+    if (obciazenia.empty())
+        throw BladDwujezyczny("brak obciążeń, dla których dobrać zbrojenie",
+                              "no loads to design the reinforcement for");
+    if (std::none_of(warstwy.begin() + 1, warstwy.end(), [](bool b) { return b; }))
+        throw BladDwujezyczny("nie wybrano żadnej warstwy do doboru", "no layer chosen for the design");
+    Poszukiwanie p(formularz, slup, obciazenia, warstwy, postep);
+    return p.szukaj();
+}
+
+std::string opis_za_malego(const WynikDoboru& w, TOznacz_Jezyk jezyk) {
+    const bool polski = jezyk != en;
+    const std::string poczatek = polski ? "przekrój za mały: " : "section too small: ";
+    const std::string As_max = format_stale(w.As_max, 1);
+    if (w.As_min && *w.As_min > w.As_max)
+        return poczatek + "As,min = " + format_stale(*w.As_min, 1) + " cm² > As,max = " + As_max + " cm²";
+    const std::string przy = (polski ? "przy As,max = " : "at As,max = ") + As_max + " cm² ";
+    if (!w.eta_max) return poczatek + przy + (polski ? "punkt poza krzywą" : "a point outside the curve");
+    return poczatek + przy + (polski ? "maks. η = " : "max. η = ") + format_eta(*w.eta_max, 2);
+}
+
+std::optional<Prety> dobierz_prety(double A) {
+    if (!(A > 0)) return std::nullopt;
+    std::optional<Prety> najlepsze;
+    for (const int fi : kSrednicePretow) {
+        const double jeden = std::numbers::pi * fi * fi / 4 / 100;  // cm²
+        const int n = static_cast<int>(std::ceil(A / jeden * (1 - 1e-12)));
+        if (!najlepsze || n < najlepsze->n) najlepsze = Prety{n, fi, n * jeden};
+    }
+    return najlepsze;
+}
+
+std::string opis_pretow(const Prety& p) {
+    return std::to_string(p.n) + " φ" + std::to_string(p.fi) + " = " + format_stale(p.A, 2) + " cm²";
+}
+
+}  // namespace roz
