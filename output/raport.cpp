@@ -296,7 +296,8 @@ class Uklad {
     static QColor kolor(const Werdykt& w) {
         return !w.ustalony ? kKolorOstrzezenia : w.nosnosc ? kKolorZielony : kKolorCzerwony;
     }
-    QString eta(const Werdykt& w) const { return w.eta ? q(format_eta(*w.eta, 2)) : QStringLiteral("–"); }
+    // As the results file and --sprawdz write it: rounded up to four decimals.
+    QString eta(const Werdykt& w) const { return w.eta ? q(format_eta(*w.eta, 4)) : QStringLiteral("–"); }
 };
 
 void Uklad::naglowek(const QString& tresc) {
@@ -659,6 +660,10 @@ void Uklad::smuklosc() {
          [&](const PunktOceniany& p) { return k2(p) ? mm(k2(p)->e2) : nd; }},
         {QStringLiteral("M2 = NEd·e2"), QStringLiteral("kNm"), QStringLiteral("5.8.8.2(3)"),
          [&](const PunktOceniany& p) { return k2(p) ? kN(k2(p)->M2) : nd; }},
+        {QStringLiteral("M0Ed = max(|M| + NEd·ei; NEd·e0)"), QStringLiteral("kNm"),
+         QStringLiteral("5.2(7), 6.1(4)"), [&](const PunktOceniany& p) { return kN(p.M0Ed); }},
+        {QStringLiteral("MEd = M0Ed + M2"), QStringLiteral("kNm"), QStringLiteral("5.8.8.2(1)"),
+         [&](const PunktOceniany& p) { return kN(p.MEd); }},
     };
     const double szer_wartosci = punkty.size() == 1 ? 110 : punkty.size() == 2 ? 100 : 76;
     std::vector<Kolumna> kol = {{150}};
@@ -680,9 +685,13 @@ void Uklad::smuklosc() {
         wiersze.push_back(std::move(r));
     }
     tabela(kol, nagl, wiersze);
-    akapit(T("Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w przeciwnym razie MEd = M0Ed + M2 "
+    akapit(T("Kolumny: punkt projektowy, kombinacja decydująca i kombinacja o największym NEd (λlim "
+             "maleje z n), te z nich, które ściskają przekrój. "
+             "Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w przeciwnym razie MEd = M0Ed + M2 "
              "(5.8.8.2(1)). "
              "„–”: nie dotyczy (NEd ≤ 0 albo λ < λlim).",
+             "Columns: the design point, the governing combination and the combination with the largest "
+             "NEd (λlim falls with n), those of them that compress the section. "
              "Second-order effects are ignored while λ < λlim (5.8.3.1(1)); otherwise MEd = M0Ed + M2 "
              "(5.8.8.2(1)). "
              "“–”: does not apply (NEd ≤ 0 or λ < λlim)."),
@@ -805,22 +814,23 @@ void Uklad::werdykt() {
             {50, Qt::AlignRight},
             {50, Qt::AlignRight},
             {50, Qt::AlignRight},
-            {30, Qt::AlignRight},
+            {38, Qt::AlignRight},
             {50, Qt::AlignRight},
             {50, Qt::AlignRight},
-            {kSzer - 356}},
+            {kSzer - 364}},
            {QString(), QStringLiteral("NEd [kN]"), QStringLiteral("M [kNm]"), QStringLiteral("MEd [kNm]"),
             QStringLiteral("η"), QStringLiteral("MRd+ [kNm]"), QStringLiteral("MRd− [kNm]"),
             T("Werdykt", "Verdict")},
            w, 8);
     if (s.decydujaca)
-        akapit(T("Kombinacja decydująca (największe η): ", "Governing combination (largest η): ") +
+        akapit(T("Decydująca spośród kombinacji (największe η): ",
+                 "Governing among the combinations (largest η): ") +
                    nazwa_w_tekscie(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
                8.5);
     odstep(6);
     // The whole verdict in one line, large: every load judged, or the reason there is none.
     if (const auto powod = s.sprawdzenie.brak_werdyktu(s.d.jezyk)) {
-        akapit(T("Brak werdyktu: ", "No verdict: ") + q(*powod), 11, kKolorOstrzezenia, true);
+        akapit(q(*powod), 11, kKolorOstrzezenia, true);
         return;
     }
     bool nosnosc = s.ocena_punktu.werdykt.nosnosc;
@@ -831,9 +841,18 @@ void Uklad::werdykt() {
     QString t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
                         : T("✘ nośność przekroczona", "✘ capacity exceeded");
     if (!s.oceny.empty()) {
-        t += s_.d.jezyk == en ? QStringLiteral(" — design point and %1 combination(s), not carried: %2")
-                              : QStringLiteral(" — punkt projektowy i %1 kombinacji, nieprzeniesionych: %2");
-        t = t.arg(s.oceny.size()).arg(nie);
+        // Polish counts: 1 kombinacja, 2–4 (not 12–14) kombinacje, otherwise kombinacji.
+        const std::size_t n = s.oceny.size();
+        const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+        const QString ile = s_.d.jezyk == en ? (n == 1 ? QStringLiteral("1 combination")
+                                                       : QStringLiteral("%1 combinations").arg(n))
+                            : n == 1         ? QStringLiteral("1 kombinacja")
+                            : kilka          ? QStringLiteral("%1 kombinacje").arg(n)
+                                             : QStringLiteral("%1 kombinacji").arg(n);
+        t += (s_.d.jezyk == en ? QStringLiteral(" — design point and %1, not carried: %2")
+                               : QStringLiteral(" — punkt projektowy i %1, nieprzeniesionych: %2"))
+                 .arg(ile)
+                 .arg(nie);
     }
     akapit(t, 10, nosnosc ? kKolorZielony : kKolorCzerwony, true);
 }

@@ -193,9 +193,10 @@ TEST_F(Raporty, OneCombinationNotCarried) {
     zawiera(s, {QStringLiteral("Hala magazynowa"), QStringLiteral("Słup S1"), QStringLiteral("J. Kowalski"),
                 QStringLiteral("λlim = 20·A·B·C/√n"), QStringLiteral("5.8.3.1(1)"),
                 QStringLiteral("5.8.8.3(3)"), QStringLiteral("K1"), QStringLiteral("K3"),
-                QStringLiteral("Kombinacja decydująca (największe η): Zbyt_duza"),
+                QStringLiteral("Decydująca spośród kombinacji (największe η): Zbyt_duza"),
                 QStringLiteral("As,min = max(0,10·NEd/fyd; 0,002·Ac)"), QStringLiteral("9.5.2(2)"),
-                QStringLiteral("✘ nośność przekroczona"), QStringLiteral("nieprzeniesionych: 1")});
+                QStringLiteral("✘ nośność przekroczona"),
+                QStringLiteral("punkt projektowy i 3 kombinacje, nieprzeniesionych: 1")});
     EXPECT_TRUE(s.ustalony);
     EXPECT_FALSE(s.przeniesione);
 }
@@ -208,8 +209,7 @@ TEST_F(Raporty, NoVerdictOutsideTheModelsRange) {
     tekst(p, Pole::Fck) = "30";
     p.kombinacje = {{"K1", 1500, 150, 0}};
     const Strony s = raport(p, pl);
-    zawiera(s, {QStringLiteral("Brak werdyktu"),
-                QStringLiteral("fck = 30 MPa poza zakresem modelu (fck > 50 MPa)"),
+    zawiera(s, {QStringLiteral("fck = 30 MPa poza zakresem modelu (fck > 50 MPa): brak werdyktu"),
                 QStringLiteral("Ostrzeżenia")});
     nie_zawiera(s, {QStringLiteral("nośność wystarczająca"), QStringLiteral("nośność przekroczona")});
     EXPECT_FALSE(s.ustalony);
@@ -343,7 +343,7 @@ TEST_F(ProgramRaportu, StatusesAndTheFileWholeOrNotAtAll) {
             EXPECT_TRUE(plik(c.pdf).starts_with("%PDF-"));
         }
     }
-    EXPECT_TRUE(tekst_pdf(QStringLiteral("r4.pdf")).contains(QStringLiteral("No verdict")));
+    EXPECT_TRUE(tekst_pdf(QStringLiteral("r4.pdf")).contains(QStringLiteral("no verdict")));
     EXPECT_TRUE(tekst_pdf(QStringLiteral("r2.pdf")).contains(QStringLiteral("KY")));
     EXPECT_EQ(plik(QStringLiteral("nosny.rnm")).substr(0, 16), "# Rozuvoduz N-M\n");
 }

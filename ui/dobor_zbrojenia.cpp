@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "liczby.h"
+#include "napisy.h"
 #include "nazwy.h"
 #include "texcept.h"
 #include "werdykt.h"
@@ -23,11 +24,7 @@ namespace roz {
 namespace {
 
 // The dialog's own texts, Polish and English.
-struct Tekst {
-    const char* polski;
-    const char* angielski;
-    QString w(TOznacz_Jezyk j) const { return QString::fromUtf8(j == en ? angielski : polski); }
-};
+using Tekst = TekstWlasny;
 constexpr Tekst kTytul{"Dobierz zbrojenie", "Design reinforcement"};
 constexpr Tekst kWarstwa{"warstwa %1", "layer %1"};
 constexpr Tekst kNaglowki[] = {{"warstwa", "layer"},

@@ -70,6 +70,13 @@ enum class Napis {
 // The text of a role in a language.
 const QString& napis(Napis rola, TOznacz_Jezyk jezyk);
 
+// A text of one feature's own (a dialog's captions), Polish and English, kept beside its code.
+struct TekstWlasny {
+    const char* polski;
+    const char* angielski;
+    QString w(TOznacz_Jezyk j) const { return QString::fromUtf8(j == en ? angielski : polski); }
+};
+
 // The version shown in the version label, e.g. "2.1".
 QString wersja_programu();
 

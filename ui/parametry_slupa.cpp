@@ -11,17 +11,14 @@
 
 #include "bledy.h"
 #include "liczby.h"
+#include "napisy.h"
 
 namespace roz {
 
 namespace {
 
 // The dialog's own texts, Polish and English.
-struct Tekst {
-    const char* polski;
-    const char* angielski;
-    QString w(TOznacz_Jezyk j) const { return QString::fromUtf8(j == en ? angielski : polski); }
-};
+using Tekst = TekstWlasny;
 constexpr Tekst kTytul{"Parametry słupa i materiału", "Column and material parameters"};
 constexpr Tekst kAlfaCc{"αcc (fcd = αcc·fck/γC, 3.1.6(1))", "αcc (fcd = αcc·fck/γC, 3.1.6(1))"};
 constexpr Tekst kE0{"mimośród minimalny e0 = max(h/30; 20 mm), 6.1(4)",
