@@ -63,13 +63,10 @@ PolecenieRaportu rozbierz(int argc, char** argv) {
         }
     }
     if (!jest_raport) throw blad_uzycia("brak opcji --raport", "no option --raport");
-    if (p.pliki.empty()) throw blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
-    if (p.pliki.size() > 2)
-        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[2]) + "”",
-                          "too many arguments: “" + skrot(p.pliki[2]) + "”");
+    if (p.pliki.empty()) throw blad_brak_przekroju();
+    if (p.pliki.size() > 2) throw blad_za_duzo_argumentow(p.pliki[2]);
     if (p.pliki.size() == 2 && p.pliki[0] == kStandardoweWejscie && p.pliki[1] == kStandardoweWejscie)
-        throw blad_uzycia("standardowe wejście można czytać tylko raz",
-                          "standard input can be read only once");
+        throw blad_wejscie_dwa_razy();
     return p;
 }
 

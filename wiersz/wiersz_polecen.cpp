@@ -119,21 +119,16 @@ Polecenie rozbierz(int argc, char** argv) {
     if ((p.warstwy || p.zapisz) && p.tryb != Tryb::Dobierz)
         throw blad_uzycia("opcje --warstwy i --zapisz działają tylko z --dobierz",
                           "the options --warstwy and --zapisz go only with --dobierz");
-    if (p.tryb != Tryb::Okno && p.pliki.empty())
-        throw blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
+    if (p.tryb != Tryb::Okno && p.pliki.empty()) throw blad_brak_przekroju();
     // --sprawdz judges any number of sections; --dobierz takes one and its combinations, the
     // export and the window one.
     const std::size_t najwiecej = p.tryb == Tryb::Sprawdz ? p.pliki.size() : p.tryb == Tryb::Dobierz ? 2 : 1;
-    if (p.pliki.size() > najwiecej)
-        throw blad_uzycia("za dużo argumentów: „" + skrot(p.pliki[najwiecej]) + "”",
-                          "too many arguments: “" + skrot(p.pliki[najwiecej]) + "”");
+    if (p.pliki.size() > najwiecej) throw blad_za_duzo_argumentow(p.pliki[najwiecej]);
     const auto wejscia = std::count(p.pliki.begin(), p.pliki.end(), kStandardoweWejscie) +
                          (p.kombinacje == kStandardoweWejscie ? 1 : 0);
     if (p.tryb == Tryb::Okno && wejscia > 0)
         throw blad_uzycia("okno nie czyta standardowego wejścia", "the window does not read standard input");
-    if (wejscia > 1)
-        throw blad_uzycia("standardowe wejście można czytać tylko raz",
-                          "standard input can be read only once");
+    if (wejscia > 1) throw blad_wejscie_dwa_razy();
     return p;
 }
 

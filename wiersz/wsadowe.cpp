@@ -26,6 +26,19 @@ BladDwujezyczny blad_uzycia(const std::string& polski, const std::string& angiel
     return BladDwujezyczny(polski + " (rozuvoduz --help)", angielski + " (rozuvoduz --help)");
 }
 
+BladDwujezyczny blad_brak_przekroju() {
+    return blad_uzycia("brak pliku przekroju (.rnm)", "no section file (.rnm) given");
+}
+
+BladDwujezyczny blad_za_duzo_argumentow(const std::string& argument) {
+    return blad_uzycia("za dużo argumentów: „" + skrot(argument) + "”",
+                       "too many arguments: “" + skrot(argument) + "”");
+}
+
+BladDwujezyczny blad_wejscie_dwa_razy() {
+    return blad_uzycia("standardowe wejście można czytać tylko raz", "standard input can be read only once");
+}
+
 bool ma_sterujace(std::string_view tekst) {
     return std::any_of(tekst.begin(), tekst.end(), sterujacy);
 }

@@ -16,6 +16,11 @@ namespace roz {
 
 // A mistake in the command line itself, pointing at the help.
 BladDwujezyczny blad_uzycia(const std::string& polski, const std::string& angielski);
+// The usage errors every batch program has: no section file, an argument too many (quoted), and
+// standard input named twice.
+BladDwujezyczny blad_brak_przekroju();
+BladDwujezyczny blad_za_duzo_argumentow(const std::string& argument);
+BladDwujezyczny blad_wejscie_dwa_razy();
 
 // A user's text (a combination's name, a file's name, a quoted value) as a terminal may show it:
 // each C0 control but the tab, and DEL, written as a visible escape ("\x1b"), so that no escape
