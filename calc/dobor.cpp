@@ -202,8 +202,11 @@ Pelna Poszukiwanie::pelna() {
         const bool tak = przeniesione(o.werdykt);
         // The rule of decydujaca: the largest η, the first of equal ones; with no η the first load
         // outside the curve, or the first of all.
+        // A curve round the origin may still leave one ray without a crossing (no η): that load
+        // is then judged by inside or outside, as decydujaca does when an η is missing.
+        const bool oba_eta = z_eta && p.ocena && o.werdykt.eta && p.ocena->werdykt.eta;
         const bool wybrana =
-            !p.ocena || (z_eta ? *o.werdykt.eta > *p.ocena->werdykt.eta : (!tak && p.niesie));
+            !p.ocena || (oba_eta ? *o.werdykt.eta > *p.ocena->werdykt.eta : (!tak && p.niesie));
         if (wybrana) {
             p.decydujaca = i;
             p.ocena = std::move(o);
@@ -317,11 +320,14 @@ WynikDoboru Poszukiwanie::szukaj() {
         Pelna pe = pelna();
         const auto g = granice_zbrojenia(przekroj_slupa(*stan_), NEd_max);
         const bool dosc_stali = !g || !g->za_malo;
+        // The areas shown, rounded up, must stay within As,max too (9.5.2(3)): at k_max the
+        // rounding alone can pass it, and then no design within the limits carries.
+        if (g && g->za_duzo) return za_maly();
         if (ponowienie < kNajwiecejPonowien && (!pe.niesie || !dosc_stali)) {
-            // Not monotonic here, or As,min missed by the last bit: on upward.
-            const auto gora = w_gore(k, kPrecyzjaDoboru);
-            if (!gora) return za_maly();
-            k = *gora;
+            // Not monotonic here, or As,min missed by the last bit: on upward, by the search's
+            // precision at a time, each step judged at its own rounded areas above.
+            if (k >= k_max_) return za_maly();
+            k = std::min(k_max_, std::max(k * (1 + kPrecyzjaDoboru), k + kPrecyzjaDoboru * k_max_));
             continue;
         }
         if (!pe.niesie || !dosc_stali) return za_maly();

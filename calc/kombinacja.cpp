@@ -1,15 +1,7 @@
-// Judging load combinations against a curve.
+// The governing verdict and the verdict's words.
 #include "kombinacja.h"
 
 namespace roz {
-
-std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, const KrzywaNM& krzywa) {
-    std::vector<Werdykt> w;
-    w.reserve(kombinacje.size());
-    for (const Kombinacja& k : kombinacje)
-        w.push_back(krzywa.ocen(k.NEd, k.MEd));
-    return w;
-}
 
 const char* slowo_werdyktu(const Werdykt& w, TOznacz_Jezyk jezyk) {
     const bool polski = jezyk != en;

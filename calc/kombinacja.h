@@ -1,6 +1,6 @@
-// A load combination and the judging of a list of them against a curve: which verdict each one
-// gets, which one governs, and the verdict's word. How combinations are read from and written to
-// files is the formats' business (kombinacje.h there).
+// A load combination, which of a list of verdicts governs, and the verdict's word. Loads are
+// judged through SprawdzenieSlupa (slup.h), never on the bare curve. How combinations are read
+// from and written to files is the formats' business (kombinacje.h there).
 #pragma once
 
 #include <cstddef>
@@ -19,9 +19,6 @@ struct Kombinacja {
     double MEd = 0;     // kNm
     int wiersz = 0;     // line of the file, from 1
 };
-
-// The verdict of every combination, in order.
-std::vector<Werdykt> ocen_kombinacje(const std::vector<Kombinacja>& kombinacje, const KrzywaNM& krzywa);
 
 // The verdict as a word of the language: "nośność wystarczająca" / "nośność przekroczona"
 // ("capacity sufficient" / "capacity exceeded"), or with no η "wewnątrz krzywej" / "poza krzywą"

@@ -265,12 +265,16 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     for (std::size_t i = 0; i < kKlucze.size(); ++i)
         if (!wiersz_pola[i]) throw brak(kKlucze[i]);
     // Each key of [slup] was checked on its line; what only the keys together can break (member
-    // data without l0) is the part's.
+    // data without l0) is told on the line of the key the message names, "ei = 0,01 m: …".
     if (wiersz_slupa) {
         try {
             sprawdz_dane_slupa(p.slup);
         } catch (const Blad& e) {
-            throw blad_pliku(plik, wiersz_slupa, e.komunikat(pl), e.komunikat(en));
+            int nr = wiersz_slupa;
+            for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
+                if (wiersz_klucza_slupa[i] && e.komunikat(pl).starts_with(std::string(kKluczeSlupa[i]) + " = "))
+                    nr = wiersz_klucza_slupa[i];
+            throw blad_pliku(plik, nr, e.komunikat(pl), e.komunikat(en));
         }
     }
     p.kombinacje = std::move(czytnik.kombinacje());

@@ -887,7 +887,7 @@ void Uklad::kombinacje() {
         const OcenaObciazenia& o = s.oceny[i];
         w.push_back({{QString::number(i + 1), nazwa_bez_sterujacych(q(k.nazwa)), kN(k.NEd), kN(k.MEd),
                       kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
-                     o.werdykt.nosnosc || !o.werdykt.ustalony ? kolor(o.werdykt) : kKolorCzerwony,
+                     kolor(o.werdykt),
                      s.decydujaca == i});
     }
     tabela({{34, Qt::AlignRight},

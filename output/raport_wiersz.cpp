@@ -3,8 +3,10 @@
 // section file as --sprawdz does (the same messages, the same refusals), judges the design point
 // and the combinations, and writes the report as a PDF, whole or not at all. The pages need fonts,
 // so it runs Qt's offscreen platform, which it starts itself: no display, nothing the user sets.
-// Exit status as --sprawdz: 0 every load carried, 1 one is not, 2 an error (nothing written) or
-// no verdict (fck outside the model's range: the report says so, and is written).
+// Exit status as --sprawdz's: 0 every load carried, 1 one is not, 2 an error (nothing written) or
+// no verdict (fck outside the model's range: the report says so, and is written). The loads are
+// the report's: the design point always, beside the combinations (--sprawdz judges the design
+// point only when there are no combinations).
 #include <QByteArray>
 #include <QDate>
 #include <QFileInfo>

@@ -102,6 +102,7 @@ void sprawdz_znaleziony(const OknoTestowe& f, const DaneSlupa& slup, const std::
         EXPECT_LT(A, w.k * w.A_przed[j] + 0.01);
     }
     EXPECT_NEAR(w.As, As, 1e-9);
+    EXPECT_LE(As, w.As_max);  // the areas shown, rounded up, within As,max of 9.5.2(3)
     EXPECT_NEAR(w.rho, As / w.Ac, 1e-12);
     if (w.As_min) {
         EXPECT_GE(As, *w.As_min * (1 - 1e-12));
@@ -151,6 +152,23 @@ TEST_F(Dobor, PureBendingOfASymmetricSectionMatchesTheHandValue) {
     // No compression: no As,min; k found to 0.1 % and verified at the areas shown.
     EXPECT_FALSE(w.As_min);
     EXPECT_NEAR(w.A[1], 10 * w.k, 0.01 + 1e-9);
+}
+
+// A load carried just at As,max: the areas shown, each rounded up to 0,01 cm², pass As,max by
+// the rounding alone. No design within the limits carries it, so the section is too small (the
+// default section and a squash load found by a search at As,max = 70,00 cm²).
+TEST_F(Dobor, RoundingUpNeverPassesAsMax) {
+    OknoTestowe f;
+    const std::vector<Kombinacja> obc = {{"N", 7841.12453460693, 0, 1}};
+    const WynikDoboru w = dobierz_zbrojenie(f, DaneSlupa{}, obc, warstwy_z_polem(f));
+    if (w.znaleziony) {
+        double As = 0;
+        for (int j = 1; j <= kWarstwy; ++j)
+            As += parsuj_liczbe(w.teksty[j]);
+        EXPECT_LE(As, w.As_max);
+    } else {
+        EXPECT_NEAR(w.As, w.As_max, 1e-9);
+    }
 }
 
 // A table of designs: symmetric, unsymmetric with one layer chosen, As,min governing, too small.

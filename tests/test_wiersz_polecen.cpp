@@ -768,6 +768,20 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     // As,min = max(0,1·500/435000 m², 0,002·0,16 m²) = 3,20 cm².
     EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ As = 0,20 cm² < As,min = 3,20 cm² (9.5.2)\n");
     EXPECT_NE(w.wyjscie.find("; 500; 20; "), std::string::npos) << w.wyjscie;
+
+    // A slender member with no reinforcement has no curvature to compute (is = √(0/0)): the error
+    // names the file, the combination and its line, and nothing is printed, not even the lines
+    // judged before it.
+    for (int j = 1; j <= kWarstwy; ++j)
+        tekst(p, pole_A(j)) = "0";
+    p.slup.l0 = 6;
+    p.kombinacje = {{"K1", -1, 0, 0}, {"K2", 2000, 10, 0}};
+    zapisz(QStringLiteral("bez_stali.rnm"), zapisz_plik_przekroju(p));
+    w = uruchom({"--sprawdz", "bez_stali.rnm"});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_TRUE(w.bledy.starts_with("rozuvoduz: bez_stali.rnm, line ")) << w.bledy;
+    EXPECT_TRUE(w.bledy.ends_with(": “K2”: Invalid floating point operation\n")) << w.bledy;
 }
 
 // `rozuvoduz` starts the window's program found from where it lies itself: beside it, as in the
@@ -1037,6 +1051,13 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
          "rozuvoduz: too many arguments: “trzeci.csv” (rozuvoduz --help)\n"},
         {{"--dobierz", "--sprawdz", "slup.rnm"},
          "rozuvoduz: only one of the options --eksport, --sprawdz and --dobierz, once (rozuvoduz --help)\n"},
+        // The design's save never replaces a file it reads.
+        {{"--dobierz", "slup.rnm", "--zapisz", "slup.rnm"},
+         "rozuvoduz: slup.rnm: it is the section file, the design's save would replace it; nothing was "
+         "written\n"},
+        {{"--dobierz", "slup.rnm", "wiecej.csv", "--zapisz", "wiecej.csv"},
+         "rozuvoduz: wiecej.csv: it is the section file, the design's save would replace it; nothing was "
+         "written\n"},
     };
     for (const Blad& b : bledy) {
         SCOPED_TRACE(b.argumenty.join(QLatin1Char(' ')).toStdString());

@@ -505,9 +505,15 @@ void Tfrm_rozuvoduz::FormPaint() {
     // fails half-way.
     struct PoRysowaniu {
         Tfrm_rozuvoduz* w;
+        // A destructor, perhaps run while a failed drawing unwinds: nothing may leave it, so
+        // what fails here is reported once the event loop is free.
         ~PoRysowaniu() {
-            w->opisz_rysunki();
-            w->pokaz_werdykt();
+            try {
+                w->opisz_rysunki();
+                w->pokaz_werdykt();
+            } catch (const std::exception& e) {
+                w->zglos_pozniej(e);
+            }
         }
     } po_rysowaniu{this};
     img_Przekroj_->rysuj([this](Plotno& p) { Rysowanie_Przekroju(p, wymiary_do_szkicu(p)); });

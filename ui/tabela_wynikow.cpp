@@ -91,7 +91,7 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
                     return o.punkt.MEd;
                 case E2:
                     return e2 ? e2->e2 : 0.0;
-                case Eta:  // no η: after every number, outside before inside
+                case Eta:  // no η: after every number, inside before outside (ascending)
                     return o.werdykt.eta ? *o.werdykt.eta
                                          : std::numeric_limits<double>::max() / (o.werdykt.nosnosc ? 2 : 1);
                 case Werdykt_:

@@ -43,7 +43,7 @@ QString znak(bool nosnosc) {
 // A load judged where the window cannot refuse it: a moment that overflows (loads or a member
 // far beyond any section) is not carried, the load as given, and the error said as a warning.
 OcenaObciazenia ocen_ostroznie(const SprawdzenieSlupa& s, double NEd, double M,
-                               std::vector<std::string>& bledy, const std::string& nazwa) {
+                               std::vector<TWerdyktKombinacji::BladOceny>& bledy, const std::string& nazwa) {
     try {
         return s.ocen(NEd, M);
     } catch (const Blad& e) {
@@ -55,7 +55,7 @@ OcenaObciazenia ocen_ostroznie(const SprawdzenieSlupa& s, double NEd, double M,
         o.werdykt.nosnosc = false;
         o.werdykt.ustalony = s.werdykt_dany();
         o.werdykt.mrd = s.krzywa().mrd(NEd);
-        bledy.push_back("⚠ " + nazwa + ": " + e.komunikat(pl));
+        bledy.push_back({"⚠ " + nazwa + ": " + e.komunikat(pl), "⚠ " + nazwa + ": " + e.komunikat(en)});
         return o;
     }
 }
@@ -100,7 +100,7 @@ const SprawdzenieSlupa* TWerdyktKombinacji::sprawdzenie() {
     }
     if (oceny_.size() != kombinacje_.size()) {
         ++zmiany_;
-        std::vector<std::string> bledy;
+        std::vector<BladOceny> bledy;
         oceny_.clear();
         oceny_.reserve(kombinacje_.size());
         for (const Kombinacja& k : kombinacje_)
@@ -150,7 +150,7 @@ std::string TWerdyktKombinacji::wyniki(TOznacz_Jezyk jezyk) {
 std::optional<OcenaObciazenia> TWerdyktKombinacji::ocen_punkt(PunktNM punkt) {
     const SprawdzenieSlupa* s = sprawdzenie();
     if (!s) return std::nullopt;
-    std::vector<std::string> bledy;
+    std::vector<BladOceny> bledy;
     return ocen_ostroznie(*s, punkt.N, punkt.M, bledy, "(NEd, MEd)");
 }
 
@@ -186,11 +186,13 @@ std::vector<std::string> TWerdyktKombinacji::teksty_ostrzezen(TOznacz_Jezyk L) {
         t.push_back("⚠ As,min (9.5.2): " + e.komunikat(L));
     }
     if (punkt_pokazany_) {
-        std::vector<std::string> bledy;
+        std::vector<BladOceny> bledy;
         ocen_ostroznie(*s, punkt_pokazany_->N, punkt_pokazany_->M, bledy, "(NEd, MEd)");
-        t.insert(t.end(), bledy.begin(), bledy.end());
+        for (const BladOceny& b : bledy)
+            t.push_back(L == en ? b.angielski : b.polski);
     }
-    t.insert(t.end(), bledy_kombinacji_.begin(), bledy_kombinacji_.end());
+    for (const BladOceny& b : bledy_kombinacji_)
+        t.push_back(L == en ? b.angielski : b.polski);
     return t;
 }
 

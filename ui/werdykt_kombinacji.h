@@ -84,6 +84,11 @@ class TWerdyktKombinacji {
     // The folder the combinations' dialogs open in: the one a file was last chosen in.
     QString katalog;
 
+    // A load that could not be judged (a moment that overflows), said in both languages.
+    struct BladOceny {
+        std::string polski, angielski;
+    };
+
   private:
     // The warnings for what is judged now: the model's range, then the limits of 9.5.2.
     std::vector<std::string> teksty_ostrzezen(TOznacz_Jezyk jezyk);
@@ -99,8 +104,8 @@ class TWerdyktKombinacji {
     unsigned long long rewizja_krzywej_ = 0;
     std::optional<PunktNM> punkt_pokazany_;
     std::optional<std::size_t> wyrozniona_;
-    std::vector<std::string> bledy_kombinacji_;  // combinations that could not be judged, with oceny_
-    unsigned long long zmiany_ = 0;              // of oceny_
+    std::vector<BladOceny> bledy_kombinacji_;  // combinations that could not be judged, with oceny_
+    unsigned long long zmiany_ = 0;            // of oceny_
 };
 
 }  // namespace roz

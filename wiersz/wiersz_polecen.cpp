@@ -305,6 +305,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::unique_ptr<Przekroj> pierwszy = wczytaj_przekroj(czytaj(sciezki[0], j), nazwa_pierwszego);
 
     std::vector<Kombinacja> wspolne;
+    std::string nazwa_wspolnych;                    // the combinations file's, as messages give it
     std::optional<std::string> naglowek_wspolnych;  // said with the results, after every file has read
     std::optional<std::string> drugi;  // the bytes of the second of two arguments, read to learn what it is
     std::optional<std::string> sciezka_kombinacji = polecenie.kombinacje;
@@ -318,6 +319,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     if (sciezka_kombinacji) {
         const std::string nazwa = nazwa_pliku(*sciezka_kombinacji, j);
+        nazwa_wspolnych = nazwa;
         int naglowek = 0;
         wspolne =
             wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j), nazwa, &naglowek);
@@ -341,14 +343,49 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         for (const Oceniany& o : przekroje)
             sprawdz_nazwe_w_wierszu(o.nazwa);
 
+    // Every load is judged, and every section's warnings made, before anything is written: an
+    // error (a slender member with no reinforcement, say, whose curvature cannot be computed)
+    // leaves standard output empty and names its file, the combination and its line.
+    struct Wyniki {
+        std::vector<OcenaObciazenia> oceny;  // its own combinations, then the common ones
+        std::vector<std::string> ostrzezenia;
+    };
+    std::vector<Wyniki> wyniki(przekroje.size());
+    for (std::size_t i = 0; i < przekroje.size(); ++i) {
+        const Oceniany& o = przekroje[i];
+        double NEd_max = 0;  // of the loads judged, for the limits of the reinforcement
+        auto ocen = [&](const Kombinacja& k, const std::string& plik) {
+            try {
+                wyniki[i].oceny.push_back(o.sprawdzenie.ocen(k.NEd, k.MEd));
+            } catch (const Blad& e) {
+                const std::string nazwa = "„" + skrot(widoczne(k.nazwa)) + "”: ",
+                                  name = "“" + skrot(widoczne(k.nazwa)) + "”: ";
+                throw blad_pliku(plik, k.wiersz, nazwa + e.komunikat(pl), name + e.komunikat(en));
+            }
+            NEd_max = std::max(NEd_max, k.NEd);
+        };
+        wyniki[i].oceny.reserve(o.kombinacje.size() + wspolne.size());
+        for (const Kombinacja& k : o.kombinacje)
+            ocen(k, o.nazwa);
+        for (const Kombinacja& k : wspolne)
+            ocen(k, nazwa_wspolnych);
+        try {
+            wyniki[i].ostrzezenia = o.sprawdzenie.ostrzezenia(NEd_max);
+        } catch (const Blad& e) {
+            throw blad_pliku(o.nazwa, 0, "As,min (9.5.2): " + e.komunikat(pl),
+                             "As,min (9.5.2): " + e.komunikat(en));
+        }
+    }
+
     // Nothing has been written before this point, so an error leaves standard output empty. The
-    // lines go out in large blocks, not a system call each, each as soon as it is judged.
+    // lines go out in large blocks, not a system call each.
     static char bufor[1 << 16];
     std::setvbuf(stdout, bufor, _IOFBF, sizeof bufor);
     wypisz_wiersz(z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j), j);
     bool nosnosc = true, bez_werdyktu = false;
     if (naglowek_wspolnych) zglos(*naglowek_wspolnych);
-    for (const Oceniany& o : przekroje) {
+    for (std::size_t i = 0; i < przekroje.size(); ++i) {
+        const Oceniany& o = przekroje[i];
         auto zglos_przekroju = [&](const std::string& t) { zglos(z_plikiem ? o.nazwa + ": " + t : t); };
         if (o.wiersz_naglowka) zglos(naglowek_pominiety(o.nazwa, o.wiersz_naglowka, j));
         // Outside the model's range every line says "brak werdyktu"; the reason is said once.
@@ -356,10 +393,8 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
             zglos_przekroju(*powod);
             bez_werdyktu = true;
         }
-        double NEd_max = 0;  // of the loads judged, for the limits of the reinforcement
         const std::string nazwa_pliku = widoczne(o.nazwa);
-        auto ocen = [&](const Kombinacja& k) {
-            const OcenaObciazenia ocena = o.sprawdzenie.ocen(k.NEd, k.MEd);
+        auto wypisz_ocene = [&](const Kombinacja& k, const OcenaObciazenia& ocena) {
             // A name with a control character in it is written with its escapes.
             Kombinacja widoczna;
             const bool zmieniona = ma_sterujace(k.nazwa);
@@ -368,13 +403,13 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
             wypisz_wiersz(
                 z_plikiem ? wiersz_wyniku_pliku(nazwa_pliku, kw, ocena, j) : wiersz_wyniku(kw, ocena, j), j);
             nosnosc = nosnosc && ocena.werdykt.nosnosc;
-            NEd_max = std::max(NEd_max, k.NEd);
         };
+        std::size_t n = 0;
         for (const Kombinacja& k : o.kombinacje)
-            ocen(k);
+            wypisz_ocene(k, wyniki[i].oceny[n++]);
         for (const Kombinacja& k : wspolne)
-            ocen(k);
-        for (const std::string& t : o.sprawdzenie.ostrzezenia(NEd_max))
+            wypisz_ocene(k, wyniki[i].oceny[n++]);
+        for (const std::string& t : wyniki[i].ostrzezenia)
             zglos_przekroju(t);
     }
     wypisz_koniec(stdout, j);
@@ -404,7 +439,12 @@ WarstwyDoboru czytaj_warstwy(const std::string& tekst) {
 // design point (NEd, MEd), as the window's dialog designs it. Everything is read, designed and
 // written before a line is printed: an error leaves standard output empty and writes nothing.
 int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
-    if (polecenie.zapisz) nazwa_do_zapisu(*polecenie.zapisz);
+    if (polecenie.zapisz) {
+        nazwa_do_zapisu(*polecenie.zapisz);
+        // A new file: the section read keeps its areas (and its comments) for the next design.
+        for (const std::string& wejscie : polecenie.pliki)
+            nie_na_wejscie(*polecenie.zapisz, wejscie, "zapis doboru", "the design's save");
+    }
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     std::vector<Kombinacja> obciazenia = p->plik.kombinacje;
