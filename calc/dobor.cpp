@@ -32,15 +32,6 @@ constexpr int kNajwiecejPonowien = 60;
 // The progress callback is asked between every so many loads of one calculation too.
 constexpr std::size_t kObciazeniaMiedzyPostepami = 4096;
 
-// The shortest text that reads back to the same double, with the process-wide separator.
-std::string tekst_dokladny(double v) {
-    char bufor[64];
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
-    std::string t(bufor, wynik.ptr);
-    std::replace(t.begin(), t.end(), '.', separator_dziesietny());
-    return t;
-}
-
 // An area in cm² rounded up to 0.01 cm², as its text with two decimals. The product's last bits
 // (1257.0000000000002 for 12.57 · 100) are not a hundredth more.
 std::string w_gore_do_setnych(double A) {
@@ -106,7 +97,7 @@ class Poszukiwanie {
     // The chosen layers at k times their areas, exactly; the others as typed.
     void ustaw(double k) {
         for (int j = 1; j <= kWarstwy; ++j)
-            if (warstwy_[j]) form_.ustaw(pole_A(j), tekst_dokladny(k * A_przed_[j]));
+            if (warstwy_[j]) form_.ustaw(pole_A(j), format_dokladny(k * A_przed_[j]));
     }
     // The chosen layers at the areas shown: k times their areas rounded up to 0.01 cm².
     std::array<std::string, kWarstwy + 1> teksty_pokazane(double k) const {
@@ -288,7 +279,7 @@ WynikDoboru Poszukiwanie::szukaj() {
         w.eta_max = w.ocena.werdykt.eta;
         for (int j = 1; j <= kWarstwy; ++j) {
             w.A[j] = stan_->ta1[j] * 10000;
-            if (warstwy_[j]) w.teksty[j] = tekst_dokladny(k_max_ * A_przed_[j]);
+            if (warstwy_[j]) w.teksty[j] = format_dokladny(k_max_ * A_przed_[j]);
         }
         w.As = suma_pol() * 10000;
         w.rho = w.As / w.Ac;

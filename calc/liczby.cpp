@@ -153,6 +153,14 @@ std::string format_ogolny(double v) {
     return t;
 }
 
+std::string format_dokladny(double v) {
+    char bufor[64];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
+    std::string t(bufor, wynik.ptr);
+    std::replace(t.begin(), t.end(), '.', g_separator);
+    return t;
+}
+
 std::string format_3(double v) {
     return format_stale(v, 3);
 }

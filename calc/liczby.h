@@ -24,6 +24,10 @@ double parsuj_liczbe(std::string_view tekst);
 // thousands separator; scientific ("2,5E-5", "1E15") below 0.0001 and from 1E15 up.
 std::string format_ogolny(double v);
 
+// The shortest text that reads back to the same double, with the process-wide separator: a value
+// written to a file or a field exactly.
+std::string format_dokladny(double v);
+
 // `miejsca` decimals (0 to 17) with the process-wide separator, no padding.
 std::string format_stale(double v, int miejsca);
 

@@ -53,15 +53,6 @@ std::string_view odczytany_tekst(std::string_view t) {
     return w_cudzyslowie(t) ? t.substr(1, t.size() - 2) : t;
 }
 
-// The shortest text that reads back to the same double.
-std::string liczba_dokladna(double v) {
-    char bufor[64];
-    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, v);
-    std::string t(bufor, wynik.ptr);
-    std::replace(t.begin(), t.end(), '.', separator_dziesietny());
-    return t;
-}
-
 // The length of valid UTF-8 text as the window's field counts it, in UTF-16 code units: one for
 // each character, two for one beyond U+FFFF (a four-byte sequence).
 std::size_t dlugosc_utf16(std::string_view t) {
@@ -77,8 +68,9 @@ bool ma_koniec_wiersza(std::string_view t) {
     return t.find_first_of("\r\n") != std::string_view::npos;
 }
 
-std::string liczba_dokladna(std::optional<double> v) {
-    return v ? liczba_dokladna(*v) : std::string();
+// A quantity that may be left out: its exact text, or nothing.
+std::string liczba_albo_nic(std::optional<double> v) {
+    return v ? format_dokladny(*v) : std::string();
 }
 
 // The value of a key that holds a number, as the window's fields read it.
@@ -272,7 +264,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         } catch (const Blad& e) {
             int nr = wiersz_slupa;
             for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
-                if (wiersz_klucza_slupa[i] && e.komunikat(pl).starts_with(std::string(kKluczeSlupa[i]) + " = "))
+                if (wiersz_klucza_slupa[i] &&
+                    e.komunikat(pl).starts_with(std::string(kKluczeSlupa[i]) + " = "))
                     nr = wiersz_klucza_slupa[i];
             throw blad_pliku(plik, nr, e.komunikat(pl), e.komunikat(en));
         }
@@ -301,13 +294,13 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         t += klucz + (tekst.empty() ? " =" : " = " + zapisany_tekst(tekst)) + "\n";
     }
     sprawdz_alfa_cc(p.alfa_cc);
-    if (p.alfa_cc != 1) t += std::string(kAlfaCc) + " = " + liczba_dokladna(p.alfa_cc) + "\n";
+    if (p.alfa_cc != 1) t += std::string(kAlfaCc) + " = " + format_dokladny(p.alfa_cc) + "\n";
     if (!domyslne(p.slup)) {
         sprawdz_dane_slupa(p.slup);
         const DaneSlupa& d = p.slup;
-        const std::string wartosci[] = {liczba_dokladna(d.l0), liczba_dokladna(d.fi_ef),
-                                        liczba_dokladna(d.rm), liczba_dokladna(d.c),
-                                        liczba_dokladna(d.ei), std::string(d.e0 ? kTak : kNie)};
+        const std::string wartosci[] = {liczba_albo_nic(d.l0), liczba_albo_nic(d.fi_ef),
+                                        liczba_albo_nic(d.rm), format_dokladny(d.c),
+                                        liczba_albo_nic(d.ei), std::string(d.e0 ? kTak : kNie)};
         t += kCzescSlupa;
         t += "\n";
         for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
@@ -342,7 +335,7 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
             throw BladDwujezyczny("siły kombinacji „" + skrot(n) + "” nie są liczbami skończonymi",
                                   "the forces of the combination “" + skrot(n) + "” are not finite numbers");
-        t += n + "; " + liczba_dokladna(k.NEd) + "; " + liczba_dokladna(k.MEd) + "\n";
+        t += n + "; " + format_dokladny(k.NEd) + "; " + format_dokladny(k.MEd) + "\n";
     }
     return t;
 }

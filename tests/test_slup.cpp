@@ -654,14 +654,19 @@ TEST_F(Slup, ModelRangeAtItsBounds) {
         EXPECT_EQ(brak_werdyktu(p.model, p.fck, en),
                   p.angielski ? std::optional<std::string>(p.angielski) : std::nullopt);
     }
-    for (int model = 0; model <= 4; ++model)
+    // Each model's closed range [od, do] of fck, the bounds themselves within it (models 0 and 4
+    // do not exist: EN 1992-1-1's own range applies).
+    const struct {
+        int model;
+        double od, do_;
+    } zakresy[] = {{0, 12, 90}, {1, 12, 50}, {2, 50, 90}, {3, 12, 50}, {4, 12, 90}};
+    for (const auto& z : zakresy)
         for (double granica : {12.0, 50.0, 90.0})
             for (double fck : {std::nextafter(granica, 0.0), granica, std::nextafter(granica, 100.0)}) {
-                SCOPED_TRACE(::testing::Message() << model << ", " << fck - granica);
-                const bool ogolny = fck >= 12 && fck <= 90;
-                const bool modelu = model == 2 ? fck >= 50 : (model == 1 || model == 3) ? fck <= 50 : true;
-                EXPECT_EQ(w_zakresie_modelu(model, fck), ogolny && modelu);
-                EXPECT_EQ(brak_werdyktu(model, fck, pl).has_value(), !(ogolny && modelu));
+                SCOPED_TRACE(::testing::Message() << z.model << ", " << fck - granica);
+                const bool w_zakresie = fck >= z.od && fck <= z.do_;
+                EXPECT_EQ(w_zakresie_modelu(z.model, fck), w_zakresie);
+                EXPECT_EQ(brak_werdyktu(z.model, fck, pl).has_value(), !w_zakresie);
             }
 }
 
