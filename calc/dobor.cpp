@@ -384,12 +384,17 @@ std::string opis_za_malego(const WynikDoboru& w, TOznacz_Jezyk jezyk) {
     return poczatek + przy + (polski ? "maks. η = " : "max. η = ") + format_eta(*w.eta_max, 2);
 }
 
+namespace {
+constexpr int kNajmniejPretow = 2;
+}  // namespace
+
 std::optional<Prety> dobierz_prety(double A) {
     if (!(A > 0)) return std::nullopt;
     std::optional<Prety> najlepsze;
     for (const int fi : kSrednicePretow) {
         const double jeden = std::numbers::pi * fi * fi / 4 / 100;  // cm²
-        const int n = static_cast<int>(std::ceil(A / jeden * (1 - 1e-12)));
+        // A layer spans the section's width: a bar in each corner at least (9.5.2(4)).
+        const int n = std::max(kNajmniejPretow, static_cast<int>(std::ceil(A / jeden * (1 - 1e-12))));
         if (!najlepsze || n < najlepsze->n) najlepsze = Prety{n, fi, n * jeden};
     }
     return najlepsze;

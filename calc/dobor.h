@@ -98,8 +98,9 @@ struct Prety {
 };
 // The diameters a hint chooses from, mm.
 constexpr std::array<int, 5> kSrednicePretow = {12, 16, 20, 25, 32};
-// The fewest bars of one diameter of kSrednicePretow whose area reaches A [cm²] (ties: the smaller
-// diameter, less steel); none for A ≤ 0.
+// The fewest bars of one diameter of kSrednicePretow whose area reaches A [cm²], two at least (a
+// layer spans the width: a bar in each corner, 9.5.2(4)); ties: the smaller diameter, less steel.
+// None for A ≤ 0.
 std::optional<Prety> dobierz_prety(double A);
 // "4 φ20 = 12,57 cm²", the area to two decimals with the process-wide separator.
 std::string opis_pretow(const Prety& p);

@@ -336,11 +336,10 @@ TEST_F(Dobor, FewestBarsOfOneDiameter) {
         const char* tekst;
     } const przypadki[] = {
         {12.0, "2 φ32 = 16,08 cm²"},  // φ32: 8.04 cm² a bar, two reach 12
-        {8.0, "1 φ32 = 8,04 cm²"},
-        {3.0, "1 φ20 = 3,14 cm²"},  // one bar of φ20 or more: the smallest that reaches it
-        {1.0, "1 φ12 = 1,13 cm²"},  //
-        {12.57, "2 φ32 = 16,08 cm²"},
-        {40.0, "5 φ32 = 40,21 cm²"},
+        {8.0, "2 φ25 = 9,82 cm²"},    // two bars of φ25 or φ32: the smaller
+        {3.0, "2 φ16 = 4,02 cm²"},    // never one bar: a layer has a bar in each corner
+        {1.0, "2 φ12 = 2,26 cm²"},    //
+        {12.57, "2 φ32 = 16,08 cm²"}, {40.0, "5 φ32 = 40,21 cm²"},
     };
     for (const auto& c : przypadki) {
         const auto p = dobierz_prety(c.A);
