@@ -118,12 +118,7 @@ class Poszukiwanie {
         ++obliczenia_;
         return std::make_unique<SprawdzenieSlupa>(*stan_, model_, slup_);
     }
-    double suma_pol() const {
-        double As = 0;
-        for (int j = 1; j <= kWarstwy; ++j)
-            As += stan_->ta1[j];
-        return As;
-    }
+    double suma_pol() const { return roz::suma_pol(przekroj_slupa(*stan_)); }
     // Every load at k (exactly), stopping at the first not carried; it is tried first next time.
     bool niesie(double k);
     // Every load at the form as it stands, with the governing one.

@@ -33,13 +33,6 @@ double pierwiastek(double x) {
     return skonczona(std::sqrt(x));
 }
 
-double suma_pol(const PrzekrojSlupa& s) {
-    double As = 0;
-    for (int j = 1; j <= kWarstwy; ++j)
-        As = skonczona(As + s.A[j]);
-    return As;
-}
-
 // 5.8.3.1(1) and 5.8.3.2(1) for NEd > 0; M0 is left to the caller.
 Smuklosc smuklosc(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     const double l0 = *slup.l0;
@@ -150,6 +143,13 @@ std::string mm(double dlugosc) {
 }
 
 }  // namespace
+
+double suma_pol(const PrzekrojSlupa& s) {
+    double As = 0;
+    for (int j = 1; j <= kWarstwy; ++j)
+        As = skonczona(As + s.A[j]);
+    return As;
+}
 
 PrzekrojSlupa przekroj_slupa(const StanObliczen& s) {
     PrzekrojSlupa p;

@@ -38,6 +38,8 @@ struct PrzekrojSlupa {
     tab_kru a{}, A{};  // the layers of the section as entered (th1, ta1)
 };
 PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
+// As, the sum of the layers' areas, m².
+double suma_pol(const PrzekrojSlupa& s);
 
 // Refuses member data that cannot be, naming the first offending value in the order above (each
 // message in both languages, e.g. "c = 0: współczynnik rozkładu krzywizny c ≤ 0"); a NaN is refused

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -33,6 +34,40 @@ inline QString wyjscie_programu(const QString& program, const QStringList& argum
     p.start(program, argumenty);
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// How a program run by uruchom ended: its status (-1 when it did not end normally) and what it
+// wrote on standard output and standard error.
+struct WynikProgramu {
+    int status = -1;
+    std::string wyjscie, bledy;
+};
+
+// Runs `program` in the folder `katalog` as a user would run it where there is no display, no Qt
+// platform and no locale but `zmienne` ("LANG=pl_PL.UTF-8"), with `wejscie` on its standard input;
+// `wyjscie_do`: a file that takes standard output in place of the pipe. Two minutes at most.
+inline WynikProgramu uruchom(const QString& program, const QString& katalog, const QStringList& argumenty,
+                             const std::string& wejscie = {}, const QStringList& zmienne = {},
+                             const QString& wyjscie_do = {}) {
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
+        srodowisko.remove(QString::fromLatin1(z));
+    for (const QString& z : zmienne)
+        srodowisko.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(srodowisko);
+    p.setWorkingDirectory(katalog);
+    if (!wyjscie_do.isEmpty()) p.setStandardOutputFile(wyjscie_do);
+    p.start(program, argumenty);
+    if (!p.waitForStarted()) return {};
+    p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) p.kill();
+    WynikProgramu w;
+    w.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    w.wyjscie = p.readAllStandardOutput().toStdString();
+    w.bledy = p.readAllStandardError().toStdString();
+    return w;
 }
 
 }  // namespace roz::test

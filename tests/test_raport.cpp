@@ -235,10 +235,7 @@ TEST_F(Raporty, EnglishAndALongTable) {
 
 // ---- the report's program ----
 
-struct Wynik {
-    int status = -1;
-    std::string bledy;
-};
+using Wynik = test::WynikProgramu;
 
 class ProgramRaportu : public Raporty {
   protected:
@@ -246,22 +243,7 @@ class ProgramRaportu : public Raporty {
     // `zmienne`.
     Wynik uruchom(const QStringList& argumenty, const QStringList& zmienne = {},
                   const std::string& wejscie = {}) {
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        for (const char* z :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
-            srodowisko.remove(QString::fromLatin1(z));
-        for (const QString& z : zmienne)
-            srodowisko.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
-        QProcess p;
-        p.setProcessEnvironment(srodowisko);
-        p.setWorkingDirectory(katalog.path());
-        p.start(QStringLiteral(ROZ_PROGRAM), argumenty);
-        if (!p.waitForStarted()) return {};
-        p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
-        p.closeWriteChannel();
-        if (!p.waitForFinished(120000)) p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardError().toStdString()};
+        return test::uruchom(QStringLiteral(ROZ_PROGRAM), katalog.path(), argumenty, wejscie, zmienne);
     }
     void zapisz(const QString& nazwa, const std::string& bajty) {
         test::zapisz(katalog.filePath(nazwa), QByteArray::fromStdString(bajty));

@@ -31,10 +31,7 @@
 namespace roz {
 namespace {
 
-struct Wynik {
-    int status = -1;  // -1: the program did not end by itself
-    std::string wyjscie, bledy;
-};
+using Wynik = test::WynikProgramu;
 
 // The default section of the window, as a section file holds it.
 PlikPrzekroju domyslny() {
@@ -81,26 +78,7 @@ class WierszPolecen : public ::testing::Test {
     // `wyjscie_do`: a file that takes standard output in place of the pipe.
     Wynik uruchom(const QStringList& argumenty, const std::string& wejscie = {},
                   const QStringList& zmienne = {}, const QString& wyjscie_do = {}) const {
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        for (const char* z :
-             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
-            srodowisko.remove(QString::fromLatin1(z));
-        for (const QString& z : zmienne)
-            srodowisko.insert(z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
-        QProcess p;
-        p.setProcessEnvironment(srodowisko);
-        p.setWorkingDirectory(katalog.path());
-        if (!wyjscie_do.isEmpty()) p.setStandardOutputFile(wyjscie_do);
-        p.start(program, argumenty);
-        if (!p.waitForStarted()) return {};
-        p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
-        p.closeWriteChannel();
-        if (!p.waitForFinished(120000)) p.kill();
-        Wynik w;
-        w.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        w.wyjscie = p.readAllStandardOutput().toStdString();
-        w.bledy = p.readAllStandardError().toStdString();
-        return w;
+        return test::uruchom(program, katalog.path(), argumenty, wejscie, zmienne, wyjscie_do);
     }
 
     QTemporaryDir katalog;
@@ -888,24 +866,15 @@ TEST_F(WierszPolecen, TheWindowWithoutADisplayEndsWithTwo) {
 TEST_F(WierszPolecen, AnExportNameThatIsNotUtf8IsRefusedNotChanged) {
     const QByteArray latin2("wyniki_\xb3uk.txt"), utf8("wyniki_łuk.txt");
     auto eksport = [this](const QByteArray& nazwa) {
-        QProcess p;
-        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        for (const char* z : {"LC_ALL", "LC_MESSAGES", "LANG"})
-            srodowisko.remove(QString::fromLatin1(z));
-        p.setProcessEnvironment(srodowisko);
-        p.setWorkingDirectory(katalog.path());
         // The argument's bytes as they are (QProcess would encode a QString as UTF-8): made by the
         // shell's printf from octal escapes.
         QString osemkowo;
         for (const char c : nazwa)
             osemkowo += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8, QLatin1Char('0'));
-        p.start(
-            QStringLiteral("/bin/sh"),
+        return test::uruchom(
+            QStringLiteral("/bin/sh"), katalog.path(),
             {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --eksport \"$(printf \"$1\")\" domyslny.rnm"),
              program, osemkowo});
-        p.waitForFinished(120000);
-        return Wynik{p.exitCode(), p.readAllStandardOutput().toStdString(),
-                     p.readAllStandardError().toStdString()};
     };
     const Wynik zly = eksport(latin2);
     EXPECT_EQ(zly.status, 2);
