@@ -24,7 +24,14 @@ struct Kombinacja {
     std::string element = {};                       // the member the row is of (UTF-8), empty when not given
     std::optional<double> M_gora = {}, M_dol = {};  // the end moments, kNm, signed about the axis of M
     std::optional<double> l0 = {};                  // the row's effective length, m, in place of [slup]'s
+    // The moment about the minor axis z, kNm (bending in the plane of b, positive when the right face
+    // is compressed), where the load gives one: then it is judged about both axes (5.8.9). With
+    // the end moments about z, the larger of them, M02, as MEd is.
+    std::optional<double> Mz = {};
+    std::optional<double> Mz_gora = {}, Mz_dol = {};  // the end moments about z, kNm
     bool konce() const { return M_gora.has_value() && M_dol.has_value(); }
+    bool konce_z() const { return Mz_gora.has_value() && Mz_dol.has_value(); }
+    bool dwukierunkowa() const { return Mz.has_value(); }
 };
 
 // The verdict as a word of the language: "nośność wystarczająca" / "nośność przekroczona"

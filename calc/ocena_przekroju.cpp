@@ -119,8 +119,15 @@ std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const 
     const std::string brak = jezyk == en ? ": no verdict" : ": brak werdyktu";
     if (auto b = s_->brak_werdyktu(jezyk)) t.push_back(std::move(*b));
     if (blad_granic_) t.push_back("⚠ " + blad_granic_->w(jezyk) + brak);
+    // Loads about both axes on a section whose bars cannot give their checks: one reason for them all.
+    const std::optional<Powod>& bez_pretow = s_->blad_dwukierunkowy();
+    std::size_t ile_bez_pretow = 0;
     for (std::size_t i = 0; i < nieocenione_.size(); ++i)
-        if (nieocenione_[i])
+        ile_bez_pretow += nieocenione_[i] && bez_pretow && obciazenia_[i].dwukierunkowa();
+    if (ile_bez_pretow)
+        t.push_back("⚠ " + ile_kombinacji(ile_bez_pretow, jezyk) + ": " + bez_pretow->w(jezyk) + brak);
+    for (std::size_t i = 0; i < nieocenione_.size(); ++i)
+        if (nieocenione_[i] && !(bez_pretow && obciazenia_[i].dwukierunkowa()))
             t.push_back("⚠ " + w_cudzyslowie(obciazenia_[i].nazwa, jezyk) + ": " + nieocenione_[i]->w(jezyk) +
                         brak);
     if (granice_)
@@ -145,8 +152,11 @@ std::vector<std::string> OcenaPrzekroju::uwagi(TOznacz_Jezyk jezyk) const {
 }
 
 OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
-                             std::vector<Kombinacja> kombinacje) {
-    return OcenaPrzekroju(SprawdzenieSlupa(stan, model, slup), stan.sila, stan.moment, std::move(kombinacje));
+                             std::vector<Kombinacja> kombinacje, const UkladPretow& prety) {
+    std::optional<UkladPretow> p;
+    if (dwukierunkowe(kombinacje)) p = prety;
+    return OcenaPrzekroju(SprawdzenieSlupa(stan, model, slup, p), stan.sila, stan.moment,
+                          std::move(kombinacje));
 }
 
 }  // namespace roz

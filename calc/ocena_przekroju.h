@@ -20,12 +20,6 @@ namespace roz {
 // The name the design point (NEd, MEd) goes by among the loads, in every language.
 inline constexpr const char* kPunktProjektowy = "(NEd, MEd)";
 
-// Why something could not be judged, in both languages.
-struct Powod {
-    std::string pl, en;
-    const std::string& w(TOznacz_Jezyk jezyk) const { return jezyk == roz::en ? en : pl; }
-};
-
 // What the answer comes to, as the batch modes' exit statuses say it.
 enum class StanWerdyktu {
     Przeniesione = 0,  // a verdict, every load carried
@@ -78,8 +72,10 @@ class OcenaPrzekroju {
 
     // Every warning, in this order, in the language: the model's range (brak_werdyktu); a check
     // that could not be computed ("⚠ As,min (9.5.2): Floating point division by zero: brak
-    // werdyktu"); each load not judged ("⚠ „K1”: Floating point overflow: brak werdyktu"); the
-    // reinforcement outside its limits (ostrzezenia_zbrojenia). What withholds a verdict or
+    // werdyktu"); the loads about both axes that could not be judged for want of the bars, once
+    // ("⚠ 3 kombinacje: zginanie ukośne: warstwa 2 (A2 = 4,02 cm²) nie podaje prętów n2, fi2: brak
+    // werdyktu"); each other load not judged ("⚠ „K1”: Floating point overflow: brak werdyktu");
+    // the reinforcement outside its limits (ostrzezenia_zbrojenia). What withholds a verdict or
     // qualifies it: every front end says each of them.
     std::vector<std::string> ostrzezenia(TOznacz_Jezyk jezyk) const;
     // Notes on the numbers, where a table leaves a cell empty: the design point's NEd beyond the
@@ -107,8 +103,9 @@ class OcenaPrzekroju {
 std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk jezyk);
 
 // The result for a section computed in `stan` (its design point the NEd and MEd its calculation
-// read), concrete model `model`, member data `slup`, under `kombinacje`.
+// read), concrete model `model`, member data `slup`, under `kombinacje`; with the bars in plan
+// `prety` where a load gives a moment about z.
 OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
-                             std::vector<Kombinacja> kombinacje);
+                             std::vector<Kombinacja> kombinacje, const UkladPretow& prety = {});
 
 }  // namespace roz

@@ -9,7 +9,9 @@
 #include "kombinacja.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "os_z.h"
 #include "wzory.h"
+#include "zginanie_589.h"
 #include "zmiennoprzecinkowe.h"
 
 namespace roz {
@@ -34,7 +36,7 @@ double pierwiastek(double x) {
 // a layer of area 0, which may stand anywhere, adds nothing.
 double is_zbrojenia(const PrzekrojSlupa& s, double As) {
     double moment_bezwladnosci = 0;  // Σ A·y², m⁴
-    for (int j = 1; j <= kWarstwy; ++j) {
+    for (std::size_t j = 1; j < s.A.size(); ++j) {
         if (s.A[j] == 0) continue;
         const double y = skonczona(s.a[j] - s.h / 2);
         moment_bezwladnosci = skonczona(moment_bezwladnosci + s.A[j] * y * y);
@@ -140,7 +142,7 @@ std::string mm(double dlugosc) {
 
 double suma_pol(const PrzekrojSlupa& s) {
     double As = 0;
-    for (int j = 1; j <= kWarstwy; ++j)
+    for (std::size_t j = 1; j < s.A.size(); ++j)
         As = skonczona(As + s.A[j]);
     return As;
 }
@@ -153,9 +155,18 @@ PrzekrojSlupa przekroj_slupa(const StanObliczen& s) {
     p.es = s.es;
     p.b = s.szerokosc;
     p.h = s.wysokosc;
-    p.a = s.th1;
-    p.A = s.ta1;
+    p.a.assign(s.th1.begin(), s.th1.end());
+    p.A.assign(s.ta1.begin(), s.ta1.end());
     p.netto = s.netto;
+    return p;
+}
+
+PrzekrojSlupa przekroj_slupa_z(const StanObliczen& s, const StanOsiZ& z) {
+    PrzekrojSlupa p = przekroj_slupa(s);
+    p.b = z.szerokosc;
+    p.h = z.wysokosc;
+    p.a = z.th1;
+    p.A = z.ta1;
     return p;
 }
 
@@ -182,6 +193,8 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
          "curvature distribution factor c > 10 (5.8.8.2(4))"},
         {"ei", slup.ei, " m", slup.ei && !(*slup.ei >= 0), "ujemny mimośród imperfekcji, ei < 0",
          "negative imperfection eccentricity, ei < 0"},
+        {"l0z", slup.l0z, " m", slup.l0z && !(*slup.l0z >= 0), "ujemna długość efektywna, l0z < 0",
+         "negative effective length, l0z < 0"},
         // 5.8.3.1(1): rm = 1 for an unbraced member; a typed one would be dropped unseen.
         {"rm", slup.rm, "", slup.rm && !slup.usztywniony, "pręt nieusztywniony ma rm = 1 (5.8.3.1(1))",
          "an unbraced member has rm = 1 (5.8.3.1(1))"},
@@ -202,7 +215,8 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
     } bez_l0[] = {{"fi_ef", slup.fi_ef, ""},
                   {"rm", slup.rm, ""},
                   {"c", slup.c != DaneSlupa{}.c ? std::optional(slup.c) : std::nullopt, ""},
-                  {"ei", slup.ei, " m"}};
+                  {"ei", slup.ei, " m"},
+                  {"l0z", slup.l0z, " m"}};
     for (const auto& d : bez_l0)
         if (d.wartosc) {
             const std::string pole =
@@ -399,7 +413,7 @@ std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneS
 void sprawdz_obciazenia(const DaneSlupa& slup, const std::vector<Kombinacja>& kombinacje) {
     if (!slup.rm) return;
     for (const Kombinacja& k : kombinacje)
-        if (k.konce()) {
+        if (k.konce() || k.konce_z()) {
             const std::string pole = "rm = " + format_ogolny(*slup.rm) + ": ";
             throw BladDwujezyczny(
                 pole +
@@ -484,24 +498,39 @@ std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk je
                        : poczatek + "poza zakresem modelu (" + zakres + "): brak werdyktu";
 }
 
-SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup)
+SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup,
+                                   const std::optional<UkladPretow>& prety)
     : przekroj_(przekroj_slupa(s)), slup_(slup), model_(model), krzywa_(s) {
     sprawdz_dane_slupa(slup_);
+    if (!prety) {
+        blad_z_ = Powod{"zginanie ukośne: przekrój bez prętów w planie",
+                        "biaxial bending: the section without its bars in plan"};
+        return;
+    }
+    try {
+        z_ = std::make_shared<const SprawdzenieDwukierunkowe>(s, model, *prety);
+    } catch (const Blad& e) {
+        blad_z_ = Powod{e.komunikat(pl), e.komunikat(en)};
+    }
 }
 
 OcenaObciazenia SprawdzenieSlupa::ocen(double NEd, double M) const {
     std::vector<PunktOceniany> punkty = punkty_oceniane(przekroj_, slup_, NEd, M);
     OcenaPunktow o = ocen_punkty(krzywa_, punkty);
     o.werdykt.ustalony = werdykt_dany();
-    return {std::move(punkty[o.indeks]), o.werdykt};
+    return {std::move(punkty[o.indeks]), o.werdykt, std::nullopt};
 }
 
-OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k) const {
+OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k, bool obie_metody) const {
+    if (k.dwukierunkowa()) {
+        if (!z_) throw BladDwujezyczny(blad_z_->pl, blad_z_->en);
+        return ocen_dwukierunkowo(*this, *z_, k, obie_metody);
+    }
     if (!k.konce() && !k.l0) return ocen(k.NEd, k.MEd);
     std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_, slup_, k);
     OcenaPunktow o = ocen_punkty(krzywa_, punkty);
     o.werdykt.ustalony = werdykt_dany();
-    return {std::move(punkty[o.indeks]), o.werdykt};
+    return {std::move(punkty[o.indeks]), o.werdykt, std::nullopt};
 }
 
 std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja>& kombinacje) const {
@@ -510,6 +539,16 @@ std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja
     for (const Kombinacja& k : kombinacje)
         oceny.push_back(ocen(k));
     return oceny;
+}
+
+bool dwukierunkowe(const std::vector<Kombinacja>& obciazenia) {
+    return std::any_of(obciazenia.begin(), obciazenia.end(),
+                       [](const Kombinacja& k) { return k.dwukierunkowa(); });
+}
+
+std::optional<double> OcenaDwukierunkowa::eta_druga() const {
+    if (regula == RegulaUkosna::Dokladna) return eta_589;
+    return dokladna ? dokladna->eta : std::nullopt;
 }
 
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny) {

@@ -4,10 +4,13 @@
 //
 // Units and signs are those of obliczenia.h: NEd [kN] positive in compression, M [kNm] positive
 // when the upper edge of the section as entered is compressed, lengths m, areas m². Bending is in
-// the plane of h, about the mid-height axis, the axis of the curve's moments.
+// the plane of h, about the mid-height axis y, the axis of the curve's moments; a load that gives a
+// moment Mz about the minor axis z as well (bending in the plane of b, os_z.h) is judged about both
+// axes after 5.8.9 (zginanie_589.h).
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +19,24 @@
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
+#include "prety.h"
+#include "ukosne.h"
 #include "werdykt.h"
 
 namespace roz {
+
+// Why something could not be judged, in both languages.
+struct Powod {
+    std::string pl, en;
+    const std::string& w(TOznacz_Jezyk jezyk) const { return jezyk == roz::en ? en : pl; }
+    bool operator==(const Powod&) const = default;
+};
+
+// Which verdict a load about both axes gets, a setting of the section: the simplified rules of
+// 5.8.9 (each direction on its own where 5.38 allows it, otherwise the criterion 5.39), as checkers
+// expect, or the exact check of the section under N, My and Mz (ukosne.h). The other one's value is
+// given beside it.
+enum class MetodaUkosna { Kryterium539, Dokladna };
 
 // What the member is: a column, whose longitudinal reinforcement 9.5.2 limits, or a wall (a
 // strip of it, b its length), which 9.6.2 limits instead.
@@ -35,19 +53,29 @@ struct DaneSlupa {
     bool e0 = true;               // the minimum eccentricity of 6.1(4) is applied
     Element element = Element::Slup;
     // Braced (the default) or not (a cantilever, a sway frame's column): for an unbraced member rm
-    // is 1 (5.8.3.1(1)) and the end with the larger first-order moment takes M2 (5.8.8.2).
+    // is 1 (5.8.3.1(1)) and the end with the larger first-order moment takes M2 (5.8.8.2). It holds
+    // for both directions.
     bool usztywniony = true;
+    // The effective length for bending about z, m, ≥ 0; none: the load's l0 (a row's, or the one
+    // above). Only with l0.
+    std::optional<double> l0z;
+    MetodaUkosna metoda = MetodaUkosna::Kryterium539;
 };
 
 // What the column checks read of a computed section: a few numbers, kept where the calculation's
 // state (a few hundred kB) is not, as when the command line judges a thousand sections. Units of
-// StanObliczen: fck MPa, fcd and fyd kPa, es kPa per ‰, lengths m, areas m².
+// StanObliczen: fck MPa, fcd and fyd kPa, es kPa per ‰, lengths m, areas m². For bending about y
+// the section as entered with its layers; for bending about z the section turned a quarter (b its
+// height), with the rows of its bars (os_z.h) in place of the layers.
 struct PrzekrojSlupa {
     double fck = 0, fcd = 0, fyd = 0, es = 0, b = 0, h = 0;
-    tab_kru a{}, A{};    // the layers of the section as entered (th1, ta1)
+    // The layers (or rows), index 1 ... n, 0 unused: height above the lower edge and area.
+    std::vector<double> a, A;
     bool netto = false;  // its curve is of the net concrete section
 };
 PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
+// The section turned for bending about z: width h, height b, the rows of z (th1, ta1) as layers.
+PrzekrojSlupa przekroj_slupa_z(const StanObliczen& s, const StanOsiZ& z);
 // As, the sum of the layers' areas, m².
 double suma_pol(const PrzekrojSlupa& s);
 
@@ -234,12 +262,54 @@ bool w_zakresie_modelu(int model, double fck);
 // MPa): no verdict", naming the first bound passed in the order above. None within the range.
 std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
 
+// The axes of the section: y across the width b, about which the N-My curve's moments bend (in the
+// plane of h), and z across the height h (bending in the plane of b, the N-Mz curve).
+enum class Os { Y, Z };
+
+// Which rule gave the η of a load about both axes.
+enum class RegulaUkosna {
+    Osobno,        // 5.8.9(3): 5.38a and 5.38b hold, each direction judged on its own curve
+    Kryterium539,  // 5.8.9(4): (MEdz/MRdz)^a + (MEdy/MRdy)^a
+    Dokladna,      // the exact check: η along the ray from the origin in (N, My, Mz)
+};
+
+// A load about both axes judged (5.8.9): the point about z beside the point about y
+// (OcenaObciazenia::punkt), the capacities and the tests of 5.8.9, and both methods' η.
+struct OcenaDwukierunkowa {
+    PunktOceniany z;   // about z: M the Mz given, MEd the judged MEdz (its e0, e2 of the turned section)
+    Os dodatki;        // the direction the imperfection and the minimum eccentricity act in (5.8.9(2))
+    std::optional<MomentyGraniczne> mrd_z;  // MRdz± at NEd, the N-Mz curve's
+    double lambda_y = 0, lambda_z = 0;      // λ = l0/i about each axis, 0 without l0
+    bool w538a = true, w538b = true;        // 5.38a and 5.38b hold for the judged moments
+    double NRd = 0;                         // Ac·fcd + As·fyd, kN
+    double a = 1;                           // the exponent of 5.39 at NEd/NRd
+    // The capacities 5.39 divides by, each on the side its moment bends to (MRd+ or −MRd−); none
+    // where NEd lies beyond the curve's range of N.
+    std::optional<double> MRdy, MRdz;
+    std::optional<double> eta_y, eta_z;  // each judged moment on its own curve
+    RegulaUkosna regula_589 = RegulaUkosna::Osobno;  // Osobno or Kryterium539
+    // The simplified rules' η: the larger of eta_y and eta_z (Osobno) or the value of 5.39; none
+    // when a moment meets no capacity.
+    std::optional<double> eta_589;
+    // The exact check of the same point (its η, the strain plane); none where it was not asked for.
+    std::optional<OcenaUkosna> dokladna;
+    RegulaUkosna regula = RegulaUkosna::Osobno;  // the verdict's: regula_589, or Dokladna
+    // The η of the method that did not give the verdict, shown beside it; none when not computed
+    // or when there is none.
+    std::optional<double> eta_druga() const;
+};
+
 // One load (the design point or a combination) judged: the governing point of punkty_oceniane and
-// its verdict on the curve, withheld (Werdykt::ustalony false) outside the model's range.
+// its verdict on the curve, withheld (Werdykt::ustalony false) outside the model's range. A load
+// about both axes (Kombinacja::dwukierunkowa) has `punkt` about y and `z` beside it, its verdict of
+// the section's method (MetodaUkosna).
 struct OcenaObciazenia {
     PunktOceniany punkt;
     Werdykt werdykt;
+    std::optional<OcenaDwukierunkowa> z;
 };
+
+class SprawdzenieDwukierunkowe;
 
 // The checks of one computed section for any number of loads: its curve, its numbers, the member
 // data and the concrete model, kept together so that every caller (the window, the command line,
@@ -247,14 +317,24 @@ struct OcenaObciazenia {
 class SprawdzenieSlupa {
   public:
     // The section computed in s with concrete model `model`; the member data are checked
-    // (sprawdz_dane_slupa).
-    SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup);
+    // (sprawdz_dane_slupa). With the bars in plan `prety` the checks about z and both axes are made
+    // ready too (the curve about z, the exact check): what they need of the bars and cannot have is
+    // kept (blad_dwukierunkowy) and ends each load about both axes; without them such a load
+    // cannot be judged.
+    SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup,
+                     const std::optional<UkladPretow>& prety = std::nullopt);
 
     // The load (NEd, M): the faults of punkty_oceniane end it.
     OcenaObciazenia ocen(double NEd, double M) const;
-    // A load with its own end moments or l0 (punkty_obciazenia); one without, as above.
-    OcenaObciazenia ocen(const Kombinacja& k) const;
+    // A load with its own end moments or l0 (punkty_obciazenia); one without, as above. A load
+    // about both axes after 5.8.9 (zginanie_589.h), its other method's η too when `obie_metody`.
+    OcenaObciazenia ocen(const Kombinacja& k, bool obie_metody = true) const;
     std::vector<OcenaObciazenia> ocen(const std::vector<Kombinacja>& kombinacje) const;
+
+    // The checks about z and both axes, none when no bars were given or they were refused.
+    const SprawdzenieDwukierunkowe* dwukierunkowe() const { return z_.get(); }
+    // Why a load about both axes cannot be judged: the bars refused (prety_w_planie), or not given.
+    const std::optional<Powod>& blad_dwukierunkowy() const { return blad_z_; }
 
     const KrzywaNM& krzywa() const { return krzywa_; }
     const PrzekrojSlupa& przekroj() const { return przekroj_; }
@@ -271,7 +351,12 @@ class SprawdzenieSlupa {
     DaneSlupa slup_;
     int model_;
     KrzywaNM krzywa_;
+    std::shared_ptr<const SprawdzenieDwukierunkowe> z_;
+    std::optional<Powod> blad_z_;
 };
+
+// Some load gives a moment about z: the section needs its checks about both axes.
+bool dwukierunkowe(const std::vector<Kombinacja>& obciazenia);
 
 // The governing one of judged loads, by the rule of decydujaca for verdicts.
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny);
