@@ -305,7 +305,7 @@ void StanObliczen::Oblicz_Sile_i_Moment(int nr) {
     etapy::sila_i_moment(g, kWarstwy, nr, wysokosc);
 }
 
-std::array<ZakresGalezi, 2> zakres_galezi(const StanObliczen& s) {
+std::array<ZakresGalezi, 2> zakres_galezi(GaleziNM s) {
     auto zakres = [](const tab_dlu& sily, const tab_dlu& momenty) {
         const auto [n_min, n_max] = std::minmax_element(sily.begin(), sily.end());
         const auto [m_min, m_max] = std::minmax_element(momenty.begin(), momenty.end());

@@ -113,12 +113,22 @@ class StanObliczen {
 constexpr double kNajmniejszeAlfaCc = 0.5;
 void sprawdz_alfa_cc(double alfa_cc);
 
+struct StanOsiZ;
+
+// The N and M arrays of a curve's two branches, of the curve about y (StanObliczen) or about z
+// (StanOsiZ, os_z.h, M its Mz): what the diagram, the export and the ranges read of a curve.
+struct GaleziNM {
+    const tab_dlu &tsil1, &tmom1, &tsil2, &tmom2;
+    GaleziNM(const StanObliczen& s) : tsil1(s.tsil1), tmom1(s.tmom1), tsil2(s.tsil2), tmom2(s.tmom2) {}
+    GaleziNM(const StanOsiZ& z);  // os_z.cpp
+};
+
 // The least and greatest N [kN] and M [kNm] of one branch's positions.
 struct ZakresGalezi {
     double n_min, n_max, m_min, m_max;
 };
 // Those of branch 1 and of branch 2: the diagram's scale and the description of the curve both
 // start from them.
-std::array<ZakresGalezi, 2> zakres_galezi(const StanObliczen& s);
+std::array<ZakresGalezi, 2> zakres_galezi(GaleziNM s);
 
 }  // namespace roz

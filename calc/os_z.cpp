@@ -61,6 +61,8 @@ void przelicz_galaz(StanOsiZ& z, int nr, const StanObliczen& s, int model) {
 
 }  // namespace
 
+GaleziNM::GaleziNM(const StanOsiZ& z) : tsil1(z.tsil1), tmom1(z.tmom1), tsil2(z.tsil2), tmom2(z.tmom2) {}
+
 void oblicz_os_z(StanOsiZ& z, const StanObliczen& s, int model, const UkladPretow& u) {
     if (!s.obliczone) throw std::logic_error("oblicz_os_z: the section is not computed");
     const WierszePretow w = wiersze_pretow(prety_w_planie(u, s.szerokosc, s.th1, s.ta1));

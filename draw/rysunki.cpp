@@ -77,7 +77,7 @@ WymiaryPrzekroju czytaj_wymiary(const Formularz& formularz) {
     return w;
 }
 
-SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, KrokiSiatki kroki) {
+SkalaWykresu skala_wykresu(Wsp W, Wsp H, GaleziNM s, KrokiSiatki kroki) {
     SkalaWykresu k{};
     k.sN = kroki.sN;
     k.sM = kroki.sM;
@@ -103,7 +103,7 @@ SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, KrokiSiatki krok
     return k;
 }
 
-void sprawdz_kroki(const Formularz& formularz, const StanObliczen& s) {
+void sprawdz_kroki(const Formularz& formularz, GaleziNM s) {
     const KrokiSiatki kroki = czytaj_kroki(formularz);
     try {
         skala_wykresu(1, 1, s, kroki);
@@ -139,7 +139,7 @@ Wsp SkalaWykresu::y(double N) const {
 
 namespace {
 
-SkalaWykresu skala(const Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {
+SkalaWykresu skala(const Plotno& p, GaleziNM s, KrokiSiatki kroki) {
     return skala_wykresu(p.szerokosc(), p.wysokosc(), s, kroki);
 }
 
@@ -172,7 +172,7 @@ void Czyszczenie(Plotno& p) {
     p.wypelnij(0, 0, p.szerokosc(), p.wysokosc());
 }
 
-void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, EtykietySiatki etykiety) {
+void Rysowanie_Wykresu(Plotno& p, GaleziNM s, KrokiSiatki kroki, EtykietySiatki etykiety) {
     const Wsp co_N = std::max<Wsp>(etykiety.co_N, 1), co_M = std::max<Wsp>(etykiety.co_M, 1);
     Czyszczenie(p);
     // Every coordinate is worked out before the first line: a fault leaves the picture white.
@@ -279,7 +279,7 @@ std::optional<MiejsceZnacznika> miejsce_znacznika(const SkalaWykresu& k, Wsp W, 
     return m;
 }
 
-void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
+void Rysowanie_Kombinacji(Plotno& p, GaleziNM s, KrokiSiatki kroki,
                           const std::vector<ZnacznikKombinacji>& znaczniki) {
     if (znaczniki.empty()) return;
     const SkalaWykresu k = skala(p, s, kroki);
@@ -347,7 +347,7 @@ void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
     }
 }
 
-PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {
+PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, GaleziNM s, KrokiSiatki kroki) {
     const SkalaWykresu k = skala(p, s, kroki);
     PunktNM e{};
     e.M = liczba_pola(formularz, Pole::Mom);
@@ -357,7 +357,7 @@ PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObli
     return e;
 }
 
-void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt,
+void Rysowanie_Kropki(Plotno& p, GaleziNM s, KrokiSiatki kroki, PunktNM punkt,
                       std::optional<PunktNM> oceniany) {
     const SkalaWykresu k = skala(p, s, kroki);
     p.grubosc_piora(1);

@@ -36,14 +36,14 @@ struct SkalaWykresu {
     Wsp x(double M) const;
     Wsp y(double N) const;
 };
-SkalaWykresu skala_wykresu(Wsp W, Wsp H, const StanObliczen& s, KrokiSiatki kroki);
+SkalaWykresu skala_wykresu(Wsp W, Wsp H, GaleziNM s, KrokiSiatki kroki);
 
 // Whether the diagram of the computed `s` can be drawn with the steps of `formularz`, as the window
 // finds when it draws it: the steps read (czytaj_kroki) and the scale worked out from them. What
 // fails throws naming its field: the N step when the rows of the grid cannot be worked out, the M
 // step otherwise. For the command line, which draws nothing and judges the same section files; the
 // scale's faults do not depend on the picture's size.
-void sprawdz_kroki(const Formularz& formularz, const StanObliczen& s);
+void sprawdz_kroki(const Formularz& formularz, GaleziNM s);
 
 // Fills the picture white: what a drawing that clears leaves when its numbers cannot be read.
 void Czyszczenie(Plotno& p);
@@ -69,8 +69,9 @@ struct EtykietySiatki {
     Wsp co_N = 1, co_M = 1;  // ≥ 1
 };
 
-// Clears the picture and draws the grid, the axes, the labels and both curve branches.
-void Rysowanie_Wykresu(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, EtykietySiatki etykiety = {});
+// Clears the picture and draws the grid, the axes, the labels and both curve branches: of the N-My
+// curve, or of the N-Mz curve (its Mz along the axis of M).
+void Rysowanie_Wykresu(Plotno& p, GaleziNM s, KrokiSiatki kroki, EtykietySiatki etykiety = {});
 
 // A load combination on the diagram: where it lies (its judged point), whether the section carries
 // it, and the name beside it (empty for all but the governing one).
@@ -108,18 +109,18 @@ std::optional<MiejsceZnacznika> miejsce_znacznika(const SkalaWykresu& k, Wsp W, 
 // (and arrow) for each one without a verdict, then a red cross for each one not carried (with a
 // red arrow, two pixels wide), then a ring around each selected one, then the governing one's name
 // beside its marker, clear of its arrow. Nothing at all for an empty list.
-void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
+void Rysowanie_Kombinacji(Plotno& p, GaleziNM s, KrokiSiatki kroki,
                           const std::vector<ZnacznikKombinacji>& znaczniki);
 
 // The design point (MEd, NEd) as the form holds it, read as it is drawn on picture p: the scale
 // from the steps first, then lbe_Mom_ and the point's column, then lbe_Sil_ and its row, so that
 // whichever of them fails first is the error.
-PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObliczen& s, KrokiSiatki kroki);
+PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, GaleziNM s, KrokiSiatki kroki);
 
 // Draws the design point as a green disc on the diagram's scale; clears nothing. When the point
 // judged differs from it (the minimum eccentricity, the member's second-order moment), a ring at
 // the judged point, joined to the disc by a thin line, goes under the disc.
-void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt,
+void Rysowanie_Kropki(Plotno& p, GaleziNM s, KrokiSiatki kroki, PunktNM punkt,
                       std::optional<PunktNM> oceniany = std::nullopt);
 
 // What the sketch shows: b and h [m], each layer's height above the lower edge [m] and area [m²],

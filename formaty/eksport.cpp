@@ -6,7 +6,7 @@
 
 namespace roz {
 
-std::string tekst_eksportu(const StanObliczen& s) {
+std::string tekst_eksportu(GaleziNM s) {
     std::string t;
     t.reserve(kPozycje * 40);
     for (int i = 0; i < kPozycje; ++i) {

@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "obliczenia.h"
+
 namespace roz {
 
-class StanObliczen;
-
-// 503 lines "M1; N1; M2; N2" in "%8.3f" with the process-wide separator, CR LF after each.
-std::string tekst_eksportu(const StanObliczen& s);
+// 503 lines "M1; N1; M2; N2" in "%8.3f" with the process-wide separator, CR LF after each: of the
+// curve about y, or of the curve about z (its Mz in place of M).
+std::string tekst_eksportu(GaleziNM s);
 
 }  // namespace roz
