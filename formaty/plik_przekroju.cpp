@@ -39,14 +39,16 @@ constexpr std::array<std::string_view, 3> kKluczeOpisu = {"projekt", "element", 
 std::string& tekst_opisu(OpisPrzekroju& o, std::size_t i) {
     return i == 0 ? o.projekt : i == 1 ? o.element : o.autor;
 }
-// The keys of [slup], in the order they are written; element, usztywniony and elementy only where
-// they are not the defaults.
-constexpr std::array<std::string_view, 9> kKluczeSlupa = {"l0", "fi_ef",   "rm",          "c",       "ei",
-                                                          "e0", "element", "usztywniony", "elementy"};
+// The keys of [slup], in the order they are written; element, usztywniony, elementy, l0z and ukosne
+// only where they are not the defaults.
+constexpr std::array<std::string_view, 11> kKluczeSlupa = {
+    "l0", "fi_ef", "rm", "c", "ei", "e0", "element", "usztywniony", "elementy", "l0z", "ukosne"};
 static_assert(kKluczeSlupa.size() == std::tuple_size_v<decltype(PlikPrzekroju::wiersze_slupa)>,
               "a line for every key of [slup]");
 constexpr std::string_view kTak = "tak", kNie = "nie";
 constexpr std::string_view kSlup = "slup", kSciana = "sciana";
+// The verdict's method for loads about both axes (MetodaUkosna).
+constexpr std::string_view k539 = "5.39", kDokladnie = "dokladnie";
 
 // A key that says yes or no.
 bool tak_albo_nie(std::string_view klucz, std::string_view wartosc, const std::string& plik, int nr,
@@ -151,6 +153,13 @@ void klucz_slupa(PlikPrzekroju& p, std::string_view klucz, std::string_view wart
         p.elementy = elementy(wartosc, plik, nr, linia);
         return;
     }
+    if (klucz == "ukosne") {
+        if (wartosc != k539 && wartosc != kDokladnie)
+            throw blad_wiersza(plik, nr, linia, "ukosne musi być „5.39” albo „dokladnie”",
+                               "ukosne must be “5.39” or “dokladnie”");
+        slup.metoda = wartosc == kDokladnie ? MetodaUkosna::Dokladna : MetodaUkosna::Kryterium539;
+        return;
+    }
     if (klucz == "element") {
         if (wartosc != kSlup && wartosc != kSciana)
             throw blad_wiersza(plik, nr, linia, "element musi być „slup” albo „sciana”",
@@ -168,6 +177,7 @@ void klucz_slupa(PlikPrzekroju& p, std::string_view klucz, std::string_view wart
         if (klucz == "rm") d.rm = v;
         if (klucz == "ei") d.ei = v;
         if (klucz == "c") d.c = *v;
+        if (klucz == "l0z") d.l0z = v;
     };
     ustaw(slup);
     // This key alone, so that a refusal of its value is of its line; as a member's (l0 given), so
@@ -257,7 +267,7 @@ std::string pole_z_pretow(const std::string& tekst_A, int j, const PretyWarstwy&
 bool domyslne(const DaneSlupa& s) {
     const DaneSlupa d;
     return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0 &&
-           s.element == d.element && s.usztywniony == d.usztywniony;
+           s.element == d.element && s.usztywniony == d.usztywniony && s.l0z == d.l0z && s.metoda == d.metoda;
 }
 
 }  // namespace
@@ -500,7 +510,9 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
                                         std::string(d.e0 ? kTak : kNie),
                                         std::string(d.element == Element::Sciana ? kSciana : kSlup),
                                         std::string(d.usztywniony ? kTak : kNie),
-                                        elementy_tekst(p.elementy)};
+                                        elementy_tekst(p.elementy),
+                                        liczba_albo_nic(d.l0z),
+                                        std::string(d.metoda == MetodaUkosna::Dokladna ? kDokladnie : k539)};
         static_assert(std::size(wartosci) == kKluczeSlupa.size());
         t += kCzescSlupa;
         t += "\n";
@@ -510,6 +522,8 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
             if (kKluczeSlupa[i] == "element" && d.element == Element::Slup) continue;
             if (kKluczeSlupa[i] == "usztywniony" && d.usztywniony) continue;
             if (kKluczeSlupa[i] == "elementy" && p.elementy.empty()) continue;
+            if (kKluczeSlupa[i] == "l0z" && !d.l0z) continue;
+            if (kKluczeSlupa[i] == "ukosne" && d.metoda == MetodaUkosna::Kryterium539) continue;
             t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
         }
     }

@@ -21,6 +21,8 @@
 //   element = sciana        (slup/sciana: a column or a wall; absent: slup)
 //   usztywniony = nie       (tak/nie: a braced member or not; absent: tak)
 //   elementy = S1, S2, S7*  (the elements of a forces file the section is for; a trailing * any ending)
+//   l0z = 4                 (the effective length about z; empty or absent: l0)
+//   ukosne = dokladnie      (5.39/dokladnie: the verdict's method for loads about both axes; absent: 5.39)
 //   [opis]                  (optional: what a calculation report names the section by)
 //   projekt = Hala magazynowa
 //   element = Słup S1
@@ -77,8 +79,8 @@ struct PlikPrzekroju {
     // The elements of a forces file this section is for ([slup] elementy), as patterns.
     std::vector<std::string> elementy;
     // The line of each key of [slup] read, in the order l0, fi_ef, rm, c, ei, e0, element,
-    // usztywniony, elementy; 0 for a key not in the file. See wiersz_klucza_slupa.
-    std::array<int, 9> wiersze_slupa{};
+    // usztywniony, elementy, l0z, ukosne; 0 for a key not in the file. See wiersz_klucza_slupa.
+    std::array<int, 11> wiersze_slupa{};
     int wiersz_slupa = 0;  // of the [slup] line itself
 };
 
@@ -122,7 +124,7 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // part or key twice, a missing key, a model other than 1, 2 or 3, a text (of a field or of [opis])
 // longer than a field of the window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup]
 // that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
-// nie, a layer's n without its fi or the other way round, bars refused by sprawdz_prety_warstwy or
+// nie, ukosne other than 5.39 or dokladnie, a layer's n without its fi or the other way round, bars refused by sprawdz_prety_warstwy or
 // sprawdz_a_b, an area that disagrees with its layer's bars, a bad combination line) throws one
 // BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
