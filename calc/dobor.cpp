@@ -81,13 +81,15 @@ struct Pelna {
 class Poszukiwanie {
   public:
     Poszukiwanie(const Formularz& f, const DaneSlupa& slup, const std::vector<Kombinacja>& kombinacje,
-                 const WarstwyDoboru& warstwy, const PostepDoboru& postep)
+                 const WarstwyDoboru& warstwy, const PostepDoboru& postep, const UkladPretow& prety)
         : form_(f),
           slup_(slup),
           kombinacje_(kombinacje),
           warstwy_(warstwy),
           postep_(postep),
-          stan_(std::make_unique<StanObliczen>(form_)) {
+          stan_(std::make_unique<StanObliczen>(form_)),
+          prety_(prety),
+          dwukierunkowe_(dwukierunkowe(kombinacje)) {
         for (int j = 1; j <= kWarstwy; ++j) {
             A_przed_[j] = liczba_pola(form_, pole_A(j));
             teksty_przed_[j] = form_.tekst(pole_A(j));
@@ -126,7 +128,23 @@ class Poszukiwanie {
     std::unique_ptr<SprawdzenieSlupa> sprawdzenie() {
         stan_->btn_Oblicz_Click();
         ++obliczenia_;
-        return std::make_unique<SprawdzenieSlupa>(*stan_, model_, slup_);
+        return std::make_unique<SprawdzenieSlupa>(*stan_, model_, slup_, prety_biezace());
+    }
+    // The bars at the areas as they stand, where loads about both axes need them: each chosen
+    // layer's count with the diameter of its area (none for an area of 0).
+    std::optional<UkladPretow> prety_biezace() const {
+        if (!dwukierunkowe_) return std::nullopt;
+        UkladPretow u = prety_;
+        for (int j = 1; j <= kWarstwy; ++j) {
+            auto& w = u.warstwy[static_cast<std::size_t>(j)];
+            if (!warstwy_[j] || !w) continue;
+            const double A = liczba_pola(form_, pole_A(j));
+            if (A > 0)
+                w = o_polu(*w, A);
+            else
+                w.reset();
+        }
+        return u;
     }
     double suma_pol() const { return roz::suma_pol(przekroj_slupa(*stan_)); }
     // Every load at k (exactly), stopping at the first not carried; it is tried first next time.
@@ -152,6 +170,8 @@ class Poszukiwanie {
     WarstwyDoboru warstwy_;
     const PostepDoboru& postep_;
     std::unique_ptr<StanObliczen> stan_;
+    UkladPretow prety_;
+    bool dwukierunkowe_;
     tab_kru A_przed_{};
     std::array<std::string, kWarstwy + 1> teksty_przed_;
     int model_ = 0;
@@ -168,7 +188,7 @@ bool Poszukiwanie::niesie(double k) {
     wykonane_ += 1;
     auto jedno = [&](std::size_t i) {
         try {
-            return przeniesione(s->ocen(obciazenia_[i]).werdykt);
+            return przeniesione(s->ocen(obciazenia_[i], false).werdykt);
         } catch (const BladZmiennoprzecinkowy&) {
             // No steel left: a slender member's second-order moment cannot be computed (is of no
             // areas); nothing is carried there. With steel it is the section's own fault.
@@ -192,7 +212,8 @@ Pelna Poszukiwanie::pelna() {
     stan_->btn_Oblicz_Click();
     ++obliczenia_;
     wykonane_ += 1;
-    Pelna p{true, ocen_przekroj(*stan_, model_, slup_, kombinacje_)};
+    Pelna p{true, OcenaPrzekroju(SprawdzenieSlupa(*stan_, model_, slup_, prety_biezace()), stan_->sila,
+                                 stan_->moment, kombinacje_)};
     for (std::size_t i = 0; i < p.ocena.oceny().size(); ++i) {
         if (const auto& powod = p.ocena.nieoceniona(i)) {
             // No steel left: nothing is carried where the checks need the reinforcement. With
@@ -239,7 +260,7 @@ WynikDoboru Poszukiwanie::szukaj() {
     // The section as typed: it must compute and have a verdict (its model's range, every load and
     // As,min computed), or no design can be promised. Its loads are those searched for.
     stan_->btn_Oblicz_Click();
-    const OcenaPrzekroju jak_wpisany = ocen_przekroj(*stan_, model_, slup_, kombinacje_);
+    const OcenaPrzekroju jak_wpisany = ocen_przekroj(*stan_, model_, slup_, kombinacje_, prety_);
     if (!jak_wpisany.werdykt_dany()) {
         const std::vector<std::string> pl = jak_wpisany.ostrzezenia(roz::pl),
                                        ang = jak_wpisany.ostrzezenia(en);
@@ -372,11 +393,11 @@ WarstwyDoboru warstwy_z_polem(const Formularz& formularz) {
 
 WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
                               const std::vector<Kombinacja>& kombinacje, const WarstwyDoboru& warstwy,
-                              const PostepDoboru& postep) {
+                              const PostepDoboru& postep, const UkladPretow& prety) {
     sprawdz_dane_slupa(slup);
     if (std::none_of(warstwy.begin() + 1, warstwy.end(), [](bool b) { return b; }))
         throw BladDwujezyczny("nie wybrano żadnej warstwy do doboru", "no layer chosen for the design");
-    Poszukiwanie p(formularz, slup, kombinacje, warstwy, postep);
+    Poszukiwanie p(formularz, slup, kombinacje, warstwy, postep, prety);
     return p.szukaj();
 }
 

@@ -83,6 +83,9 @@ using PostepDoboru = std::function<bool(double)>;
 // Kr of 5.8.8.3(3)), the search goes on upward. And 0.99·k is checked not to carry unless As,min governs;
 // where it carries, the search goes on below it.
 //
+// Loads that give a moment about z are judged about both axes (5.8.9) with the section's bars in
+// plan `prety`: a chosen layer's bars keep their count and take the diameter of its area (o_polu).
+//
 // Errors throw: those of the form and the calculation (bledy.h), the member data refused, no
 // layer chosen or a chosen one of area 0 ("A3 = 0 cm²: warstwa bez pola zbrojenia, nie ma czego
 // skalować"), layers not chosen whose areas alone pass As,max, and a section as typed that has no
@@ -90,7 +93,7 @@ using PostepDoboru = std::function<bool(double)>;
 // so that no design can be promised, each BladDwujezyczny in both languages.
 WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
                               const std::vector<Kombinacja>& kombinacje, const WarstwyDoboru& warstwy,
-                              const PostepDoboru& postep = {});
+                              const PostepDoboru& postep = {}, const UkladPretow& prety = {});
 
 // "przekrój za mały: przy As,max = 64,0 cm² maks. η = 1,37" / "section too small: at As,max =
 // 64,0 cm² max. η = 1,37" for a design that was not found (η rounded up; "As,min = … > As,max = …"

@@ -34,6 +34,11 @@ double pole_warstwy(const PretyWarstwy& p) {
     return pole_pretow(skonczona(p.n * skonczona(p.fi * p.fi)));
 }
 
+PretyWarstwy o_polu(const PretyWarstwy& p, double A_cm2) {
+    // n·π·φ²/4 [mm²] = 100·A.
+    return {p.n, std::sqrt(A_cm2 * 400 / (p.n * std::numbers::pi))};
+}
+
 void sprawdz_pole_warstwy(int j, double A_cm2, const PretyWarstwy& p) {
     const double z_pretow = pole_warstwy(p);
     // The bound's own rounding must not refuse an area typed to its two decimals.

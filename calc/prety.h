@@ -40,6 +40,9 @@ struct UkladPretow {
 double pole_pretow(double suma_fi2);
 // A layer's area from its bars, n·π·φ²/4 [cm²].
 double pole_warstwy(const PretyWarstwy& p);
+// The same count of bars with the diameter that gives the area A [cm²] > 0: what a design that
+// scales a layer's area does to its bars, φ·√k.
+PretyWarstwy o_polu(const PretyWarstwy& p, double A_cm2);
 
 // The one rule by which a layer's area field and its bars agree: A [cm²] within 0,005 cm² of
 // n·π·φ²/4 (the area rounded to the two decimals the window and the design show, so that "9,82"
