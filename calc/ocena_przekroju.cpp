@@ -37,6 +37,7 @@ OcenaPrzekroju::OcenaPrzekroju(std::shared_ptr<const SprawdzenieSlupa> s, std::o
     if (punkt) obciazenia_.push_back(std::move(*punkt));
     for (Kombinacja& k : kombinacje)
         obciazenia_.push_back(std::move(k));
+    dwukierunkowe_ = roz::dwukierunkowe(obciazenia_);
     oceny_.resize(obciazenia_.size());
     nieocenione_.resize(obciazenia_.size());
     for (std::size_t i = 0; i < obciazenia_.size(); ++i)

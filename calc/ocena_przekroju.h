@@ -49,6 +49,8 @@ class OcenaPrzekroju {
     // (z_punktem), then the combinations.
     const std::vector<Kombinacja>& obciazenia() const { return obciazenia_; }
     bool z_punktem() const { return z_punktem_; }
+    // Some load gives a moment about z: the results have the columns of z.
+    bool dwukierunkowe() const { return dwukierunkowe_; }
     // Each load judged, in the same order. A load that could not be judged is the load as given
     // (MEd = M), Werdykt::ustalony false, not carried, with MRd± at its NEd.
     const std::vector<OcenaObciazenia>& oceny() const { return oceny_; }
@@ -89,6 +91,7 @@ class OcenaPrzekroju {
 
     std::shared_ptr<const SprawdzenieSlupa> s_;
     bool z_punktem_ = true;
+    bool dwukierunkowe_ = false;
     std::vector<Kombinacja> obciazenia_;
     std::vector<OcenaObciazenia> oceny_;
     std::vector<std::optional<Powod>> nieocenione_;

@@ -8,6 +8,7 @@
 #include "bledy.h"
 #include "kodowanie.h"
 #include "liczby.h"
+#include "zginanie_589.h"
 
 namespace roz {
 
@@ -116,6 +117,9 @@ constexpr struct {
     {"med", CzytnikKombinacji::M},           {"m_gora", CzytnikKombinacji::MGora},
     {"m_top", CzytnikKombinacji::MGora},     {"m_dol", CzytnikKombinacji::MDol},
     {"m_bottom", CzytnikKombinacji::MDol},   {"l0", CzytnikKombinacji::L0},
+    {"my", CzytnikKombinacji::M},            {"mz", CzytnikKombinacji::Mz},
+    {"mz_gora", CzytnikKombinacji::MzGora},  {"mz_top", CzytnikKombinacji::MzGora},
+    {"mz_dol", CzytnikKombinacji::MzDol},    {"mz_bottom", CzytnikKombinacji::MzDol},
 };
 
 std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
@@ -126,7 +130,9 @@ std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
 }
 
 // The name a file is written with, and said in messages.
-constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M", "M_gora", "M_dol", "l0"};
+constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M",      "M_gora",
+                                   "M_dol", "l0",      "Mz",  "Mz_gora", "Mz_dol"};
+static_assert(std::size(kKlucze) == CzytnikKombinacji::kLiczbaKolumn, "a name for every column");
 
 }  // namespace
 
@@ -146,8 +152,9 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
     }
     // A header of today's columns alone ("Nazwa; NEd [kN]; MEd [kNm]", or words of its own) is
     // skipped and the columns go by position, as they always did (a line may leave its name out);
-    // one naming an analysis's columns (element, end moments, l0) goes by the names.
-    const bool analizy = pole_[Element] >= 0 || pole_[MGora] >= 0 || pole_[MDol] >= 0 || pole_[L0] >= 0;
+    // one naming an analysis's columns (element, end moments, l0, moments about z) goes by the names.
+    const bool analizy = pole_[Element] >= 0 || pole_[MGora] >= 0 || pole_[MDol] >= 0 || pole_[L0] >= 0 ||
+                         pole_[Mz] >= 0 || pole_[MzGora] >= 0 || pole_[MzDol] >= 0;
     if (!analizy) {
         naglowek_.nieznane.clear();
         return;
@@ -162,6 +169,7 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
     if (pole_[M] < 0 && pole_[MGora] < 0)
         throw blad_wiersza(plik_, nr, tekst, "brak kolumny M albo kolumn M_gora i M_dol",
                            "no column M nor the columns M_gora and M_dol");
+    if ((pole_[MzGora] < 0) != (pole_[MzDol] < 0)) throw brak(pole_[MzGora] < 0 ? "Mz_gora" : "Mz_dol");
 }
 
 void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
@@ -247,6 +255,17 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
         throw blad_wiersza(plik_, nr, tekst, "brak M albo momentów końcowych M_gora i M_dol",
                            "no M nor the end moments M_gora and M_dol");
     k.MEd = moment ? *moment : momenty_koncowe(*k.M_gora, *k.M_dol, true).M02;
+    // About z as about y, but a row may give nothing about z: a load about y alone.
+    k.Mz_gora = liczba(MzGora);
+    k.Mz_dol = liczba(MzDol);
+    const std::optional<double> Mz_ = liczba(Mz);
+    if (k.Mz_gora.has_value() != k.Mz_dol.has_value())
+        throw blad_wiersza(plik_, nr, tekst, "podano jeden moment końcowy Mz, potrzebne oba: Mz_gora i Mz_dol",
+                           "one end moment Mz given, both are needed: Mz_gora and Mz_dol");
+    if (k.konce_z() && Mz_)
+        throw blad_wiersza(plik_, nr, tekst, "Mz albo momenty końcowe Mz_gora i Mz_dol, nie jedno i drugie",
+                           "Mz or the end moments Mz_gora and Mz_dol, not both");
+    k.Mz = Mz_ ? Mz_ : k.konce_z() ? std::optional(momenty_koncowe(*k.Mz_gora, *k.Mz_dol, true).M02) : std::nullopt;
     k.l0 = liczba(L0);
     if (k.l0 && !(*k.l0 >= 0))
         throw blad_wiersza(plik_, nr, tekst, "ujemna długość efektywna, l0 < 0",
@@ -255,14 +274,16 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
 }
 
 std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje) {
-    bool element = false, konce = false, moment = false, l0 = false;
+    bool element = false, konce = false, moment = false, l0 = false, konce_z = false, moment_z = false;
     for (const Kombinacja& k : kombinacje) {
         element = element || !k.element.empty();
         konce = konce || k.konce();
         moment = moment || !k.konce();
         l0 = l0 || k.l0.has_value();
+        konce_z = konce_z || k.konce_z();
+        moment_z = moment_z || (k.Mz && !k.konce_z());
     }
-    const bool kolumny = element || konce || l0;
+    const bool kolumny = element || konce || l0 || konce_z || moment_z;
     auto tekst_wolny = [](const std::string& n, const char* co_pl, const char* co_en) {
         if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos ||
             n.find_first_of("\r\n") != std::string::npos || n.front() == '#' ||
@@ -278,13 +299,16 @@ std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje) {
         if (moment) t += "; M";
         if (konce) t += "; M_gora; M_dol";
         if (l0) t += "; l0";
+        if (moment_z) t += "; Mz";
+        if (konce_z) t += "; Mz_gora; Mz_dol";
         t += "\n";
     }
     auto liczba = [](const std::optional<double>& v) { return v ? format_dokladny(*v) : std::string(); };
     for (const Kombinacja& k : kombinacje) {
         tekst_wolny(k.nazwa, "nazwy kombinacji", "the combination name");
         if (!k.element.empty()) tekst_wolny(k.element, "elementu", "the element");
-        const double liczby[] = {k.NEd, k.MEd, k.M_gora.value_or(0), k.M_dol.value_or(0), k.l0.value_or(0)};
+        const double liczby[] = {k.NEd,           k.MEd,          k.M_gora.value_or(0), k.M_dol.value_or(0),
+                                 k.l0.value_or(0), k.Mz.value_or(0), k.Mz_gora.value_or(0), k.Mz_dol.value_or(0)};
         if (!std::all_of(std::begin(liczby), std::end(liczby), [](double v) { return std::isfinite(v); }))
             throw BladDwujezyczny(
                 "siły kombinacji „" + skrot(k.nazwa) + "” nie są liczbami skończonymi",
@@ -299,6 +323,8 @@ std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje) {
         if (moment) t += "; " + (k.konce() ? std::string() : format_dokladny(k.MEd));
         if (konce) t += "; " + liczba(k.M_gora) + "; " + liczba(k.M_dol);
         if (l0) t += "; " + liczba(k.l0);
+        if (moment_z) t += "; " + (k.konce_z() ? std::string() : liczba(k.Mz));
+        if (konce_z) t += "; " + liczba(k.Mz_gora) + "; " + liczba(k.Mz_dol);
         t += "\n";
     }
     return t;
@@ -345,36 +371,57 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
 }
 
 std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk,
-                          const Powod* nieoceniona) {
+                          const Powod* nieoceniona, bool kolumny_z) {
     const Werdykt& w = o.werdykt;
+    // The columns of z where the load was judged about both axes.
+    const OcenaDwukierunkowa* z = kolumny_z && !nieoceniona && o.z ? &*o.z : nullptr;
     // Appended piece by piece into one buffer: 100,000 lines are written at the command line.
     std::string t;
-    t.reserve(k.nazwa.size() + 160);
+    t.reserve(k.nazwa.size() + (kolumny_z ? 240 : 160));
     t += k.nazwa;
     t += "; ";
     t += format_ogolny(k.NEd);
     t += "; ";
     t += format_ogolny(k.MEd);
     t += "; ";
+    if (kolumny_z) {
+        if (k.Mz) t += format_ogolny(*k.Mz);
+        t += "; ";
+    }
     if (w.eta) t += format_eta(*w.eta, 4);
     t += "; ";
     if (w.mrd) t += format_3(w.mrd->plus);
     t += "; ";
     if (w.mrd) t += format_3(w.mrd->minus);
     t += "; ";
+    if (kolumny_z) {
+        if (z && z->mrd_z) t += format_3(z->mrd_z->plus);
+        t += "; ";
+        if (z && z->mrd_z) t += format_3(z->mrd_z->minus);
+        t += "; ";
+    }
     t += slowo_werdyktu(w, jezyk);
     t += "; ";
     t += format_3(o.punkt.MEd);
     t += "; ";
+    if (kolumny_z) {
+        if (z) t += format_3(z->z.MEd);
+        t += "; ";
+        if (z) t += format_stale(z->a, 2);
+        t += "; ";
+        if (z)
+            if (const auto druga = z->eta_druga()) t += format_eta(*druga, 4);
+        t += "; ";
+    }
     // A load not judged says why where the rules that made its moment would stand.
-    t += nieoceniona ? nieoceniona->w(jezyk) : uwagi_punktu(o.punkt, jezyk);
+    t += nieoceniona ? nieoceniona->w(jezyk) : z ? uwagi_dwukierunkowe(o, jezyk) : uwagi_punktu(o.punkt, jezyk);
     t += "\r\n";
     return t;
 }
 
-std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk) {
+std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk, bool kolumny_z) {
     const auto& powod = o.nieoceniona(i);
-    return wiersz_wyniku(o.obciazenia()[i], o.oceny()[i], jezyk, powod ? &*powod : nullptr);
+    return wiersz_wyniku(o.obciazenia()[i], o.oceny()[i], jezyk, powod ? &*powod : nullptr, kolumny_z);
 }
 
 std::string komentarz_przekroju(bool netto, TOznacz_Jezyk jezyk) {
@@ -386,22 +433,28 @@ std::string komentarz_przekroju(bool netto, TOznacz_Jezyk jezyk) {
 }
 
 std::string wyniki_przekroju(const OcenaPrzekroju& o, TOznacz_Jezyk jezyk) {
-    std::string t = naglowek_wynikow(jezyk) + komentarz_przekroju(o.sprawdzenie().przekroj().netto, jezyk);
+    const bool z = o.dwukierunkowe();
+    std::string t = naglowek_wynikow(jezyk, z) + komentarz_przekroju(o.sprawdzenie().przekroj().netto, jezyk);
     for (std::size_t i = 0; i < o.obciazenia().size(); ++i)
-        t += wiersz_wyniku(o, i, jezyk);
+        t += wiersz_wyniku(o, i, jezyk, z);
     for (const std::string& w : o.ostrzezenia(jezyk))
         t += "# " + w + "\r\n";
     return t;
 }
 
-std::string naglowek_wynikow(TOznacz_Jezyk jezyk) {
+std::string naglowek_wynikow(TOznacz_Jezyk jezyk, bool kolumny_z) {
+    if (kolumny_z)
+        return jezyk == en ? "name; NEd [kN]; MEd [kNm]; Mz [kNm]; η; MRd+ [kNm]; MRd− [kNm]; MRdz+ [kNm]; "
+                             "MRdz− [kNm]; verdict; MEd [kNm]; MEdz [kNm]; a; η′ (other method); notes\r\n"
+                           : "nazwa; NEd [kN]; MEd [kNm]; Mz [kNm]; η; MRd+ [kNm]; MRd− [kNm]; MRdz+ [kNm]; "
+                             "MRdz− [kNm]; werdykt; MEd [kNm]; MEdz [kNm]; a; η′ (druga metoda); uwagi\r\n";
     return jezyk == en
                ? "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\r\n"
                : "nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt; MEd [kNm]; uwagi\r\n";
 }
 
-std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk) {
-    return (jezyk == en ? "file; " : "plik; ") + naglowek_wynikow(jezyk);
+std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk, bool kolumny_z) {
+    return (jezyk == en ? "file; " : "plik; ") + naglowek_wynikow(jezyk, kolumny_z);
 }
 
 std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const OcenaObciazenia& o,

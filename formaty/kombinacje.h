@@ -34,10 +34,13 @@ constexpr std::size_t kMaksKombinacji = 100000;
 // a column of an analysis (element, an end moment, l0: then a field not known is an unknown
 // column, ignored and said); otherwise it is skipped and the columns go by position as ever
 // ("name; NEd; MEd" or "NEd; MEd"). The names:
-//   nazwa / name, element, NEd / N, M / MEd, M_gora / M_top, M_dol / M_bottom, l0
+//   nazwa / name, element, NEd / N, M / MEd / My, M_gora / M_top, M_dol / M_bottom, l0,
+//   Mz, Mz_gora / Mz_top, Mz_dol / Mz_bottom
 // (case and a unit in brackets ignored: "NEd [kN]", "m_top (kNm)"). NEd is needed, and per row M,
 // or the two end moments M_gora and M_dol (then MEd is the larger of them, M02); a cell of l0 or
-// element may be empty. A column not known is ignored (and said: nieznane).
+// element may be empty. Mz (or both end moments about z, Mz then their M02) makes the row a load
+// about both axes; cells of Mz left empty, a load about y alone. A column not known is ignored (and
+// said: nieznane).
 struct NaglowekKombinacji {
     int wiersz = 0;                     // its line, 0 for none
     bool kolumny = false;               // it names the columns; else it was skipped
@@ -82,7 +85,7 @@ class CzytnikKombinacji {
     int wiersz_naglowka() const { return naglowek_.kolumny ? 0 : naglowek_.wiersz; }
 
     // The columns a header may name, in the order a file of them is written.
-    enum Kolumna { Nazwa, Element, NEd, M, MGora, MDol, L0, kLiczbaKolumn };
+    enum Kolumna { Nazwa, Element, NEd, M, MGora, MDol, L0, Mz, MzGora, MzDol, kLiczbaKolumn };
 
   private:
     void naglowek(std::string_view tekst, int nr, const std::vector<std::string_view>& pola);
@@ -99,8 +102,8 @@ class CzytnikKombinacji {
 };
 
 // A list of combinations as a file holds it: with a header naming the columns when a combination
-// has an element, end moments or an l0 ("nazwa; element; NEd; M; M_gora; M_dol; l0", the columns
-// used only), and a line each, the numbers exact (format_dokladny) with the process-wide decimal
+// has an element, end moments, an l0 or a moment about z ("nazwa; element; NEd; M; M_gora; M_dol;
+// l0; Mz; Mz_gora; Mz_dol", the columns used only), and a line each, the numbers exact (format_dokladny) with the process-wide decimal
 // separator; LF line ends. The names and elements must be such as a line can hold (neither empty
 // names, nor ';', line breaks, blanks at the ends or a leading '#'): what cannot be written throws
 // BladDwujezyczny.
@@ -111,23 +114,31 @@ std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje);
 // empty where there is none; the verdict a word of slowo_werdyktu; then the judged moment MEd to
 // three decimals and the rules that made it (uwagi_punktu), or for a load that could not be judged
 // the reason why. UTF-8, the process-wide decimal separator.
+//
+// With `kolumny_z` (the loads of the list give moments about z) the line has the columns of z too:
+// "name; NEd; MEd; Mz; η; MRd+; MRd−; MRdz+; MRdz−; verdict; MEd; MEdz; a; η′; notes", Mz as
+// given, MRdz± of the N-Mz curve at NEd, the judged MEdz, a of 5.39 and η′ the other method's η
+// (OcenaDwukierunkowa::eta_druga), the notes those of both directions and the rule that gave η
+// (uwagi_dwukierunkowe); each empty for a load about y alone.
 std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk,
-                          const Powod* nieoceniona = nullptr);
-// The line of load i of a section's result.
-std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk);
+                          const Powod* nieoceniona = nullptr, bool kolumny_z = false);
+// The line of load i of a section's result, with the columns of z as `kolumny_z` says.
+std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk, bool kolumny_z);
 // The comment under the header of a section's results, saying which concrete section its curve is of:
 // "# przekrój brutto: pola prętów nie odjęte od betonu" / "# gross section: the bars' areas not
 // deducted from the concrete", or the net one, and CR LF.
 std::string komentarz_przekroju(bool netto, TOznacz_Jezyk jezyk);
 // The results file of a section under its loads: the header, that comment, a line for every load
-// (the design point first), then each warning as a line starting with "# ".
+// (the design point first), then each warning as a line starting with "# "; with the columns of z
+// when a load gives a moment about z.
 std::string wyniki_przekroju(const OcenaPrzekroju& o, TOznacz_Jezyk jezyk);
-// The column names of those lines, in the language, and CR LF.
-std::string naglowek_wynikow(TOznacz_Jezyk jezyk);
+// The column names of those lines, in the language, and CR LF; the columns of z with `kolumny_z`
+// ("…; Mz [kNm]; η; …; MRdz+ [kNm]; MRdz− [kNm]; …; MEdz [kNm]; a; η′ (druga metoda); uwagi").
+std::string naglowek_wynikow(TOznacz_Jezyk jezyk, bool kolumny_z = false);
 // The same lines when the results of several section files stand in one list: the header begins
 // with the column "plik; " ("file; "), each line with the name of its section file and "; ". A
 // name holding ';' or a line break would break its line: the caller refuses such names.
-std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk);
+std::string naglowek_wynikow_plikow(TOznacz_Jezyk jezyk, bool kolumny_z = false);
 std::string wiersz_wyniku_pliku(const std::string& plik, const Kombinacja& k, const OcenaObciazenia& o,
                                 TOznacz_Jezyk jezyk);
 // wiersz_wyniku of every combination (no header).

@@ -29,6 +29,7 @@
 #include "liczby.h"
 #include "obliczenia.h"
 #include "ocena_przekroju.h"
+#include "os_z.h"
 #include "plik.h"
 #include "plik_przekroju.h"
 #include "rysunki.h"
@@ -53,6 +54,7 @@ struct Polecenie {
     std::optional<std::string> warstwy;  // --warstwy: the layers --dobierz changes, "1,5"
     std::optional<std::string> zapisz;   // --zapisz: the section file with the designed areas
     std::optional<std::string> sily;     // --sily: a frame analysis's forces file, rows per element
+    std::optional<Os> os;                // --os: the axis of --eksport's curve, y unless given
 };
 
 Polecenie rozbierz(int argc, char** argv) {
@@ -77,9 +79,9 @@ Polecenie rozbierz(int argc, char** argv) {
         } else if (a == "--") {
             opcje = false;
         } else if (a == "--help" || a == "-h") {
-            return {Tryb::Pomoc, {}, {}, {}, {}, {}, {}};
+            return {Tryb::Pomoc, {}, {}, {}, {}, {}, {}, {}};
         } else if (a == "--version") {
-            return {Tryb::Wersja, {}, {}, {}, {}, {}, {}};
+            return {Tryb::Wersja, {}, {}, {}, {}, {}, {}, {}};
         } else if (a == "--sprawdz") {
             tryb(Tryb::Sprawdz);
         } else if (a == "--dobierz") {
@@ -109,6 +111,12 @@ Polecenie rozbierz(int argc, char** argv) {
             if (p.sily->empty() || (p.sily->starts_with('-') && *p.sily != kStandardoweWejscie))
                 throw blad_uzycia("opcja --sily wymaga nazwy pliku sił albo „-”",
                                   "the option --sily needs the name of a forces file or “-”");
+        } else if (a == "--os" || a.starts_with("--os=")) {
+            if (p.os) throw blad_uzycia("opcja --os tylko raz", "the option --os only once");
+            const std::string os = nazwa_opcji(a, i);
+            if (os != "y" && os != "z")
+                throw blad_uzycia("opcja --os wymaga osi y albo z", "the option --os needs the axis y or z");
+            p.os = os == "z" ? Os::Z : Os::Y;
         } else if (a == "--kombinacje" || a.starts_with("--kombinacje=")) {
             if (p.kombinacje)
                 throw blad_uzycia("opcja --kombinacje tylko raz", "the option --kombinacje only once");
@@ -129,6 +137,8 @@ Polecenie rozbierz(int argc, char** argv) {
     if (p.sily && p.tryb != Tryb::Sprawdz)
         throw blad_uzycia("opcja --sily działa tylko z --sprawdz",
                           "the option --sily goes only with --sprawdz");
+    if (p.os && p.tryb != Tryb::Eksport)
+        throw blad_uzycia("opcja --os działa tylko z --eksport", "the option --os goes only with --eksport");
     if ((p.warstwy || p.zapisz) && p.tryb != Tryb::Dobierz)
         throw blad_uzycia("opcje --warstwy i --zapisz działają tylko z --dobierz",
                           "the options --warstwy and --zapisz go only with --dobierz");
@@ -149,7 +159,7 @@ Polecenie rozbierz(int argc, char** argv) {
 std::string pomoc(TOznacz_Jezyk j) {
     if (j == en)
         return "Usage: rozuvoduz [SECTION.rnm]\n"
-               "       rozuvoduz --eksport RESULTS.txt SECTION.rnm\n"
+               "       rozuvoduz --eksport RESULTS.txt SECTION.rnm [--os z]\n"
                "       rozuvoduz --sprawdz SECTION.rnm [COMBINATIONS.csv | -]\n"
                "       rozuvoduz --sprawdz SECTION.rnm... [--kombinacje COMBINATIONS.csv]\n"
                "       rozuvoduz --sprawdz SECTION.rnm... --sily FORCES.csv\n"
@@ -161,6 +171,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "Without options the window opens, with SECTION.rnm computed when it is given.\n"
                "  --eksport RESULTS.txt  compute the section and write the points of its M-N curve\n"
                "                         to RESULTS.txt, as the window's \"Zapisz M-N\" does\n"
+               "  --os z                 the export of the curve about the minor axis z (N-Mz,\n"
+               "                         bending in the plane of b; the bars in plan needed)\n"
                "  --sprawdz              compute each section and judge its design point (the line\n"
                "                         \"(NEd, MEd)\"), its load combinations, then those of\n"
                "                         --kombinacje (the same for every section); one line\n"
@@ -172,6 +184,10 @@ std::string pomoc(TOznacz_Jezyk j) {
                "                         the rules applied, or why a load cannot be judged);\n"
                "                         with several section files each line begins with its\n"
                "                         file's name: SECTION.rnm; name; NEd; ...\n"
+               "                         Loads that give Mz as well are judged about both axes\n"
+               "                         (5.8.9) and the lines have the columns of z:\n"
+               "                         name; NEd; MEd; Mz; η; MRd+; MRd−; MRdz+; MRdz−;\n"
+               "                         verdict; MEd; MEdz; a; η′; notes\n"
                "  --sily FILE            a frame analysis's forces (\"-\": standard input): each\n"
                "                         element's rows judged with the section file whose [slup]\n"
                "                         elementy name it, each line after its element, then a\n"
@@ -205,7 +221,7 @@ std::string pomoc(TOznacz_Jezyk j) {
                "Messages are in Polish when the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
                "starts with \"pl\", in English otherwise.\n";
     return "Użycie: rozuvoduz [PLIK.rnm]\n"
-           "        rozuvoduz --eksport WYNIKI.txt PLIK.rnm\n"
+           "        rozuvoduz --eksport WYNIKI.txt PLIK.rnm [--os z]\n"
            "        rozuvoduz --sprawdz PLIK.rnm [KOMBINACJE.csv | -]\n"
            "        rozuvoduz --sprawdz PLIK.rnm... [--kombinacje KOMBINACJE.csv]\n"
            "        rozuvoduz --sprawdz PLIK.rnm... --sily SILY.csv\n"
@@ -217,6 +233,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "Bez opcji otwiera się okno, z obliczonym przekrojem PLIK.rnm, jeśli jest podany.\n"
            "  --eksport WYNIKI.txt  oblicz przekrój i zapisz punkty jego krzywej M-N do pliku\n"
            "                        WYNIKI.txt, tak jak „Zapisz M-N” w oknie\n"
+           "  --os z                eksport krzywej względem osi słabszej z (N-Mz, zginanie\n"
+           "                        w płaszczyźnie b; potrzebne pręty w planie)\n"
            "  --sprawdz             oblicz każdy przekrój i oceń jego punkt projektowy (wiersz\n"
            "                        „(NEd, MEd)”), jego kombinacje obciążeń, a po nich\n"
            "                        kombinacje z --kombinacje (te same dla każdego\n"
@@ -229,6 +247,10 @@ std::string pomoc(TOznacz_Jezyk j) {
            "                        reguły albo powód, dla którego nie da się go ocenić);\n"
            "                        przy kilku plikach przekrojów każdy wiersz zaczyna się\n"
            "                        nazwą swojego pliku: PLIK.rnm; nazwa; NEd; ...\n"
+           "                        Obciążenia podające też Mz są oceniane względem obu osi\n"
+           "                        (5.8.9), a wiersze mają kolumny osi z:\n"
+           "                        nazwa; NEd; MEd; Mz; η; MRd+; MRd−; MRdz+; MRdz−;\n"
+           "                        werdykt; MEd; MEdz; a; η′; uwagi\n"
            "  --sily PLIK           siły z analizy ramy („-”: standardowe wejście): wiersze\n"
            "                        każdego elementu oceniane z plikiem przekroju, którego\n"
            "                        elementy w [slup] go wymieniają, każdy wiersz po nazwie\n"
@@ -285,9 +307,19 @@ int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     oblicz(*p, nazwa);
+    std::string tekst;
+    if (polecenie.os == Os::Z) {
+        try {
+            tekst = tekst_eksportu(oblicz_os_z(p->stan, p->plik.model, p->plik.prety));
+        } catch (const Blad& e) {
+            throw blad_pliku(nazwa, 0, komunikat_w_jezyku(e, pl), komunikat_w_jezyku(e, en));
+        }
+    } else {
+        tekst = tekst_eksportu(p->stan);
+    }
     QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.eksport)));
     try {
-        zapisz_atomowo(plik, tekst_eksportu(p->stan));
+        zapisz_atomowo(plik, tekst);
     } catch (const BladPliku&) {
         throw;  // it names the file already
     } catch (const Blad& e) {
@@ -312,15 +344,22 @@ struct Oceniany {
 };
 
 // The section's design point, its own combinations and then the common ones, judged; of the common
-// ones that name an element, those of the elements it is for, when it names them.
-Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne) {
+// ones that name an element, those of the elements it is for, when it names them. With `sily` (a
+// forces file follows) a section for elements has its checks about both axes made ready whenever it
+// gives bars, for rows that may give Mz.
+Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne, bool sily) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
     for (const Kombinacja& k : wspolne)
         if (k.element.empty() || p.plik.elementy.empty() || obejmuje(p.plik.elementy, k.element))
             kombinacje.push_back(k);
+    std::optional<UkladPretow> prety;
+    if (dwukierunkowe(kombinacje) || (sily && !p.plik.elementy.empty() && !p.plik.prety.pusty()))
+        prety = p.plik.prety;
     try {
-        return {nazwa, ocen_przekroj(p.stan, p.plik.model, p.plik.slup, std::move(kombinacje)),
+        return {nazwa,
+                OcenaPrzekroju(SprawdzenieSlupa(p.stan, p.plik.model, p.plik.slup, prety), p.stan.sila,
+                               p.stan.moment, std::move(kombinacje)),
                 p.plik.naglowek_kombinacji, std::move(p.plik.elementy)};
     } catch (const BladPliku&) {
         throw;
@@ -414,12 +453,13 @@ struct WynikElementu {
 // verdict of all its rows. Reads nothing shared but the checks, so that elements may be judged at
 // once on several threads.
 WynikElementu ocen_element(ElementSil& e, const std::string& plik,
-                           const std::shared_ptr<const SprawdzenieSlupa>& sprawdzenie, TOznacz_Jezyk j) {
+                           const std::shared_ptr<const SprawdzenieSlupa>& sprawdzenie, TOznacz_Jezyk j,
+                           bool kolumny_z) {
     WynikElementu w;
     const OcenaPrzekroju ocena(sprawdzenie, std::nullopt, std::move(e.wiersze));
     const std::string przed = widoczne(e.nazwa) + "; " + widoczne(plik) + "; ";
     for (std::size_t i = 0; i < ocena.obciazenia().size(); ++i) {
-        std::string t = wiersz_wyniku(ocena, i, j);
+        std::string t = wiersz_wyniku(ocena, i, j, kolumny_z);
         if (const std::string& n = ocena.obciazenia()[i].nazwa; ma_sterujace(n))
             t = widoczne(n) + t.substr(n.size());
         t.erase(t.size() - 2, 1);  // LF alone, as every line the program prints
@@ -511,14 +551,15 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     std::vector<Oceniany> przekroje;
     przekroje.reserve(sciezki.size());
-    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne));
+    const bool sily = polecenie.sily.has_value();
+    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne, sily));
     pierwszy.reset();
     for (std::size_t i = 1; i < sciezki.size(); ++i) {
         const std::string nazwa = nazwa_pliku(sciezki[i], j);
         const std::unique_ptr<Przekroj> p =
             wczytaj_przekroj(drugi ? std::move(*drugi) : czytaj(sciezki[i], j), nazwa);
         drugi.reset();
-        przekroje.push_back(policz(*p, nazwa, wspolne));
+        przekroje.push_back(policz(*p, nazwa, wspolne, sily));
     }
     const bool z_plikiem = przekroje.size() > 1 || polecenie.sily;
     if (z_plikiem)
@@ -556,7 +597,13 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         zglos(t);
     };
     const std::string przed_elementem = polecenie.sily ? "; " : "";  // a section's own lines: no element
-    std::string naglowek = z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j);
+    // The columns of z when any load of the run gives Mz.
+    bool kolumny_z = false;
+    for (const Oceniany& o : przekroje)
+        kolumny_z = kolumny_z || o.ocena.dwukierunkowe();
+    for (const ElementSil& e : elementy)
+        kolumny_z = kolumny_z || dwukierunkowe(e.wiersze);
+    std::string naglowek = z_plikiem ? naglowek_wynikow_plikow(j, kolumny_z) : naglowek_wynikow(j, kolumny_z);
     if (polecenie.sily) naglowek = "element; " + naglowek;
     wypisz_wiersz(naglowek, j);
     wypisz_wiersz(komentarz_przekrojow(przekroje, j), j);
@@ -566,7 +613,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     // The lines of a result, each after `przed` (the element and the file, as they stand).
     auto wypisz_wyniki = [&](const std::string& przed, const OcenaPrzekroju& o) {
         for (std::size_t i = 0; i < o.obciazenia().size(); ++i) {
-            std::string w = wiersz_wyniku(o, i, j);
+            std::string w = wiersz_wyniku(o, i, j, kolumny_z);
             // A name with a control character in it is written with its escapes.
             if (const std::string& n = o.obciazenia()[i].nazwa; ma_sterujace(n))
                 w = widoczne(n) + w.substr(n.size());
@@ -596,7 +643,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         const std::size_t ile = std::min(kElementowWPartii, elementy.size() - od);
         na_rdzeniach(ile, [&](std::size_t i) {
             ElementSil& e = elementy[od + i];
-            wyniki[i] = ocen_element(e, przekroje[e.przekroj].nazwa, sprawdzenia[e.przekroj], j);
+            wyniki[i] = ocen_element(e, przekroje[e.przekroj].nazwa, sprawdzenia[e.przekroj], j, kolumny_z);
         });
         for (std::size_t i = 0; i < ile; ++i) {
             wypisz(stdout, wyniki[i].linie, j);
@@ -675,7 +722,7 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         polecenie.warstwy ? czytaj_warstwy(*polecenie.warstwy) : warstwy_z_polem(p->formularz);
     WynikDoboru w;
     try {
-        w = dobierz_zbrojenie(p->formularz, p->plik.slup, kombinacje, warstwy);
+        w = dobierz_zbrojenie(p->formularz, p->plik.slup, kombinacje, warstwy, {}, p->plik.prety);
     } catch (const Blad& e) {
         throw blad_pliku(nazwa, 0, komunikat_w_jezyku(e, pl), komunikat_w_jezyku(e, en));
     }
@@ -719,10 +766,11 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     t += "\n";
     wypisz(stdout, t, j);
-    std::string wiersz = wiersz_wyniku(*w.ocena, w.decydujaca, j);
+    const bool kolumny_z = w.ocena->dwukierunkowe();
+    std::string wiersz = wiersz_wyniku(*w.ocena, w.decydujaca, j, kolumny_z);
     if (const std::string& n = w.ocena->obciazenia()[w.decydujaca].nazwa; ma_sterujace(n))
         wiersz = widoczne(n) + wiersz.substr(n.size());
-    wypisz_wiersz(naglowek_wynikow(j), j);
+    wypisz_wiersz(naglowek_wynikow(j, kolumny_z), j);
     wypisz_wiersz(wiersz, j);
     wypisz_koniec(stdout, j);
     ostrzezenia();
