@@ -78,6 +78,14 @@ void OcenaPrzekroju::podsumuj() {
     NEd_max_ = roz::NEd_max(obciazenia_);
     granice_.reset();
     blad_granic_.reset();
+    blad_slupa_.reset();
+    // Member data the slender column's checks cannot be made with (no reinforcement with l0, values
+    // that overflow): said once for the section, as the batch modes refuse its file.
+    try {
+        sprawdz_slup_na_przekroju(s_->przekroj(), s_->slup(), NEd_max_);
+    } catch (const Blad& e) {
+        blad_slupa_ = Powod{e.komunikat(pl), e.komunikat(en)};
+    }
     try {
         granice_ = granice_zbrojenia(s_->przekroj(), s_->slup().element, NEd_max_);
     } catch (const Blad& e) {
@@ -95,7 +103,7 @@ void OcenaPrzekroju::podsumuj() {
     for (std::size_t i = 0; i < oceny_.size(); ++i) {
         // Outside the model's range, or with a check of the section not computed, no load has a
         // verdict; a load not judged has none of its own.
-        oceny_[i].werdykt.ustalony = model && !blad_granic_ && !nieocenione_[i];
+        oceny_[i].werdykt.ustalony = model && !blad_granic_ && !blad_slupa_ && !nieocenione_[i];
         if (nieocenione_[i]) continue;
         werdykty.push_back(oceny_[i].werdykt);
         indeksy.push_back(i);
@@ -105,7 +113,7 @@ void OcenaPrzekroju::podsumuj() {
 }
 
 bool OcenaPrzekroju::werdykt_dany() const {
-    return s_->werdykt_dany() && !blad_granic_ && ile_nieocenionych_ == 0;
+    return s_->werdykt_dany() && !blad_granic_ && !blad_slupa_ && ile_nieocenionych_ == 0;
 }
 
 StanWerdyktu OcenaPrzekroju::stan() const {
@@ -119,16 +127,21 @@ std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const 
     std::vector<std::string> t;
     const std::string brak = jezyk == en ? ": no verdict" : ": brak werdyktu";
     if (auto b = s_->brak_werdyktu(jezyk)) t.push_back(std::move(*b));
+    if (blad_slupa_) t.push_back("⚠ " + blad_slupa_->w(jezyk) + brak);
     if (blad_granic_) t.push_back("⚠ " + blad_granic_->w(jezyk) + brak);
-    // Loads about both axes on a section whose bars cannot give their checks: one reason for them all.
+    // Loads the member data leave unjudged are said by the member data's reason alone; loads about
+    // both axes on a section whose bars cannot give their checks, by one reason for them all.
     const std::optional<Powod>& bez_pretow = s_->blad_dwukierunkowy();
+    auto bez_pretow_i = [&](std::size_t i) {
+        return nieocenione_[i] && bez_pretow && obciazenia_[i].dwukierunkowa();
+    };
     std::size_t ile_bez_pretow = 0;
-    for (std::size_t i = 0; i < nieocenione_.size(); ++i)
-        ile_bez_pretow += nieocenione_[i] && bez_pretow && obciazenia_[i].dwukierunkowa();
+    for (std::size_t i = 0; i < nieocenione_.size() && !blad_slupa_; ++i)
+        ile_bez_pretow += bez_pretow_i(i);
     if (ile_bez_pretow)
         t.push_back("⚠ " + ile_kombinacji(ile_bez_pretow, jezyk) + ": " + bez_pretow->w(jezyk) + brak);
-    for (std::size_t i = 0; i < nieocenione_.size(); ++i)
-        if (nieocenione_[i] && !(bez_pretow && obciazenia_[i].dwukierunkowa()))
+    for (std::size_t i = 0; i < nieocenione_.size() && !blad_slupa_; ++i)
+        if (nieocenione_[i] && !bez_pretow_i(i))
             t.push_back("⚠ " + w_cudzyslowie(obciazenia_[i].nazwa, jezyk) + ": " + nieocenione_[i]->w(jezyk) +
                         brak);
     if (granice_)
