@@ -219,6 +219,72 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
     EXPECT_EQ(tekst_kombinacji({{"K1", 1, 2, 0}}), "K1; 1; 2\n");
 }
 
+// Moments about the minor axis z: the column Mz (My is the column M, or My), or both end moments
+// about z (Mz is then their M02, as MEd is of M_gora and M_dol); a row whose cells of z are empty is a
+// load about y alone. Written and read again exactly.
+TEST_F(Kombinacje, MomentsAboutZ) {
+    const struct {
+        const char* bajty;
+        std::optional<double> Mz, Mz_gora, Mz_dol;
+        const char* blad;  // in English, or none
+    } przypadki[] = {
+        {"nazwa; NEd; My; Mz\nK1; 1500; 45; -20,5\n", -20.5, {}, {}, nullptr},
+        {"nazwa; NEd; M; Mz\nK1; 1500; 45; \n", {}, {}, {}, nullptr},
+        // M02 of the end moments about z: the larger in value, its sign kept.
+        {"name; N; MEd; Mz_top; Mz_bottom\nK1; 1500; 45; 12; -30\n", -30, 12, -30, nullptr},
+        {"nazwa; NEd; M; Mz_gora; Mz_dol\nK1; 1500; 45; 12; \n",
+         {},
+         {},
+         {},
+         "k.csv, line 2: “K1; 1500; 45; 12; ” – one end moment Mz given, both are needed: Mz_gora and "
+         "Mz_dol"},
+        {"nazwa; NEd; M; Mz; Mz_gora; Mz_dol\nK1; 1500; 45; 5; 12; -30\n",
+         {},
+         {},
+         {},
+         "k.csv, line 2: “K1; 1500; 45; 5; 12; -30” – Mz or the end moments Mz_gora and Mz_dol, not both"},
+        {"nazwa; NEd; M; Mz_dol\nK1; 1500; 45; 3\n",
+         {},
+         {},
+         {},
+         "k.csv, line 1: “nazwa; NEd; M; Mz_dol” – no column Mz_gora"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.bajty);
+        try {
+            const std::vector<Kombinacja> k = wczytaj_kombinacje(p.bajty, "k.csv");
+            ASSERT_EQ(p.blad, nullptr);
+            ASSERT_EQ(k.size(), 1u);
+            EXPECT_EQ(k[0].NEd, 1500);
+            EXPECT_EQ(k[0].MEd, 45);
+            EXPECT_EQ(k[0].Mz, p.Mz);
+            EXPECT_EQ(k[0].dwukierunkowa(), p.Mz.has_value());
+            EXPECT_EQ(k[0].Mz_gora, p.Mz_gora);
+            EXPECT_EQ(k[0].Mz_dol, p.Mz_dol);
+        } catch (const BladPliku& e) {
+            ASSERT_NE(p.blad, nullptr) << e.komunikat(en);
+            EXPECT_EQ(e.komunikat(en), p.blad);
+        }
+    }
+
+    std::vector<Kombinacja> w = {{"K1", 1500, 45, 0}, {"K2", 800, -12.5, 0}, {"K3", 700, 10, 0}};
+    w[0].Mz = 20.125;
+    w[1].Mz_gora = 4;
+    w[1].Mz_dol = -8.5;
+    w[1].Mz = -8.5;
+    const std::string t = tekst_kombinacji(w);
+    EXPECT_EQ(t,
+              "nazwa; NEd; M; Mz; Mz_gora; Mz_dol\nK1; 1500; 45; 20,125; ; \nK2; 800; -12,5; ; 4; -8,5\n"
+              "K3; 700; 10; ; ; \n");
+    const std::vector<Kombinacja> r = wczytaj_kombinacje(t, "k.csv");
+    ASSERT_EQ(r.size(), 3u);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].Mz, w[i].Mz) << i;
+        EXPECT_EQ(r[i].Mz_gora, w[i].Mz_gora) << i;
+        EXPECT_EQ(r[i].Mz_dol, w[i].Mz_dol) << i;
+    }
+}
+
 // A line of a million separators is refused from its count, without a field list or an exception
 // per field.
 TEST_F(Kombinacje, AFileOfSeparatorsIsRefusedAtOnce) {
@@ -455,6 +521,36 @@ TEST_F(Kombinacje, LinesOfResults) {
     EXPECT_EQ(wyniki_kombinacji(k, oceny, en),
               "A; 0,5; 1; 0,5000; 2,000; -2,000; capacity sufficient; 1,000; \r\n"
               "B; 0; 3; 1,5000; 2,000; -2,000; capacity exceeded; 3,000; \r\n");
+}
+
+// A line with the columns of z: Mz as given, MRdz±, the judged MEdz, a and the other method's η, the
+// notes of both directions with the rule; a load about y alone leaves them empty in the same table.
+TEST_F(Kombinacje, LinesOfResultsAboutBothAxes) {
+    const KrzywaNM wokol(std::vector<PunktNM>{{-2, -1}, {2, -1}, {2, 1}, {-2, 1}});
+    Kombinacja k{"K1", 0.5, 1, 1};
+    k.Mz = -0.5;
+    OcenaObciazenia o = jak_podano(wokol, k);
+    OcenaDwukierunkowa z{};
+    z.z = o.punkt;
+    z.z.M = z.z.M0Ed = z.z.MEd = -0.75;
+    z.mrd_z = MomentyGraniczne{1.5, -1.5};
+    z.a = 1.25;
+    z.regula = z.regula_589 = RegulaUkosna::Kryterium539;
+    z.eta_589 = 0.8;
+    z.dokladna = OcenaUkosna{};
+    z.dokladna->eta = 0.7;
+    o.z = z;
+    o.werdykt.eta = 0.8;
+    EXPECT_EQ(
+        wiersz_wyniku(k, o, en, nullptr, true),
+        "K1; 0,5; 1; -0,5; 0,8000; 2,000; -2,000; 1,500; -1,500; capacity sufficient; 1,000; -0,750; 1,25; "
+        "0,7000; 5.39, a = 1,25\r\n");
+    const Kombinacja y{"K2", 0.5, 1, 2};
+    EXPECT_EQ(wiersz_wyniku(y, jak_podano(wokol, y), pl, nullptr, true),
+              "K2; 0,5; 1; ; 0,5000; 2,000; -2,000; ; ; nośność wystarczająca; 1,000; ; ; ; \r\n");
+    EXPECT_EQ(naglowek_wynikow(en, true),
+              "name; NEd [kN]; MEd [kNm]; Mz [kNm]; η; MRd+ [kNm]; MRd− [kNm]; MRdz+ [kNm]; MRdz− [kNm]; "
+              "verdict; MEd [kNm]; MEdz [kNm]; a; η′ (other method); notes\r\n");
 }
 
 TEST_F(Kombinacje, TheGoverningCombination) {

@@ -220,6 +220,22 @@ TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
     EXPECT_TRUE(FormularzPliku(m).netto());
     EXPECT_EQ(m.slup.element, Element::Sciana);
     EXPECT_EQ(zapisz_plik_przekroju(m), tn);
+
+    // The effective length about z and the method for loads about both axes, likewise.
+    PlikPrzekroju z = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    z.slup.l0 = 4;
+    z.slup.l0z = 2.5;
+    z.slup.metoda = MetodaUkosna::Dokladna;
+    const std::string tz = zapisz_plik_przekroju(z);
+    EXPECT_NE(tz.find("e0 = tak\nl0z = 2,5\nukosne = dokladnie\n[kombinacje]\n"), std::string::npos) << tz;
+    const PlikPrzekroju y = czytaj_plik_przekroju(tz, "p.rnm");
+    EXPECT_EQ(y.slup.l0z, 2.5);
+    EXPECT_EQ(y.slup.metoda, MetodaUkosna::Dokladna);
+    EXPECT_EQ(zapisz_plik_przekroju(y), tz);
+    EXPECT_EQ(czytaj_plik_przekroju(
+                  "[slup]\nukosne = 5.39\n" + kDomyslny.substr(kDomyslny.find("[przekroj]")), "p.rnm")
+                  .slup.metoda,
+              MetodaUkosna::Kryterium539);
 }
 
 // The bars in plan go in only where given, so that a section without them is the file it always
@@ -367,6 +383,15 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         {zmieniony("[kombinacje]\n", "[slup]\nelement = belka\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „element = belka” – element musi być „slup” albo „sciana”",
          "p.rnm, line 25: “element = belka” – element must be “slup” or “sciana”"},
+        {zmieniony("[kombinacje]\n", "[slup]\nukosne = 5,39\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „ukosne = 5,39” – ukosne musi być „5.39” albo „dokladnie”",
+         "p.rnm, line 25: “ukosne = 5,39” – ukosne must be “5.39” or “dokladnie”"},
+        {zmieniony("[kombinacje]\n", "[slup]\nl0 = 4\nl0z = -1\n[kombinacje]\n"), 26,
+         "p.rnm, wiersz 26: „l0z = -1” – l0z = -1 m: ujemna długość efektywna, l0z < 0",
+         "p.rnm, line 26: “l0z = -1” – l0z = -1 m: negative effective length, l0z < 0"},
+        {zmieniony("[kombinacje]\n", "[slup]\nl0z = 3\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: l0z = 3 m: dane pręta bez długości efektywnej l0",
+         "p.rnm, line 25: l0z = 3 m: member data without an effective length l0"},
         {zmieniony("skok_M = 200\n", "skok_M = 200\nnetto = 1\n"), 24,
          "p.rnm, wiersz 24: „netto = 1” – netto musi być „tak” albo „nie”",
          "p.rnm, line 24: “netto = 1” – netto must be “tak” or “nie”"},
