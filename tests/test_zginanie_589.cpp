@@ -117,8 +117,8 @@ struct Slup {
     std::unique_ptr<StanObliczen> s;
 
     // b × h [m] as texts, a layer (j, a, n, φ) for each of `warstwy`, the others of area 0.
-    Slup(const char* b, const char* h, std::initializer_list<std::tuple<int, const char*, int, double>> warstwy,
-         double a_b = 0.05) {
+    Slup(const char* b, const char* h,
+         std::initializer_list<std::tuple<int, const char*, int, double>> warstwy, double a_b = 0.05) {
         test::OknoTestowe& o = *okno;
         o[Pole::Sze] = b;
         o[Pole::Wys] = h;
@@ -135,7 +135,9 @@ struct Slup {
         s = std::make_unique<StanObliczen>(*okno);
         s->btn_Oblicz_Click();
     }
-    SprawdzenieSlupa sprawdzenie(const DaneSlupa& d = {}) const { return SprawdzenieSlupa(*s, okno->model, d, prety); }
+    SprawdzenieSlupa sprawdzenie(const DaneSlupa& d = {}) const {
+        return SprawdzenieSlupa(*s, okno->model, d, prety);
+    }
 };
 
 Kombinacja dwukierunkowa(double NEd, double My, double Mz) {
@@ -273,11 +275,11 @@ TEST(Zginanie589, TheImperfectionActsInOneDirectionAtATime) {
     EXPECT_FALSE(o.z->z.smukly());
     const auto mrd_y = spr.krzywa().mrd(N), mrd_z = spr.dwukierunkowe()->krzywa_z().mrd(N);
     auto kryterium = [&](double my, double mz) {
-        return *kryterium_539(mz, mz < 0 ? -mrd_z->minus : mrd_z->plus, my, my < 0 ? -mrd_y->minus : mrd_y->plus,
-                              o.z->a);
+        return *kryterium_539(mz, mz < 0 ? -mrd_z->minus : mrd_z->plus, my,
+                              my < 0 ? -mrd_y->minus : mrd_y->plus, o.z->a);
     };
-    const double oczekiwane = std::max({kryterium(My + dM, Mz), kryterium(My - dM, Mz), kryterium(My, Mz + dM),
-                                        kryterium(My, Mz - dM)});
+    const double oczekiwane = std::max(
+        {kryterium(My + dM, Mz), kryterium(My - dM, Mz), kryterium(My, Mz + dM), kryterium(My, Mz - dM)});
     EXPECT_EQ(*o.werdykt.eta, oczekiwane);
     EXPECT_GT(oczekiwane, kryterium(My, Mz));
     EXPECT_LT(oczekiwane, kryterium(My + dM, Mz + dM));
@@ -294,6 +296,44 @@ TEST(Zginanie589, TheImperfectionActsInOneDirectionAtATime) {
     EXPECT_NEAR(std::abs(osiowe.z->z.MEd), N * e0(0.3), 1e-9);
     EXPECT_EQ(*osiowe.werdykt.eta, *spr0.dwukierunkowe()->krzywa_z().eta(N, osiowe.z->z.MEd));
     EXPECT_GT(*osiowe.werdykt.eta, *spr0.ocen(N, 0).werdykt.eta);
+}
+
+// Each direction is a load about one axis with its own effective length: about z, l0z (by default
+// l0) on the section turned, i = b/√12. A section 0,3 × 0,5 with its bars symmetric both ways
+// (3 + 2 + 3 φ20, a_b = 5 cm) turned is the section 0,5 × 0,3 typed with its rows (3, 2 and 3 φ20
+// at 5, 15 and 25 cm): Mz on the first, with l0z, is judged as M on the second with l0 = l0z, its
+// imperfection, e0 and second-order moment included where the imperfection acts about z; with
+// l0z = 6 m (λz = 69) the member is slender about z, never about y (λy = 21).
+TEST(Zginanie589, AboutZTheSectionTurnedWithItsOwnEffectiveLength) {
+    Slup p("0,3", "0,5", {{1, "0,05", 3, 20}, {3, "0,25", 2, 20}, {5, "0,45", 3, 20}});
+    p.oblicz();
+    Slup t("0,5", "0,3", {{1, "0,05", 3, 20}, {3, "0,15", 2, 20}, {5, "0,25", 3, 20}});
+    (*t.okno)[pole_a(2)] = "0,1";
+    (*t.okno)[pole_a(4)] = "0,2";
+    t.oblicz();
+    for (const std::optional<double> l0z : {std::optional<double>(), std::optional(6.0)}) {
+        SCOPED_TRACE(l0z.value_or(0));
+        DaneSlupa d;
+        d.l0 = 3;
+        d.l0z = l0z;
+        const OcenaObciazenia o = p.sprawdzenie(d).ocen(dwukierunkowa(800, 0, 30));
+        ASSERT_TRUE(o.z);
+        EXPECT_NEAR(o.z->lambda_z, l0z.value_or(3) * std::sqrt(12.0) / 0.3, 1e-12);
+        EXPECT_TRUE(!l0z || o.z->z.smukly());
+        EXPECT_FALSE(o.punkt.smukly());
+        // The turned section's own check, as the imperfection acts: about z, or about y (then none
+        // about z, nor e0).
+        DaneSlupa dt;
+        dt.l0 = l0z.value_or(3);
+        if (o.z->dodatki == Os::Y) {
+            dt.e0 = false;
+            dt.ei = 0.0;
+        }
+        const OcenaObciazenia ot = t.sprawdzenie(dt).ocen(Kombinacja{"K", 800, 30, 1});
+        EXPECT_NEAR(std::abs(o.z->z.MEd), std::abs(ot.punkt.MEd), 1e-9);
+        EXPECT_EQ(o.z->z.smukly(), ot.punkt.smukly());
+        EXPECT_NEAR(o.z->mrd_z->plus, ot.werdykt.mrd->plus, 1e-9);
+    }
 }
 
 // The section's setting chooses the verdict's method: the exact check gives η of the governing pair
