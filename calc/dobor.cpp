@@ -304,6 +304,7 @@ WynikDoboru Poszukiwanie::szukaj() {
         w.decydujaca = pe.ocena.decydujaca().value_or(0);
         w.ocena = std::move(pe.ocena);
         w.eta_max = w.decydujaca_ocena().werdykt.eta;
+        w.prety = prety_biezace();
         w.obliczenia = obliczenia_;
     };
     auto za_maly = [&] {
@@ -376,6 +377,7 @@ WynikDoboru Poszukiwanie::szukaj() {
             w.A[j] = parsuj_liczbe(teksty[j]);
         w.As = suma(teksty);
         w.rho = w.As / w.Ac;
+        ustaw(teksty);  // the areas shown again: the check at 0.99·k above left its own
         odpowiedz(pe);
         w.ponowienia = ponowienie;
         return w;

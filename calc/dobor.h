@@ -57,8 +57,12 @@ struct WynikDoboru {
     // point and the combinations judged, the governing load, the warnings.
     std::optional<OcenaPrzekroju> ocena;
     std::optional<double> eta_max;  // the governing load's η; none on a curve that has no η
-    int obliczenia = 0;             // the full calculations (curve and every load) it took
-    int ponowienia = 0;             // the search went on after a check at its answer failed
+    // The bars the loads about both axes were judged with at the areas shown: each chosen layer's
+    // count at the diameter of its area (o_polu), what a section file saved with those areas must
+    // give for the same verdict; none when no load gives a moment about z.
+    std::optional<UkladPretow> prety;
+    int obliczenia = 0;  // the full calculations (curve and every load) it took
+    int ponowienia = 0;  // the search went on after a check at its answer failed
     // The governing load's judged point and verdict.
     const OcenaObciazenia& decydujaca_ocena() const { return ocena->oceny()[decydujaca]; }
 };

@@ -728,6 +728,8 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     if (w.znaleziony && polecenie.zapisz) {
         PlikPrzekroju nowy = p->plik;
+        // The bars the design judged the loads about both axes with, so that the file saved gives them.
+        if (w.prety) nowy.prety = *w.prety;
         for (int k = 1; k <= kWarstwy; ++k)
             ustaw_pole_warstwy(nowy, k, w.teksty[k]);
         QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(*polecenie.zapisz)));
