@@ -1064,6 +1064,94 @@ TEST_F(WierszPolecen, ABuildingFromOneForcesFile) {
               "rozuvoduz: sily2.csv, line 2: the element “S1” is in two section files: a.rnm and b.rnm\n");
 }
 
+// Loads about both axes at the command line: --sprawdz writes the columns of z when a load gives
+// Mz (a load about y alone in the same run leaves them empty), --eksport --os z writes the curve
+// about z, which for a section 0,3 × 0,5 is the curve of the section turned, 0,5 × 0,3 typed with its
+// rows of bars, and --dobierz designs for the biaxial verdict and saves the bars it judged with.
+TEST_F(WierszPolecen, LoadsAboutBothAxes) {
+    PlikPrzekroju p = domyslny();
+    const std::pair<Pole, const char*> teksty[] = {
+        {Pole::Fck, "30"},   {Pole::GammaC, "1,5"}, {Pole::Sze, "0,3"},  {Pole::Wys, "0,5"},
+        {Pole::Ha1, "0,05"}, {Pole::Ha3, "0,25"},   {Pole::Ha5, "0,45"}, {Pole::PA2, "0"},
+        {Pole::PA4, "0"},    {Pole::Sil, "800"},    {Pole::Mom, "40"},
+    };
+    for (const auto& [pole, t] : teksty)
+        tekst(p, pole) = t;
+    p.prety.a_b = 0.05;
+    for (const auto& [j, n] : {std::pair{1, 3}, {3, 2}, {5, 3}}) {
+        p.prety.warstwy[j] = PretyWarstwy{n, 20};
+        tekst(p, pole_A(j)) = format_dokladny(pole_warstwy(*p.prety.warstwy[j]));
+    }
+    p.kombinacje = {{"K1", 1500, 150, 0}};
+    zapisz(QStringLiteral("ukosny.rnm"), zapisz_plik_przekroju(p));
+    zapisz(QStringLiteral("z.csv"), "nazwa; NEd; My; Mz\nZ1; 1200; 90; 50\nZ2; 900; 60; \n");
+
+    Wynik w = uruchom({"--sprawdz", "ukosny.rnm", "z.csv"});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    std::string naglowek = naglowek_wynikow(en, true);
+    naglowek.erase(naglowek.size() - 2, 1);
+    EXPECT_TRUE(w.wyjscie.starts_with(naglowek)) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("\nK1; 1500; 150; ; 0,"), std::string::npos) << w.wyjscie;
+    const std::size_t z1 = w.wyjscie.find("\nZ1; 1200; 90; 50; 0,");
+    ASSERT_NE(z1, std::string::npos) << w.wyjscie;
+    const std::string wiersz_z1 = w.wyjscie.substr(z1 + 1, w.wyjscie.find('\n', z1 + 1) - z1 - 1);
+    // NRd = 0,15 m²·20 MPa + 25,13 cm²·435 MPa = 4093 kN, NEd/NRd = 0,293: a = 1,16.
+    EXPECT_TRUE(wiersz_z1.ends_with("; 5.39, a = 1,16")) << wiersz_z1;
+    EXPECT_NE(w.wyjscie.find("\nZ2; 900; 60; ; "), std::string::npos) << w.wyjscie;
+    // Without a load about z the lines are today's.
+    EXPECT_TRUE(uruchom({"--sprawdz", "ukosny.rnm"}).wyjscie.starts_with("name; NEd [kN]; MEd [kNm]; η;"));
+
+    // The curve about z is the turned section's.
+    PlikPrzekroju obrocony = p;
+    obrocony.prety = UkladPretow{};
+    const std::pair<Pole, const char*> obrocone[] = {
+        {Pole::Sze, "0,5"},  {Pole::Wys, "0,3"}, {Pole::Ha1, "0,05"}, {Pole::Ha2, "0,1"},
+        {Pole::Ha3, "0,15"}, {Pole::Ha4, "0,2"}, {Pole::Ha5, "0,25"},
+    };
+    for (const auto& [pole, t] : obrocone)
+        tekst(obrocony, pole) = t;
+    tekst(obrocony, Pole::PA1) = tekst(obrocony, Pole::PA5) = format_dokladny(pole_warstwy({3, 20}));
+    tekst(obrocony, Pole::PA3) = format_dokladny(pole_warstwy({2, 20}));
+    w = uruchom({"--eksport", "z_M-N.txt", "ukosny.rnm", "--os", "z"});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_EQ(plik(QStringLiteral("z_M-N.txt")), eksport_okna(obrocony));
+    ASSERT_EQ(uruchom({"--eksport", "y_M-N.txt", "ukosny.rnm", "--os=y"}).status, 0);
+    EXPECT_EQ(plik(QStringLiteral("y_M-N.txt")), eksport_okna(p));
+    const struct {
+        QStringList argumenty;
+        const char* blad;
+    } zle[] = {
+        {{"--eksport", "a.txt", "ukosny.rnm", "--os", "x"},
+         "rozuvoduz: the option --os needs the axis y or z"},
+        {{"--sprawdz", "ukosny.rnm", "--os", "z"}, "rozuvoduz: the option --os goes only with --eksport"},
+        {{"--eksport", "a.txt", "domyslny.rnm", "--os", "z"}, nullptr},
+    };
+    for (const auto& c : zle) {
+        SCOPED_TRACE(c.argumenty.join(' ').toStdString());
+        const Wynik r = uruchom(c.argumenty);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(jeden_wiersz(r.bledy)) << r.bledy;
+        if (c.blad) {
+            EXPECT_TRUE(r.bledy.starts_with(c.blad)) << r.bledy;
+        }
+    }
+
+    // The design: the biaxial verdict passes at the areas shown, and the file saved gives the bars
+    // it was judged with, so that it checks the same.
+    zapisz(QStringLiteral("mocno.csv"), "nazwa; NEd; My; Mz\nZ3; 1800; 180; 90\n");
+    w = uruchom({"--dobierz", "ukosny.rnm", "mocno.csv", "--zapisz", "nowy.rnm"});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(w.wyjscie.find(naglowek), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("\nZ3; 1800; 180; 90; 0,99"), std::string::npos) << w.wyjscie;
+    const PlikPrzekroju nowy = czytaj_plik_przekroju(plik(QStringLiteral("nowy.rnm")), "nowy.rnm");
+    ASSERT_TRUE(nowy.prety.warstwy[1]) << plik(QStringLiteral("nowy.rnm"));
+    EXPECT_EQ(nowy.prety.warstwy[1]->n, 3);
+    EXPECT_NE(nowy.prety.warstwy[1]->fi, 20);  // the designed area, 3 bars of its diameter
+    EXPECT_NEAR(pole_warstwy(*nowy.prety.warstwy[1]), liczba_pola(FormularzPliku(nowy), Pole::PA1), 1e-9);
+    const Wynik sprawdzony = uruchom({"--sprawdz", "nowy.rnm", "mocno.csv"});
+    EXPECT_EQ(sprawdzony.status, 0) << sprawdzony.wyjscie << sprawdzony.bledy;
+}
+
 // `rozuvoduz` starts the window's program found from where it lies itself: beside it, as in the
 // build tree, or in the package's private folder; never one on PATH. The arguments go over as
 // they were given. A program it cannot find or start is one line and status 1.
