@@ -27,7 +27,9 @@
 #include "nazwy.h"
 #include "ocena_przekroju.h"
 #include "okno_gui.h"
+#include "okno_testowe.h"
 #include "parametry_slupa.h"
+#include "plik_przekroju.h"
 #include "plik_testowy.h"
 #include "slup.h"
 #include "tabela_wynikow.h"
@@ -1010,6 +1012,62 @@ TEST_F(Werdykty, TheNetSectionAndAWallFromTheDialog) {
     const std::string bajty = test::plik(sciezka);
     EXPECT_NE(bajty.find("\nnetto = tak\n"), std::string::npos) << bajty;
     EXPECT_NE(bajty.find("\nelement = sciana\n"), std::string::npos) << bajty;
+}
+
+// A section file with its bars and loads about both axes: the table gets the columns of z (for a
+// load about y alone they stay empty), each as the checks of the section with its bars give it; the
+// bars go back into the file saved, a layer's only while its area field still agrees with them.
+TEST_F(Werdykty, LoadsAboutBothAxesInTheTableAndTheBarsInTheFile) {
+    PlikPrzekroju p;
+    p.teksty = test::OknoTestowe().teksty;
+    p.teksty[static_cast<std::size_t>(Pole::Sze)] = "0,3";
+    p.prety.a_b = 0.05;
+    for (int j = 1; j <= kWarstwy; ++j) {
+        p.teksty[static_cast<std::size_t>(pole_A(j))] = "0";
+        if (j % 2 == 0) continue;
+        p.prety.warstwy[static_cast<std::size_t>(j)] = PretyWarstwy{j == 3 ? 2 : 3, 20};
+        p.teksty[static_cast<std::size_t>(pole_A(j))] = format_dokladny(pole_warstwy({j == 3 ? 2 : 3, 20}));
+    }
+    Kombinacja z1{"Z1", 1200, 90, 0};
+    z1.Mz = 50;
+    p.kombinacje = {z1, {"Y1", 900, 60, 1}};
+    const QString sciezka = plik("ukosny.rnm", QByteArray::fromStdString(zapisz_plik_przekroju(p)));
+    w->otworz_przekroj(sciezka);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    const OcenaObciazenia o = SprawdzenieSlupa(w->stan(), 1, DaneSlupa{}, p.prety).ocen(z1);
+    ASSERT_TRUE(o.z);
+
+    w->Wyniki_Kombinacji_Click();
+    const QAbstractItemModel* m = w->dlg_WynikiKombinacji()->tabela()->model();
+    ASSERT_EQ(m->columnCount(), 17);
+    QStringList naglowki;
+    for (int c = 11; c < m->columnCount(); ++c)
+        naglowki << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(naglowki, (QStringList{QStringLiteral("Mz [kNm]"), QStringLiteral("MEdz [kNm]"),
+                                     QStringLiteral("MRdz [kNm]"), QStringLiteral("a"),
+                                     QStringLiteral("η′ (druga metoda)"), QStringLiteral("reguła")}));
+    auto wiersz = [&](int r) {
+        QStringList t;
+        for (int c = 11; c < m->columnCount(); ++c)
+            t << m->index(r, c).data().toString();
+        return t;
+    };
+    auto q = [](const std::string& t) { return QString::fromStdString(t); };
+    EXPECT_EQ(m->index(0, 9).data().toString(), q(format_eta(*o.werdykt.eta, 2)));
+    EXPECT_EQ(wiersz(0), (QStringList{QStringLiteral("50"), q(format_3(o.z->z.MEd)), q(format_3(*o.z->MRdz)),
+                                      q(format_stale(o.z->a, 2)), q(format_eta(*o.z->eta_druga(), 2)),
+                                      QStringLiteral("5.39")}));
+    EXPECT_EQ(wiersz(1), QStringList(6, QString()));
+
+    // Saved: the bars go with the file; A1 typed anew no longer agrees with its bars, which are dropped.
+    const QString zapisany = katalog.filePath(QStringLiteral("zapisany.rnm"));
+    w->zapisz_przekroj(zapisany);
+    EXPECT_EQ(czytaj_plik_przekroju(test::plik(zapisany), "zapisany.rnm").prety, p.prety);
+    wpisz(w->lbe_PA1_, "10");
+    w->zapisz_przekroj(zapisany);
+    const UkladPretow bez_pierwszej = czytaj_plik_przekroju(test::plik(zapisany), "zapisany.rnm").prety;
+    EXPECT_FALSE(bez_pierwszej.warstwy[1]);
+    EXPECT_EQ(bez_pierwszej.warstwy[3], p.prety.warstwy[3]);
 }
 
 // A forces file of a frame analysis: the rows of the element chosen from the file's list (or of

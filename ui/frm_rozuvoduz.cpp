@@ -883,6 +883,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     netto_ = p.netto;
     elementy_ = p.elementy;
     werdykt_->ustaw_slup(p.slup);
+    werdykt_->ustaw_prety(p.prety);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
     raport_.ustaw_opis(p.opis);
     plik_.ustaw(sciezka);
@@ -914,6 +915,10 @@ PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
     p.alfa_cc = alfa_cc_;
     p.netto = netto_;
     p.elementy = elementy_;
+    // The file's bars go back with it, each layer's only while its area field still agrees with them.
+    p.prety = werdykt_->prety();
+    for (int j = 1; j <= kWarstwy; ++j)
+        ustaw_pole_warstwy(p, j, p.teksty[static_cast<std::size_t>(pole_A(j))]);
     p.slup = werdykt_->slup();
     p.opis = raport_.opis();
     p.kombinacje = werdykt_->kombinacje();

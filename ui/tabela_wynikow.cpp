@@ -12,12 +12,36 @@
 
 #include "liczby.h"
 #include "werdykt.h"
+#include "zginanie_589.h"
 
 namespace roz {
 
 namespace {
 
-enum Kolumna { Nazwa, NEd, M, Przekroj, M01, M02, M0e, MEd, E2, Eta, Werdykt_, LiczbaKolumn };
+// The columns; those of z after them, where a load gives a moment about z (5.8.9): Mz as given, the
+// judged MEdz, MRdz on the side of its moment, a of 5.39, the other method's η and the rule that
+// gave η.
+enum Kolumna {
+    Nazwa,
+    NEd,
+    M,
+    Przekroj,
+    M01,
+    M02,
+    M0e,
+    MEd,
+    E2,
+    Eta,
+    Werdykt_,
+    LiczbaKolumn,
+    Mz = LiczbaKolumn,
+    MEdz,
+    MRdz,
+    A,
+    EtaDruga,
+    Regula,
+    LiczbaKolumnZ
+};
 
 // Sorting reads this role: numbers as numbers, words as words.
 constexpr int kRolaSortowania = Qt::UserRole;
@@ -37,12 +61,15 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
         kombinacje_ = &k;
         oceny_ = o;
         wiersze_ = static_cast<int>(std::min(k.size(), o.size()));
+        z_ = dwukierunkowe(k);
         jezyk_ = j;
         endResetModel();
     }
 
     int rowCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : wiersze_; }
-    int columnCount(const QModelIndex& rodzic) const override { return rodzic.isValid() ? 0 : LiczbaKolumn; }
+    int columnCount(const QModelIndex& rodzic) const override {
+        return rodzic.isValid() ? 0 : z_ ? LiczbaKolumnZ : LiczbaKolumn;
+    }
 
     QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override {
         if (o != Qt::Horizontal || rola != Qt::DisplayRole) return {};
@@ -70,6 +97,18 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
                 return QStringLiteral("η");
             case Werdykt_:
                 return polski ? QStringLiteral("werdykt") : QStringLiteral("verdict");
+            case Mz:
+                return QStringLiteral("Mz [kNm]");
+            case MEdz:
+                return QStringLiteral("MEdz [kNm]");
+            case MRdz:
+                return QStringLiteral("MRdz [kNm]");
+            case A:
+                return QStringLiteral("a");
+            case EtaDruga:
+                return polski ? QStringLiteral("η′ (druga metoda)") : QStringLiteral("η′ (other method)");
+            case Regula:
+                return polski ? QStringLiteral("reguła") : QStringLiteral("rule");
         }
         return {};
     }
@@ -96,9 +135,11 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
         auto m02 = [](const MomentyKoncowe& m) { return std::optional(m.M02); };
         auto m0e = [](const MomentyKoncowe& m) { return m.M0e; };
         if (rola == Qt::TextAlignmentRole)
-            return QVariant::fromValue(i.column() == Nazwa || i.column() == Werdykt_ || i.column() == Przekroj
+            return QVariant::fromValue(i.column() == Nazwa || i.column() == Werdykt_ ||
+                                               i.column() == Przekroj || i.column() == Regula
                                            ? Qt::AlignLeft | Qt::AlignVCenter
                                            : Qt::AlignRight | Qt::AlignVCenter);
+        if (i.column() >= LiczbaKolumn) return z(k, o, i.column(), rola);
         if (rola == kRolaSortowania) {
             switch (i.column()) {
                 case Nazwa:
@@ -155,9 +196,40 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
     }
 
   private:
+    // A cell of the columns of z: empty (sorted as 0, words as empty) for a load about y alone.
+    QVariant z(const Kombinacja& k, const OcenaObciazenia& o, int kolumna, int rola) const {
+        const bool sortowanie = rola == kRolaSortowania;
+        if (rola != Qt::DisplayRole && !sortowanie) return {};
+        auto liczba = [&](std::optional<double> v, const std::string& tekst) -> QVariant {
+            if (sortowanie) return v.value_or(0.0);
+            return v ? qs(tekst) : QString();
+        };
+        const OcenaDwukierunkowa* w = o.z ? &*o.z : nullptr;
+        switch (kolumna) {
+            case Mz:
+                return liczba(k.Mz, k.Mz ? format_ogolny(*k.Mz) : std::string());
+            case MEdz:
+                return liczba(w ? std::optional(w->z.MEd) : std::nullopt,
+                              w ? format_3(w->z.MEd) : std::string());
+            case MRdz:
+                return liczba(w ? w->MRdz : std::nullopt, w && w->MRdz ? format_3(*w->MRdz) : std::string());
+            case A:
+                return liczba(w ? std::optional(w->a) : std::nullopt,
+                              w ? format_stale(w->a, 2) : std::string());
+            case EtaDruga: {
+                const std::optional<double> e = w ? w->eta_druga() : std::nullopt;
+                return liczba(e, e ? format_eta(*e, 2) : std::string());
+            }
+            case Regula:
+                return w ? QString::fromUtf8(slowo_reguly(w->regula, jezyk_)) : QString();
+        }
+        return {};
+    }
+
     const std::vector<Kombinacja>* kombinacje_ = nullptr;
     std::span<const OcenaObciazenia> oceny_;
     int wiersze_ = 0;
+    bool z_ = false;  // a load gives a moment about z: the columns of z
     TOznacz_Jezyk jezyk_ = pl;
 };
 

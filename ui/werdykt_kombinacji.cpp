@@ -78,7 +78,11 @@ const OcenaPrzekroju* TWerdyktKombinacji::ocena() {
     if (!stan_.obliczone) return nullptr;
     if (!ocena_ || ocena_nieaktualna_ || rewizja_krzywej_ != stan_.rewizja) {
         const PunktNM p = punkt_projektowy();
-        ocena_.emplace(SprawdzenieSlupa(stan_, wybrany_model(formularz_), slup_), p.N, p.M, kombinacje_);
+        // The checks about z only where a load needs them: they compute the curve about z.
+        std::optional<UkladPretow> prety;
+        if (dwukierunkowe(kombinacje_)) prety = prety_;
+        ocena_.emplace(SprawdzenieSlupa(stan_, wybrany_model(formularz_), slup_, prety), p.N, p.M,
+                       kombinacje_);
         rewizja_krzywej_ = stan_.rewizja;
         ocena_nieaktualna_ = false;
         ++zmiany_;
@@ -95,6 +99,12 @@ void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
     sprawdz_dane_slupa(slup);
     sprawdz_obciazenia(slup, kombinacje_);
     slup_ = slup;
+    ocena_nieaktualna_ = true;
+    ++zmiany_;
+}
+
+void TWerdyktKombinacji::ustaw_prety(const UkladPretow& prety) {
+    prety_ = prety;
     ocena_nieaktualna_ = true;
     ++zmiany_;
 }

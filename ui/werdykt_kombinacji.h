@@ -53,6 +53,11 @@ class TWerdyktKombinacji {
     const DaneSlupa& slup() const { return slup_; }
     void ustaw_slup(const DaneSlupa& slup);
 
+    // The section's bars in plan, which loads about both axes are judged with (5.8.9); a layer
+    // whose area field no longer agrees with its bars makes such loads unjudged, saying so.
+    const UkladPretow& prety() const { return prety_; }
+    void ustaw_prety(const UkladPretow& prety);
+
     const std::vector<Kombinacja>& kombinacje() const { return kombinacje_; }
     // Replaces the combinations (read whole from a file, or none).
     void ustaw_kombinacje(std::vector<Kombinacja> kombinacje);
@@ -101,6 +106,7 @@ class TWerdyktKombinacji {
     QLabel* lbl_Ostrzezenia_;
     std::vector<Kombinacja> kombinacje_;
     DaneSlupa slup_;
+    UkladPretow prety_;
     std::optional<OcenaPrzekroju> ocena_;  // of the calculation numbered rewizja_krzywej_
     bool ocena_nieaktualna_ = true;        // the member data or the combinations changed since
     unsigned long long rewizja_krzywej_ = 0;
