@@ -167,11 +167,11 @@ OcenaObciazenia ocen_dwukierunkowo(const SprawdzenieSlupa& s, const SprawdzenieD
                                 [&](const Para& p) { return p.y.MEd == y.MEd && p.z.MEd == z.MEd; }))
                     continue;
                 Para p{y, z, dodatki, {}, {}, true, {}, {}, {}};
-                p.na_y = na_krzywej(s.krzywa(), NEd, y.MEd);
-                p.na_z = na_krzywej(d.krzywa_z(), NEd, z.MEd);
                 // 5.38b with ey = MEdz/NEd over heq = b, ez = MEdy/NEd over beq = h: NEd cancels.
                 p.w538b = warunek_538b(z.MEd, py.b, y.MEd, py.h);
                 if (w.w538a && p.w538b) {
+                    p.na_y = na_krzywej(s.krzywa(), NEd, y.MEd);
+                    p.na_z = na_krzywej(d.krzywa_z(), NEd, z.MEd);
                     // Each direction on its own.
                     if (p.na_y.eta && p.na_z.eta) p.eta_589 = std::max(*p.na_y.eta, *p.na_z.eta);
                 } else {
@@ -186,8 +186,8 @@ OcenaObciazenia ocen_dwukierunkowo(const SprawdzenieSlupa& s, const SprawdzenieD
                 } else {
                     v.eta = p.eta_589;
                     // Each on its own with no η (a section without tension capacity): inside both curves.
-                    v.nosnosc = v.eta ? miesci_sie(*v.eta, 1.0)
-                                      : w.w538a && p.w538b && p.na_y.nosna && p.na_z.nosna;
+                    v.nosnosc =
+                        v.eta ? miesci_sie(*v.eta, 1.0) : w.w538a && p.w538b && p.na_y.nosna && p.na_z.nosna;
                 }
                 pary.push_back(std::move(p));
             }
@@ -198,6 +198,11 @@ OcenaObciazenia ocen_dwukierunkowo(const SprawdzenieSlupa& s, const SprawdzenieD
     for (const Para& p : pary)
         werdykty.push_back(p.werdykt);
     Para& g = pary[decydujaca(werdykty).value()];
+    // Each direction on its own curve, for the governing pair alone where 5.39 judged them.
+    if (!(w.w538a && g.w538b)) {
+        g.na_y = na_krzywej(s.krzywa(), NEd, g.y.MEd);
+        g.na_z = na_krzywej(d.krzywa_z(), NEd, g.z.MEd);
+    }
     if (!dokladna && obie_metody) g.dokladna = d.dokladne().ocen(NEd, g.y.MEd, g.z.MEd);
 
     w.z = std::move(g.z);
