@@ -481,4 +481,76 @@ void Rysowanie_Przekroju(Plotno& p, const WymiaryPrzekroju& w) {
         p.elipsa(k.x - k.r, k.y - k.r, k.x + k.r, k.y + k.r);
 }
 
+Wsp SkalaKonturu::x(double My) const {
+    return x0 + static_cast<Wsp>(std::lround(My * piksele_na_kNm));
+}
+
+Wsp SkalaKonturu::y(double Mz) const {
+    return y0 - static_cast<Wsp>(std::lround(Mz * piksele_na_kNm));
+}
+
+std::optional<SkalaKonturu> skala_konturu(Wsp W, Wsp H, const KonturMyMz& k,
+                                          const std::vector<ZnacznikMyMz>& znaczniki) {
+    double zasieg = 0;  // kNm
+    auto obejmij = [&](double My, double Mz) {
+        if (std::isfinite(My) && std::isfinite(Mz)) zasieg = std::max({zasieg, std::abs(My), std::abs(Mz)});
+    };
+    for (const auto& [My, Mz] : k.dokladny)
+        obejmij(My, Mz);
+    for (const auto& [My, Mz] : k.kryterium_539)
+        obejmij(My, Mz);
+    for (const ZnacznikMyMz& z : znaczniki)
+        obejmij(z.My, z.Mz);
+    if (!(zasieg > 0) || W < 2 || H < 2) return std::nullopt;
+    return SkalaKonturu{0.45 * static_cast<double>(std::min(W, H)) / zasieg, W / 2, H / 2};
+}
+
+void Rysowanie_Konturu(Plotno& p, const KonturMyMz& k, const std::vector<ZnacznikMyMz>& znaczniki) {
+    Czyszczenie(p);
+    const std::optional<SkalaKonturu> s = skala_konturu(p.szerokosc(), p.wysokosc(), k, znaczniki);
+    if (!s) return;
+    const Wsp W = p.szerokosc(), H = p.wysokosc();
+    const double zasieg = 0.45 * static_cast<double>(std::min(W, H)) / s->piksele_na_kNm;
+
+    p.grubosc_piora(1);
+    p.kolor_piora(kCzarny);
+    p.przesun_do(0, s->y0);
+    p.linia_do(W, s->y0);
+    p.przesun_do(s->x0, 0);
+    p.linia_do(s->x0, H);
+    p.tekst(W - 70, s->y0 + 4, "My [kNm]");
+    p.tekst(s->x0 + 4, 2, "Mz [kNm]");
+    p.tekst(s->x(zasieg) - 20, s->y0 - 16, format_stale(zasieg, 1));
+    p.tekst(s->x0 + 4, s->y(zasieg) - 6, format_stale(zasieg, 1));
+    p.tekst(2, 2, "NEd = " + format_ogolny(k.NEd) + " kN");
+
+    auto zamknieta = [&](const std::vector<std::array<double, 2>>& punkty) {
+        if (punkty.size() < 2) return;
+        p.przesun_do(s->x(punkty.back()[0]), s->y(punkty.back()[1]));
+        for (const auto& [My, Mz] : punkty)
+            p.linia_do(s->x(My), s->y(Mz));
+    };
+    p.kolor_piora(kSzary);
+    zamknieta(k.kryterium_539);
+    p.grubosc_piora(2);
+    p.kolor_piora(kCzarny);
+    zamknieta(k.dokladny);
+
+    p.grubosc_piora(1);
+    for (const ZnacznikMyMz& z : znaczniki) {
+        if (!std::isfinite(z.My) || !std::isfinite(z.Mz)) continue;
+        const Wsp x = s->x(z.My), y = s->y(z.Mz);
+        if (z.nosna) {
+            p.kolor_piora(kCzarny);
+            p.okrag(x - 4, y - 4, x + 5, y + 5);
+        } else {
+            p.kolor_piora(kCzerwony);
+            p.przesun_do(x - 4, y - 4);
+            p.linia_do(x + 5, y + 5);
+            p.przesun_do(x - 4, y + 4);
+            p.linia_do(x + 5, y - 5);
+        }
+    }
+}
+
 }  // namespace roz

@@ -9,6 +9,7 @@
 #include "plotno.h"
 #include "prety.h"
 #include "werdykt.h"
+#include "zginanie_589.h"
 
 #include <optional>
 #include <string>
@@ -139,5 +140,27 @@ WymiaryPrzekroju czytaj_wymiary(const Formularz& formularz);
 // for each layer with an area and no bars given, and a black dot for each bar given, as wide as
 // the bar at the sketch's scale and at least 4 px across.
 void Rysowanie_Przekroju(Plotno& p, const WymiaryPrzekroju& w);
+
+// The My-Mz section of the resistance at one NEd (KonturMyMz) on a picture of its own: My to the
+// right, Mz up, one scale for both about the picture's centre, so that the contour keeps its true
+// shape, the largest moment of the contours and the markers at 45 % of the smaller side. The axes
+// black with their names and that moment at their ends, "NEd = … kN" at the top left; the exact
+// contour black, two pixels wide; the curve of 5.39 grey; each load a marker at its judged (MEd,
+// MEdz): a black ring when carried, a red cross when not. Clears first; a section with no point of
+// either contour and no marker leaves the picture white.
+struct ZnacznikMyMz {
+    double My, Mz;  // kNm
+    bool nosna;
+};
+struct SkalaKonturu {
+    double piksele_na_kNm;
+    Wsp x0, y0;  // the pixel of My = Mz = 0
+    Wsp x(double My) const;
+    Wsp y(double Mz) const;
+};
+// The scale of that picture, W × H px; none when there is nothing to draw.
+std::optional<SkalaKonturu> skala_konturu(Wsp W, Wsp H, const KonturMyMz& k,
+                                          const std::vector<ZnacznikMyMz>& znaczniki);
+void Rysowanie_Konturu(Plotno& p, const KonturMyMz& k, const std::vector<ZnacznikMyMz>& znaczniki);
 
 }  // namespace roz

@@ -523,6 +523,29 @@ void Tfrm_rozuvoduz::FormPaint() {
         werdykt_->ustaw_punkt_pokazany(std::nullopt);
         // The grid steps are read once for the whole diagram: by the curve, or else by the point.
         std::optional<KrokiSiatki> kroki;
+        if (stan_->obliczone && widok_ != WidokWykresu::NMy) {
+            // A view about z: the design point is read, for the verdict area, but not drawn.
+            kroki = przed_rysunkiem(p, [this] { return czytaj_kroki(*this); });
+            try {
+                if (widok_ == WidokWykresu::NMz) {
+                    const StanOsiZ& z = werdykt_->krzywa_z();
+                    Rysowanie_Wykresu(p, z, *kroki);
+                    Rysowanie_Kombinacji(p, z, *kroki, werdykt_->znaczniki_z());
+                } else {
+                    std::vector<ZnacznikMyMz> znaczniki;
+                    const KonturMyMz k = werdykt_->kontur(znaczniki);
+                    Rysowanie_Konturu(p, k, znaczniki);
+                }
+            } catch (const Blad&) {
+                // The bars cannot give the view (a layer's area typed anew): said once, and the
+                // diagram is the N-My curve again.
+                Czyszczenie(p);
+                widok_ = WidokWykresu::NMy;
+                throw;
+            }
+            if (stan_->pokaz_kropke) werdykt_->ustaw_punkt_pokazany(czytaj_punkt(*this, p, *stan_, *kroki));
+            return;
+        }
         if (stan_->obliczone) {
             kroki = przed_rysunkiem(p, [this] { return czytaj_kroki(*this); });
             Rysowanie_Wykresu(p, *stan_, *kroki);
@@ -784,6 +807,24 @@ void Tfrm_rozuvoduz::utworz_menu_obrazkow() {
                        [this] { return !werdykt_->kombinacje().empty() && stan_->obliczone; });
     pozycja_kombinacji(Napis::WynikiKombinacji, &Tfrm_rozuvoduz::Wyniki_Kombinacji_Click,
                        [this] { return !werdykt_->kombinacje().empty(); });
+
+    // The views: about z only for a section with its bars.
+    pmn_Wykres_->dodaj_separator();
+    const std::pair<Napis, WidokWykresu> widoki[] = {{Napis::WidokNMy, WidokWykresu::NMy},
+                                                     {Napis::WidokNMz, WidokWykresu::NMz},
+                                                     {Napis::WidokMyMz, WidokWykresu::MyMz}};
+    for (const auto& [n, widok] : widoki)
+        pmn_Wykres_->dodaj(
+            n, [this, widok] { akcja([this, widok] { ustaw_widok_wykresu(widok); }); },
+            [this, widok] {
+                return widok != widok_ && (widok == WidokWykresu::NMy || !werdykt_->prety().pusty());
+            });
+}
+
+void Tfrm_rozuvoduz::ustaw_widok_wykresu(WidokWykresu w) {
+    widok_ = w;
+    img_Wykres_->update();
+    odswiez();
 }
 
 // ---- the section in a file: opening fills the window as if typed and calculates it; saving
@@ -884,6 +925,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     elementy_ = p.elementy;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_prety(p.prety);
+    if (p.prety.pusty()) widok_ = WidokWykresu::NMy;
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
     raport_.ustaw_opis(p.opis);
     plik_.ustaw(sciezka);
@@ -1203,7 +1245,7 @@ void Tfrm_rozuvoduz::Wyniki_Kombinacji_Click() {
 }
 
 QString Tfrm_rozuvoduz::podpowiedz_wykresu(QPoint p) {
-    if (!werdykt_->krzywa()) return {};
+    if (widok_ != WidokWykresu::NMy || !werdykt_->krzywa()) return {};
     SkalaWykresu skala{};
     try {
         skala = skala_wykresu(img_Wykres_->bitmapa.width(), img_Wykres_->bitmapa.height(), *stan_,
@@ -1297,6 +1339,10 @@ void Tfrm_rozuvoduz::opisz_rysunki() {
                           liczba(std::max(g1.n_max, g2.n_max)), liczba(std::min(g1.m_min, g2.m_min)),
                           liczba(std::max(g1.m_max, g2.m_max)));
     }
+    if (s.obliczone && widok_ == WidokWykresu::NMz)
+        wykres = napis(Napis::WidokNMz, L);
+    else if (s.obliczone && widok_ == WidokWykresu::MyMz)
+        wykres = napis(Napis::WidokMyMz, L);
     img_Wykres_->setAccessibleDescription(wykres);
 
     int warstwy = 0;

@@ -110,6 +110,11 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void Zapisz_Wyniki_Kombinacji_Click();
     // The hint at a point of the diagram: the design point's or a combination's, or nothing.
     QString podpowiedz_wykresu(QPoint p);
+    // What the diagram shows: the N-My curve (as ever), the N-Mz curve, or the My-Mz contour at the
+    // governing load's NEd; the last two for a section with its bars, from the diagram's menu.
+    enum class WidokWykresu { NMy, NMz, MyMz };
+    WidokWykresu widok_wykresu() const { return widok_; }
+    void ustaw_widok_wykresu(WidokWykresu w);
 
     // The section file: opening fills the fields as if typed and
     // calculates; saving writes the texts, the model and the combinations, atomically. While one is
@@ -254,6 +259,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     double alfa_cc_ = 1;                 // αcc, set in the column's dialog
     bool netto_ = false;                 // the net concrete section, set there too
     std::vector<std::string> elementy_;  // the forces file's elements the section is for ([slup] elementy)
+    WidokWykresu widok_ = WidokWykresu::NMy;
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};

@@ -99,6 +99,14 @@ Para teksty(Napis rola) {
             return {QStringLiteral("Zapisz przekrój jako…"), QStringLiteral("Save section as…")};
         case Napis::FiltrPrzekrojow:
             return {QStringLiteral("Przekroje (*.rnm)"), QStringLiteral("Sections (*.rnm)")};
+        case Napis::WidokNMy:
+            return {QStringLiteral("Wykres N-My"), QStringLiteral("N-My diagram")};
+        case Napis::WidokNMz:
+            return {QStringLiteral("Wykres N-Mz (oś słabsza z)"),
+                    QStringLiteral("N-Mz diagram (minor axis z)")};
+        case Napis::WidokMyMz:
+            return {QStringLiteral("Kontur My-Mz przy NEd decydującej"),
+                    QStringLiteral("My-Mz contour at the governing NEd")};
         case Napis::KopiujRysunek:
             return {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Copy picture")};
         case Napis::ZapiszRysunek:

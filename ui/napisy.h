@@ -64,6 +64,9 @@ enum class Napis {
     ElementKonstrukcji,      //
     Autor,                   //
     FiltrPdf,                // file type of the report's save dialog
+    WidokNMy,                // the diagram's menu: the N-My curve, the N-Mz curve, the My-Mz contour
+    WidokNMz,                //
+    WidokMyMz,               //
     LiczbaRol                // not a role: how many there are
 };
 

@@ -105,6 +105,8 @@ void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
 
 void TWerdyktKombinacji::ustaw_prety(const UkladPretow& prety) {
     prety_ = prety;
+    os_z_.reset();
+    sprawdzenie_z_.reset();
     ocena_nieaktualna_ = true;
     ++zmiany_;
 }
@@ -161,6 +163,53 @@ std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki() {
     if (const auto d = ocena->decydujaca(); d && *d > 0)
         z[*d - 1].podpis = nazwa_bez_sterujacych(qs(kombinacje_[*d - 1].nazwa)).toStdString();
     return z;
+}
+
+const StanOsiZ& TWerdyktKombinacji::krzywa_z() {
+    if (rewizja_z_ != stan_.rewizja) {
+        os_z_.reset();
+        sprawdzenie_z_.reset();
+        rewizja_z_ = stan_.rewizja;
+    }
+    if (!os_z_) os_z_ = std::make_unique<StanOsiZ>(oblicz_os_z(stan_, wybrany_model(formularz_), prety_));
+    return *os_z_;
+}
+
+std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki_z() {
+    std::vector<ZnacznikKombinacji> z;
+    const OcenaPrzekroju* o = ocena();
+    if (!o) return z;
+    for (std::size_t i = 0; i < o->oceny().size(); ++i) {
+        const OcenaObciazenia& w = o->oceny()[i];
+        if (!w.z || o->nieoceniona(i)) continue;
+        z.push_back({w.z->z.MEd, w.z->z.NEd, w.werdykt.nosnosc, {}, !w.werdykt.ustalony, false});
+        if (o->decydujaca() == i)
+            z.back().podpis = nazwa_bez_sterujacych(qs(o->obciazenia()[i].nazwa)).toStdString();
+    }
+    return z;
+}
+
+KonturMyMz TWerdyktKombinacji::kontur(std::vector<ZnacznikMyMz>& znaczniki) {
+    krzywa_z();  // the bars checked, the views' numbers of this calculation
+    const OcenaPrzekroju* o = ocena();
+    const SprawdzenieSlupa* s = o && o->sprawdzenie().dwukierunkowe() ? &o->sprawdzenie() : nullptr;
+    if (!s) {
+        if (!sprawdzenie_z_)
+            sprawdzenie_z_ =
+                std::make_unique<SprawdzenieSlupa>(stan_, wybrany_model(formularz_), slup_, prety_);
+        s = sprawdzenie_z_.get();
+    }
+    const std::optional<std::size_t> d = o ? o->decydujaca() : std::nullopt;
+    const double NEd = d ? o->obciazenia()[*d].NEd : punkt_projektowy().N;
+    znaczniki.clear();
+    if (o)
+        for (std::size_t i = 0; i < o->oceny().size(); ++i) {
+            const OcenaObciazenia& w = o->oceny()[i];
+            const double N = o->obciazenia()[i].NEd;
+            if (o->nieoceniona(i) || !(std::abs(N - NEd) <= std::max(0.1 * std::abs(NEd), 1.0))) continue;
+            znaczniki.push_back({w.punkt.MEd, w.z ? w.z->z.MEd : 0.0, w.werdykt.nosnosc});
+        }
+    return kontur_my_mz(*s, NEd);
 }
 
 std::vector<std::string> TWerdyktKombinacji::teksty_ostrzezen(TOznacz_Jezyk L) {

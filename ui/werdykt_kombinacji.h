@@ -17,9 +17,11 @@
 #include "kombinacje.h"
 #include "obliczenia.h"
 #include "ocena_przekroju.h"
+#include "os_z.h"
 #include "rysunki.h"
 #include "slup.h"
 #include "werdykt.h"
+#include "zginanie_589.h"
 
 class QFont;
 class QLabel;
@@ -57,6 +59,14 @@ class TWerdyktKombinacji {
     // whose area field no longer agrees with its bars makes such loads unjudged, saying so.
     const UkladPretow& prety() const { return prety_; }
     void ustaw_prety(const UkladPretow& prety);
+
+    // The diagram's views about z, of the current curve and the section's bars (what the bars
+    // cannot give throws, naming it): the N-Mz curve and the judged points about z of the loads
+    // about both axes as markers; the My-Mz contour (exact and 5.39) at the governing load's NEd,
+    // with the loads within 10 % of that NEd as markers at their judged (MEd, MEdz).
+    const StanOsiZ& krzywa_z();
+    std::vector<ZnacznikKombinacji> znaczniki_z();
+    KonturMyMz kontur(std::vector<ZnacznikMyMz>& znaczniki);
 
     const std::vector<Kombinacja>& kombinacje() const { return kombinacje_; }
     // Replaces the combinations (read whole from a file, or none).
@@ -107,6 +117,11 @@ class TWerdyktKombinacji {
     std::vector<Kombinacja> kombinacje_;
     DaneSlupa slup_;
     UkladPretow prety_;
+    // The curve about z and the checks about both axes for the views, of the calculation numbered
+    // rewizja_z_ and the bars as they were then.
+    std::unique_ptr<StanOsiZ> os_z_;
+    std::unique_ptr<SprawdzenieSlupa> sprawdzenie_z_;
+    unsigned long long rewizja_z_ = ~0ULL;
     std::optional<OcenaPrzekroju> ocena_;  // of the calculation numbered rewizja_krzywej_
     bool ocena_nieaktualna_ = true;        // the member data or the combinations changed since
     unsigned long long rewizja_krzywej_ = 0;
