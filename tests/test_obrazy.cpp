@@ -115,7 +115,8 @@ QStringList teksty(TMenuObrazka* m) {
 
 // Both boxes offer copying and saving, in the interface's language; the diagram's menu goes on with
 // the load combinations, which can be removed or their results saved only once there are some
-// (and a current curve). A right click opens the menu, and entries added later take their place.
+// (and a current curve), then the views, the N-My curve shown and those about z only for a section
+// with its bars in plan. A right click opens the menu, and entries added later take their place.
 TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     const QString kombinacje_pl[] = {
         QStringLiteral("Wczytaj kombinacje obciążeń…"), QStringLiteral("Usuń kombinacje"),
@@ -123,6 +124,12 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     const QString kombinacje_en[] = {
         QStringLiteral("Load load combinations…"), QStringLiteral("Remove combinations"),
         QStringLiteral("Save combination results…"), QStringLiteral("Combination results")};
+    const QStringList widoki_pl = {QString(), QStringLiteral("Wykres N-My"),
+                                   QStringLiteral("Wykres N-Mz (oś słabsza z)"),
+                                   QStringLiteral("Kontur My-Mz przy NEd decydującej")};
+    const QStringList widoki_en = {QString(), QStringLiteral("N-My diagram"),
+                                   QStringLiteral("N-Mz diagram (minor axis z)"),
+                                   QStringLiteral("My-Mz contour at the governing NEd")};
     const QStringList polskie = {QStringLiteral("Kopiuj rysunek"), QStringLiteral("Zapisz rysunek…")};
     const QStringList angielskie = {QStringLiteral("Copy picture"), QStringLiteral("Save picture…")};
     auto dostepne = [](TMenuObrazka* m) {
@@ -132,12 +139,15 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
         return d;
     };
     EXPECT_EQ(teksty(w->pmn_Wykres_), polskie + QStringList{QString()} +
-                                          QStringList(std::begin(kombinacje_pl), std::end(kombinacje_pl)));
+                                          QStringList(std::begin(kombinacje_pl), std::end(kombinacje_pl)) +
+                                          widoki_pl);
     EXPECT_EQ(teksty(w->pmn_Przekroj_), polskie);
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(dostepne(w->pmn_Wykres_),
+              (std::vector<bool>{true, true, true, false, false, false, false, false, false}));
     klik(w->img_English_);
     EXPECT_EQ(teksty(w->pmn_Wykres_), angielskie + QStringList{QString()} +
-                                          QStringList(std::begin(kombinacje_en), std::end(kombinacje_en)));
+                                          QStringList(std::begin(kombinacje_en), std::end(kombinacje_en)) +
+                                          widoki_en);
     EXPECT_EQ(teksty(w->pmn_Przekroj_), angielskie);
 
     QTemporaryDir katalog;
@@ -149,9 +159,11 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     }
     w->wczytaj_kombinacje(plik);
     // No curve yet: nothing to save, but the table shows what there is.
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, false, true}));
+    EXPECT_EQ(dostepne(w->pmn_Wykres_),
+              (std::vector<bool>{true, true, true, true, false, true, false, false, false}));
     klik(w->btn_Oblicz_);
-    EXPECT_EQ(dostepne(w->pmn_Wykres_), (std::vector<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(dostepne(w->pmn_Wykres_),
+              (std::vector<bool>{true, true, true, true, true, true, false, false, false}));
     w->pmn_Wykres_->menu().actions().at(4)->trigger();  // remove
     EXPECT_TRUE(w->kombinacje().empty());
 
@@ -172,7 +184,7 @@ TEST_F(Obrazy, TheBoxesMenusInTheInterfaceLanguage) {
     EXPECT_EQ(pozycje[3]->text(), QStringLiteral("Load load combinations…"));
     pozycje[3]->trigger();
     EXPECT_EQ(wywolan, 1);
-    EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 7);  // the diagram's menu is its own
+    EXPECT_EQ(teksty(w->pmn_Wykres_).size(), 11);  // the diagram's menu is its own
 }
 
 // The clipboard gets the diagram as a PNG at twice its size, recorded at 192 dpi so that it keeps

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 
 #include "kombinacje.h"
 #include "liczby.h"
+#include "menu_obrazka.h"
 #include "nazwy.h"
 #include "ocena_przekroju.h"
 #include "okno_gui.h"
@@ -1068,6 +1070,68 @@ TEST_F(Werdykty, LoadsAboutBothAxesInTheTableAndTheBarsInTheFile) {
     const UkladPretow bez_pierwszej = czytaj_plik_przekroju(test::plik(zapisany), "zapisany.rnm").prety;
     EXPECT_FALSE(bez_pierwszej.warstwy[1]);
     EXPECT_EQ(bez_pierwszej.warstwy[3], p.prety.warstwy[3]);
+}
+
+// The diagram's views about z, from its menu, for a section with its bars: a square section with its
+// bars symmetric both ways has the same curve about both axes, so its N-Mz view is the N-My curve
+// as the drawing code makes it; the My-Mz view is the contour at the governing load's NEd, the
+// exact one black and 5.39's grey, each where the checks of the section put it.
+TEST_F(Werdykty, TheDiagramsViewsAboutZ) {
+    PlikPrzekroju p;
+    p.teksty = test::OknoTestowe().teksty;
+    const std::pair<Pole, const char*> teksty[] = {
+        {Pole::Sze, "0,4"}, {Pole::Wys, "0,4"}, {Pole::Ha1, "0,05"}, {Pole::Ha2, "0,1"},
+        {Pole::Ha3, "0,2"}, {Pole::Ha4, "0,3"}, {Pole::Ha5, "0,35"}, {Pole::PA2, "0"},
+        {Pole::PA4, "0"},   {Pole::Sil, "0"},   {Pole::Mom, "0"},
+    };
+    for (const auto& [pole, t] : teksty)
+        p.teksty[static_cast<std::size_t>(pole)] = t;
+    p.prety.a_b = 0.05;
+    for (const auto& [j, n] : {std::pair{1, 3}, {3, 2}, {5, 3}}) {
+        p.prety.warstwy[static_cast<std::size_t>(j)] = PretyWarstwy{n, 20};
+        p.teksty[static_cast<std::size_t>(pole_A(j))] = format_dokladny(pole_warstwy({n, 20}));
+    }
+    w->otworz_przekroj(plik("kwadrat.rnm", QByteArray::fromStdString(zapisz_plik_przekroju(p))));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    auto widok = [&](int i) {
+        std::vector<QAction*> a;
+        for (QAction* x : w->pmn_Wykres_->menu().actions())
+            if (!x->isSeparator()) a.push_back(x);
+        return a[a.size() - 3 + static_cast<std::size_t>(i)];
+    };
+    EXPECT_FALSE(widok(0)->isEnabled());  // shown
+    ASSERT_TRUE(widok(1)->isEnabled());
+    widok(1)->trigger();
+    EXPECT_EQ(w->widok_wykresu(), Tfrm_rozuvoduz::WidokWykresu::NMz);
+    EXPECT_EQ(wykres(), wykres_wzorcowy(false));
+    EXPECT_EQ(w->img_Wykres_->accessibleDescription(), QStringLiteral("Wykres N-Mz (oś słabsza z)"));
+
+    Kombinacja z1{"Z1", 1200, 90, 0};
+    z1.Mz = 70;
+    p.kombinacje = {z1};
+    w->otworz_przekroj(plik("z1.rnm", QByteArray::fromStdString(zapisz_plik_przekroju(p))));
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    widok(2)->trigger();
+    const SprawdzenieSlupa s(w->stan(), 1, DaneSlupa{}, p.prety);
+    const KonturMyMz k = kontur_my_mz(s, 1200);
+    const OcenaObciazenia o = s.ocen(z1);
+    const auto skala =
+        skala_konturu(wykres().width(), wykres().height(), k, {{o.punkt.MEd, o.z->z.MEd, true}});
+    ASSERT_TRUE(skala);
+    // At 45°, where the two differ by many pixels.
+    const auto [My, Mz] = k.dokladny[9];
+    const auto [My539, Mz539] = k.kryterium_539[9];
+    EXPECT_GT(std::abs(skala->x(My) - skala->x(My539)), 5);
+    EXPECT_EQ(wykres().pixel(static_cast<int>(skala->x(My)), static_cast<int>(skala->y(Mz))), qRgb(0, 0, 0));
+    EXPECT_EQ(wykres().pixel(static_cast<int>(skala->x(My539)), static_cast<int>(skala->y(Mz539))),
+              qRgb(128, 128, 128));
+
+    // A section without bars has no views about z: the N-My curve again.
+    PlikPrzekroju bez;
+    bez.teksty = test::OknoTestowe().teksty;
+    w->otworz_przekroj(plik("bez.rnm", QByteArray::fromStdString(zapisz_plik_przekroju(bez))));
+    EXPECT_EQ(w->widok_wykresu(), Tfrm_rozuvoduz::WidokWykresu::NMy);
+    EXPECT_FALSE(widok(1)->isEnabled());
 }
 
 // A forces file of a frame analysis: the rows of the element chosen from the file's list (or of
