@@ -1105,6 +1105,19 @@ TEST_F(Werdykty, TheDiagramsViewsAboutZ) {
     EXPECT_EQ(w->widok_wykresu(), Tfrm_rozuvoduz::WidokWykresu::NMz);
     EXPECT_EQ(wykres(), wykres_wzorcowy(false));
     EXPECT_EQ(w->img_Wykres_->accessibleDescription(), QStringLiteral("Wykres N-Mz (oś słabsza z)"));
+    // The sketch draws the file's bars as dots at their places.
+    auto szkic = [&](const std::vector<Pret>& prety) {
+        QImage img(w->img_Przekroj_->bitmapa.size(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        PlotnoQt pq(img, czcionka_rysunkow());
+        WymiaryPrzekroju wy = czytaj_wymiary(*w);
+        wy.prety = prety;
+        Rysowanie_Przekroju(pq, wy);
+        return img;
+    };
+    const WymiaryPrzekroju wy = czytaj_wymiary(*w);
+    EXPECT_EQ(w->img_Przekroj_->bitmapa, szkic(prety_w_planie(p.prety, wy.b, wy.a, wy.A)));
+    EXPECT_NE(w->img_Przekroj_->bitmapa, szkic({}));
 
     Kombinacja z1{"Z1", 1200, 90, 0};
     z1.Mz = 70;

@@ -399,7 +399,13 @@ int Tfrm_rozuvoduz::wybrany_model() const {
 // What the sketch draws, read from the fields just before it draws; a text that is not a number
 // leaves the picture white, as the sketch's own clearing would.
 WymiaryPrzekroju Tfrm_rozuvoduz::wymiary_do_szkicu(Plotno& p) const {
-    return przed_rysunkiem(p, [this] { return czytaj_wymiary(*this); });
+    WymiaryPrzekroju w = przed_rysunkiem(p, [this] { return czytaj_wymiary(*this); });
+    // The file's bars as dots where they still agree with the areas typed; else the layers' marks.
+    if (!werdykt_->prety().pusty()) try {
+            w.prety = prety_w_planie(werdykt_->prety(), w.b, w.a, w.A);
+        } catch (const Blad&) {
+        }
+    return w;
 }
 
 void Tfrm_rozuvoduz::odswiez() {
