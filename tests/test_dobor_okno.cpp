@@ -16,6 +16,7 @@
 #include "liczby.h"
 #include "okno_gui.h"
 #include "okno_testowe.h"
+#include "plik_przekroju.h"
 #include "plik_testowy.h"
 #include "slup.h"
 
@@ -146,6 +147,56 @@ TEST_F(DoborOkna, DesignedAppliedAndUndoneAsOneStep) {
     EXPECT_EQ(w->lbe_PA1_->text(), QString::fromStdString(o.teksty[1]));  // the design stays
     EXPECT_NE(w->lbe_Fck_->text(), QStringLiteral("35"));                 // the typing was undone
     EXPECT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+}
+
+// A design about both axes in the window: made with the section file's bars, it applies the bars it
+// judged (each changed layer's count at the diameter of its new area) with the areas, so that the
+// section saved checks the same; undone, the bars as they were come back with the areas.
+TEST_F(DoborOkna, ADesignAboutBothAxesAppliesItsBars) {
+    PlikPrzekroju p;
+    p.teksty = test::OknoTestowe().teksty;
+    const std::pair<Pole, const char*> teksty[] = {
+        {Pole::Fck, "30"},   {Pole::Sze, "0,3"}, {Pole::Wys, "0,5"}, {Pole::Ha1, "0,05"}, {Pole::Ha3, "0,25"},
+        {Pole::Ha5, "0,45"}, {Pole::PA2, "0"},   {Pole::PA4, "0"},   {Pole::Sil, "0"},    {Pole::Mom, "0"},
+    };
+    for (const auto& [pole, t] : teksty)
+        p.teksty[static_cast<std::size_t>(pole)] = t;
+    p.prety.a_b = 0.05;
+    for (const auto& [j, n] : {std::pair{1, 3}, {3, 2}, {5, 3}}) {
+        p.prety.warstwy[static_cast<std::size_t>(j)] = PretyWarstwy{n, 20};
+        p.teksty[static_cast<std::size_t>(pole_A(j))] = format_dokladny(pole_warstwy({n, 20}));
+    }
+    Kombinacja z3{"Z3", 1800, 180, 0};
+    z3.Mz = 90;
+    p.kombinacje = {z3};
+    const QString sciezka = katalog.filePath(QStringLiteral("ukosny.rnm"));
+    test::zapisz(sciezka, QByteArray::fromStdString(zapisz_plik_przekroju(p)));
+    w->otworz_przekroj(sciezka);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+
+    TDoborZbrojenia* d = otworz();
+    ASSERT_TRUE(d && d->wynik() && d->wynik()->znaleziony);
+    ASSERT_TRUE(d->wynik()->prety);
+    const UkladPretow dobrane = *d->wynik()->prety;
+    EXPECT_EQ(dobrane.warstwy[1]->n, 3);
+    EXPECT_NE(dobrane.warstwy[1]->fi, 20);
+    klik(d->btn_Zastosuj_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    const QString zapisany = katalog.filePath(QStringLiteral("zapisany.rnm"));
+    auto prety_zapisane = [&] {
+        w->zapisz_przekroj(zapisany);
+        return czytaj_plik_przekroju(test::plik(zapisany), "zapisany.rnm").prety;
+    };
+    const UkladPretow po = prety_zapisane();
+    for (int j : {1, 3, 5}) {
+        ASSERT_TRUE(po.warstwy[static_cast<std::size_t>(j)]) << j;
+        EXPECT_EQ(po.warstwy[static_cast<std::size_t>(j)]->n,
+                  dobrane.warstwy[static_cast<std::size_t>(j)]->n);
+        EXPECT_NEAR(po.warstwy[static_cast<std::size_t>(j)]->fi,
+                    dobrane.warstwy[static_cast<std::size_t>(j)]->fi, 1e-12);
+    }
+    w->Cofnij_Dobor_Click();
+    EXPECT_EQ(prety_zapisane(), p.prety);
 }
 
 TEST_F(DoborOkna, OneLayerUntickedTooSmallAndCancel) {

@@ -192,10 +192,13 @@ void TDoborZbrojenia::licz() {
         QString blad;
         try {
             const FormularzPliku formularz(*przekroj);
-            *wynik = dobierz_zbrojenie(formularz, przekroj->slup, *obc, warstwy, [this](double x) {
-                postep_ = static_cast<int>(x * 1000);
-                return !stop_.load();
-            });
+            *wynik = dobierz_zbrojenie(
+                formularz, przekroj->slup, *obc, warstwy,
+                [this](double x) {
+                    postep_ = static_cast<int>(x * 1000);
+                    return !stop_.load();
+                },
+                przekroj->prety);
         } catch (const DoborPrzerwany&) {
             blad = kPrzerwany.w(jezyk);
         } catch (const std::exception& e) {

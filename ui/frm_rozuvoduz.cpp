@@ -1052,6 +1052,12 @@ void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
                         QString::fromStdString(t[static_cast<std::size_t>(j)]);
                 }
                 przed_doborem_ = przed;
+                // A design about both axes gives the bars it judged at the areas it applies.
+                prety_przed_doborem_.reset();
+                if (const auto& w = dobor_->wynik(); w && w->prety) {
+                    prety_przed_doborem_ = werdykt_->prety();
+                    werdykt_->ustaw_prety(*w->prety);
+                }
                 akc_Cofnij_->setEnabled(true);
                 wpisz_zbrojenie(nowe);
             });
@@ -1062,6 +1068,7 @@ void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
 void Tfrm_rozuvoduz::Cofnij_Dobor_Click() {
     if (!przed_doborem_) return;
     const std::array<QString, kWarstwy + 1> przed = *przed_doborem_;
+    if (prety_przed_doborem_) werdykt_->ustaw_prety(*prety_przed_doborem_);
     porzuc_cofniecie();
     wpisz_zbrojenie(przed);
 }
@@ -1078,6 +1085,7 @@ void Tfrm_rozuvoduz::wpisz_zbrojenie(const std::array<QString, kWarstwy + 1>& te
 
 void Tfrm_rozuvoduz::porzuc_cofniecie() {
     przed_doborem_.reset();
+    prety_przed_doborem_.reset();
     if (akc_Cofnij_) akc_Cofnij_->setEnabled(false);
 }
 

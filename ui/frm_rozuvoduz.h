@@ -192,6 +192,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // The area texts a design applied replaced, while the fields still hold that design; set while
     // the window itself writes the areas, so that its own writing does not drop them.
     std::optional<std::array<QString, kWarstwy + 1>> przed_doborem_;
+    std::optional<UkladPretow> prety_przed_doborem_;  // the bars a design about both axes replaced
     bool wpisuje_zbrojenie_ = false;
     // The areas of layers 1 ... 5 into their fields, then the section calculated (and the design
     // point shown again if it was).
