@@ -1,7 +1,6 @@
 // Reading a whole file the user named.
 #include "plik.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +9,9 @@
 #include <cstring>
 
 #include "bledy.h"
+#include "plik_systemu.h"
 
 namespace roz {
-
-namespace {
 
 BladPliku blad_odczytu(const std::string& nazwa, int numer_bledu) {
     const std::string powod = std::strerror(numer_bledu);
@@ -25,15 +23,17 @@ BladPliku blad_odczytu(const std::string& nazwa, int numer_bledu) {
     return blad_pliku(nazwa, 0, "nie można odczytać pliku: " + po_polsku, "cannot read the file: " + powod);
 }
 
-BladPliku za_duzy(const std::string& nazwa) {
-    return blad_pliku(nazwa, 0, "plik za duży", "file too large");
-}
-
 // A FIFO, a device or a socket is refused before it is read (a FIFO with no writer would wait for
 // ever, a device may never end); a folder keeps the system's own words, which say what it is.
 void tylko_zwykly(const struct stat& opis, const std::string& nazwa) {
     if (S_ISDIR(opis.st_mode)) throw blad_odczytu(nazwa, EISDIR);
     if (!S_ISREG(opis.st_mode)) throw blad_pliku(nazwa, 0, "to nie jest zwykły plik", "not a regular file");
+}
+
+namespace {
+
+BladPliku za_duzy(const std::string& nazwa) {
+    return blad_pliku(nazwa, 0, "plik za duży", "file too large");
 }
 
 // Standard input as it comes, a pipe or a file, bounded all the same.
@@ -65,25 +65,10 @@ class Deskryptor {
 
 }  // namespace
 
-bool zmienil_sie_w_czasie_odczytu(const struct stat& przed, const struct stat& po, std::size_t przeczytane) {
-    return przed.st_size != po.st_size || przed.st_mtim.tv_sec != po.st_mtim.tv_sec ||
-           przed.st_mtim.tv_nsec != po.st_mtim.tv_nsec || static_cast<std::size_t>(po.st_size) != przeczytane;
-}
-
 std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::string& nazwa) {
     if (sciezka == kStandardoweWejscie) return czytaj_wejscie(nazwa);
-    // What the name leads to is looked at before it is opened, so that opening a device has no
-    // effect; the opened file is looked at again, in case the name was given to another meanwhile.
     struct stat opis {};
-    if (stat(sciezka.c_str(), &opis) != 0) throw blad_odczytu(nazwa, errno);
-    tylko_zwykly(opis, nazwa);
-    // Without blocking, so that not even a FIFO put in the file's place can hold the open.
-    const Deskryptor plik(open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (plik.fd() < 0) throw blad_odczytu(nazwa, errno);
-    if (fstat(plik.fd(), &opis) != 0) throw blad_odczytu(nazwa, errno);
-    tylko_zwykly(opis, nazwa);
-    const int flagi = fcntl(plik.fd(), F_GETFL);
-    if (flagi < 0 || fcntl(plik.fd(), F_SETFL, flagi & ~O_NONBLOCK) != 0) throw blad_odczytu(nazwa, errno);
+    const Deskryptor plik(otworz_zwykly_plik(sciezka, nazwa, opis));
     if (static_cast<std::size_t>(opis.st_size) > kNajwiekszyPlik) throw za_duzy(nazwa);
 
     // A file of known size is read into one block that never moves.

@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "bledy.h"
+#include "czcionki.h"
 #include "kombinacje.h"
 #include "liczby.h"
 #include "plik.h"
 #include "raport.h"
+#include "uruchom.h"
 #include "wiersz_polecen.h"
 #include "wsadowe.h"
 #include "zapis_atomowy.h"
@@ -121,6 +123,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char**
     // The fonts of the pages come with Qt's offscreen platform, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplikacja(argc, argv);
+    dolacz_czcionki();
     const Raport r(std::move(dane), p->stan);
     const QByteArray pdf = r.pdf();
     QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.raport)));
@@ -147,6 +150,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char**
 
 int main(int argc, char** argv) {
     using namespace roz;
+    przygotuj_konsole();
     // Standard error holds the program's own lines alone, not the toolkit's notes on its set-up.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const TOznacz_Jezyk j = jezyk_systemu();

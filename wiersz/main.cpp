@@ -8,12 +8,9 @@
 
 int main(int argc, char** argv) {
     // Started by its own name with a report to make, it hands that on as `rozuvoduz` would.
-    if (roz::polecenie_raportu(argc, argv)) {
-        roz::zastap_programem(roz::kProgramRaportu, argv);
-        return 2;
-    }
+    roz::przygotuj_konsole();
+    if (roz::polecenie_raportu(argc, argv)) return roz::zastap_programem(roz::kProgramRaportu, argv, 2);
     const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
     if (wywolanie.status) return *wywolanie.status;
-    roz::zastap_programem(roz::kProgramOkna, argv);
-    return 1;
+    return roz::zastap_programem(roz::kProgramOkna, argv, 1);
 }

@@ -1,8 +1,6 @@
 // What the batch modes share: reading and computing a section file, messages, files to write.
 #include "wsadowe.h"
 
-#include <sys/stat.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "plik.h"
 #include "rysunki.h"
+#include "uruchom.h"
 
 namespace roz {
 
@@ -95,11 +94,7 @@ void oblicz(Przekroj& p, const std::string& nazwa) {
 
 void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, const std::string& co_pl,
                     const std::string& co_en) {
-    struct stat w {
-    }, we{};
-    if (wejscie == kStandardoweWejscie || stat(wyjscie.c_str(), &w) != 0 || stat(wejscie.c_str(), &we) != 0)
-        return;
-    if (w.st_dev == we.st_dev && w.st_ino == we.st_ino)
+    if (wejscie != kStandardoweWejscie && ten_sam_plik(wyjscie, wejscie))
         throw blad_pliku(wyjscie, 0, "to jest plik przekroju, " + co_pl + " by go zastąpił; nic nie zapisano",
                          "it is the section file, " + co_en + " would replace it; nothing was written");
 }
