@@ -1,6 +1,8 @@
 // A build without Qt's SVG module: no SVG is offered, written or put on the clipboard.
 #include "obraz_svg.h"
 
+#include <QSize>
+
 namespace roz {
 
 bool jest_zapis_svg() {

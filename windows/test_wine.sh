@@ -136,7 +136,8 @@ export DISPLAY=:$((300 + $$ % 400))
 Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-okno_widoczne() { xdotool search --onlyvisible --name '^Rozuvoduz N-M' 2>/dev/null | head -1; }
+# The main window by its title; the About box shown at its first activation is "Rozuvoduz N-M".
+okno_widoczne() { xdotool search --onlyvisible --name '^Krzywa interakcji' 2>/dev/null | head -1; }
 czekaj_na() {  # $1: seconds; $2...: a command that prints something when the wait is over
   local t=$(($(date +%s) + $1)) w
   while (($(date +%s) < t)); do
@@ -164,8 +165,8 @@ okno() {  # $1: linux | windows; leaves the screenshot and the saved curve in $t
   fi
   dobrze "window ($strona): started"
   sleep 3
-  # The About box shown at the first activation.
-  xdotool mousemove 640 400 key Escape 2>/dev/null || true
+  # The About box shown at the first activation, which has the focus.
+  xdotool key Escape 2>/dev/null || true
   sleep 1
   id=$(okno_widoczne)
   xdotool windowfocus "$id" 2>/dev/null || true
@@ -278,16 +279,17 @@ if awk -v l="${mediany[0]}" -v w="${mediany[1]}" 'BEGIN { exit !(w <= 2 * l) }';
 else
   zle "--sprawdz under Wine slower than 2x Linux"
 fi
-# The window: from the launch to its visible main window, alternately, then closed.
+# The window: from the launch to its visible main window, alternately, then closed; each as users
+# start it: `rozuvoduz` on Linux, rozuvoduz-okno.exe (the Start menu's entry) on Windows.
 start_okna() {  # $1: linux | windows; prints the milliseconds
   local t0 t1 pid program=("$L")
-  [ "$1" = windows ] && program=(wine "$W")
+  [ "$1" = windows ] && program=(wine "$etap/rozuvoduz-okno.exe")
   t0=$(date +%s%N)
   (cd "$dane" && LANG=C.UTF-8 exec "${program[@]}" >/dev/null 2>&1) &
   pid=$!
   czekaj_na 60 okno_widoczne >/dev/null || true
   t1=$(date +%s%N)
-  xdotool search --name '^Rozuvoduz N-M' windowkill 2>/dev/null || true
+  xdotool search --name '^Krzywa interakcji' windowkill 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$1" = windows ] && { wine taskkill /f /im rozuvoduz-okno.exe >/dev/null 2>&1 || true; }
   echo $(((t1 - t0) / 1000000))
@@ -298,7 +300,6 @@ for ((k = 0; k < 9; k++)); do
   czasy_l+=("$(start_okna linux)")
   czasy_w+=("$(start_okna windows)")
 done
-mediana() { sort -n | sed -n "$((($# + 1) / 2))p"; }
 ml=$(printf '%s\n' "${czasy_l[@]}" | sort -n | sed -n 5p)
 mw=$(printf '%s\n' "${czasy_w[@]}" | sort -n | sed -n 5p)
 echo "     the window's start to its visible window: Linux median $ml ms, Wine median $mw ms, ratio" \
