@@ -1,10 +1,14 @@
 ; The installer of Rozuvoduz N-M for 64-bit Windows, made by scripts/windows:
-;   makensis -DWERSJA=2.1 -DKATALOG=<staged programs> -DPLIKI=<files.nsh> -DLICENCJA=<licence.txt>
-;            -DIKONA=<rozuvoduz.ico> -DWYNIK=<rozuvoduz-2.1-setup.exe> rozuvoduz.nsi
+;   makensis -DWERSJA=2.1 -DPLIKI=<files.nsh> -DLICENCJA=<licence.txt> -DIKONA=<rozuvoduz.ico>
+;            -DWYNIK=<rozuvoduz-2.1-setup.exe> rozuvoduz.nsi
+; (files.nsh: the staged files, File lines under PLIKI_INSTALUJ, Delete and RMDir lines under
+; PLIKI_ODINSTALUJ)
 ; It installs per machine into Program Files when it may (an administrator), per user otherwise
 ; (/CurrentUser asks for that), with a Start-menu entry, the .rnm file type opening in the window,
 ; and an uninstaller that removes exactly what was installed. /S installs without a word.
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program runs, and Wine runs it
+; without its 32-bit part.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
@@ -23,7 +27,6 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${NAZWA} ${WERSJA}"
 OutFile "${WYNIK}"
@@ -54,14 +57,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 The Rozuvoduz N-M devel
 
 LangString OPIS_TYPU ${LANG_POLISH} "Przekrój Rozuvoduz N-M"
 LangString OPIS_TYPU ${LANG_ENGLISH} "Rozuvoduz N-M section"
-LangString TYLKO_64 ${LANG_POLISH} "Rozuvoduz N-M działa tylko w 64-bitowym systemie Windows."
-LangString TYLKO_64 ${LANG_ENGLISH} "Rozuvoduz N-M runs on 64-bit Windows only."
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "$(TYLKO_64)" /SD IDOK
-    Abort
-  ${EndIf}
   SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd

@@ -49,12 +49,11 @@ source bench/przekroj_domyslny.sh >"$dane/przekroj.rnm"
 { cat "$dane/przekroj.rnm"; printf '[slup]\nl0 = 6\n'; } >"$dane/slup.rnm"
 cp "$dane/przekroj.rnm" "$dane/przekrój żółwia.rnm"
 sed 's/^a5 = .*/a5 = 3,5/' "$dane/przekroj.rnm" >"$dane/zly.rnm"
-sed 's/^b = .*/b = 0,20/; s/^h = .*/h = 0,20/' "$dane/przekroj.rnm" >"$dane/maly.rnm"
 awk 'BEGIN { print "Nazwa; NEd [kN]; MEd [kNm]"
   for (i = 0; i < 40; i++) printf "K%d; %d,%d; %d\n", i + 1, i % 97 * 80 - 800, i % 10, i % 89 * 10 - 440 }' \
   >"$dane/kombinacje.csv"
 printf 'K1; 1500; 150\nK2; 900; -220\n' >"$dane/lekkie.csv"
-printf 'K1; 9000; 150\nK2; 900; -220\n' >"$dane/ciezkie.csv"
+printf 'K1; 12000; 150\nK2; 900; -220\n' >"$dane/ciezkie.csv"  # beyond As,max
 sed 's/$/\r/' "$dane/kombinacje.csv" >"$dane/crlf.csv"
 printf 'Słup północny; 1500; 150\nŻuraw; 900; -220\n' | iconv -f UTF-8 -t CP1250 >"$dane/cp1250.csv"
 
@@ -117,7 +116,7 @@ przypadek raport "" "" --raport raport.pdf slup.rnm kombinacje.csv
 przypadek raport_pl "" pl --raport raport.pdf przekroj.rnm lekkie.csv
 przypadek dobierz "" "" --dobierz przekroj.rnm lekkie.csv
 przypadek dobierz_zapisz "" "" --dobierz --warstwy 1,5 --zapisz nowy.rnm slup.rnm kombinacje.csv
-przypadek dobierz_za_maly "" "" --dobierz maly.rnm ciezkie.csv
+przypadek dobierz_za_maly "" "" --dobierz przekroj.rnm ciezkie.csv
 # Errors, each with its exit status.
 przypadek blad_bez_przekroju "" "" --sprawdz
 przypadek blad_nieznana_opcja "" pl --nieznana
@@ -148,15 +147,21 @@ czekaj_na() {  # $1: seconds; $2...: a command that prints something when the wa
 }
 # The diagram's box in the window's client area (ui/frm_rozuvoduz.cpp: the panel at 340,2, the
 # picture 1 px inside it, 546 × 518 at the window's first size).
+# Under Wine the window runs as on a Windows machine without the fonts: in a Wine prefix of its
+# own that sees none of this machine's fonts (an empty font configuration), so that DejaVu Sans
+# and Liberation Sans can come only from the program's folder.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$tmp/bez_czcionek.conf"
 okno() {  # $1: linux | windows; leaves the screenshot and the saved curve in $tmp/okno_$1
   local strona=$1 d=$tmp/okno_$1 id pid
   mkdir -p "$d"
-  local krzywa=$d/krzywa.txt program=("$L")
+  local krzywa=$d/krzywa.txt program=("$L") srodowisko=(LANG=C.UTF-8)
   if [ "$strona" = windows ]; then
     program=(wine "$W")
-    krzywa=$(winepath -w "$d/krzywa.txt")
+    srodowisko+=(WINEPREFIX="$tmp/wine-bez-czcionek" FONTCONFIG_FILE="$tmp/bez_czcionek.conf")
+    env "${srodowisko[@]}" wineboot -i >/dev/null 2>&1 || true
+    krzywa=$(env "${srodowisko[@]}" winepath -w "$d/krzywa.txt")
   fi
-  (cd "$d" && LANG=C.UTF-8 exec "${program[@]}" >"$d/out" 2>"$d/err") &
+  (cd "$d" && exec env "${srodowisko[@]}" "${program[@]}" >"$d/out" 2>"$d/err") &
   pid=$!
   if ! id=$(czekaj_na 60 okno_widoczne); then
     zle "window ($strona): no window within 60 s"
@@ -176,10 +181,14 @@ okno() {  # $1: linux | windows; leaves the screenshot and the saved curve in $t
   eval "$(xdotool getwindowgeometry --shell "$id")"
   import -window root "$d/ekran.png"
   convert-im6.q16 "$d/ekran.png" -crop "546x518+$((X + 341))+$((Y + 3))" +repage "$d/wykres.png"
-  # A computed diagram is more than the white box and its frame: its colours count.
-  local kolory
-  kolory=$(convert-im6.q16 "$d/wykres.png" -unique-colors txt:- | grep -c '^[0-9]')
-  if ((kolory > 4)); then dobrze "window ($strona): F9 drew the diagram ($kolory colours)"; else zle "window ($strona): no diagram after F9 ($kolory colours)"; fi
+  # Before F9 the box is white; the grid, the labels and the curve are thousands of dark pixels.
+  local ciemne
+  ciemne=$(convert-im6.q16 "$d/wykres.png" -colorspace gray -threshold 50% -format '%[fx:round((1-mean)*w*h)]' info:)
+  if ((ciemne > 2000)); then
+    dobrze "window ($strona): F9 drew the diagram ($ciemne dark pixels)"
+  else
+    zle "window ($strona): no diagram after F9 ($ciemne dark pixels)"
+  fi
   xdotool key ctrl+e
   sleep 3
   xdotool type --delay 20 "$krzywa"
@@ -202,6 +211,7 @@ okno() {  # $1: linux | windows; leaves the screenshot and the saved curve in $t
 }
 okno linux
 okno windows
+WINEPREFIX="$tmp/wine-bez-czcionek" wineserver -k 2>/dev/null || true
 if [ -s "$tmp/okno_linux/krzywa.txt" ] && cmp -s "$tmp/okno_linux/krzywa.txt" "$tmp/okno_windows/krzywa.txt"; then
   dobrze "window: the saved curve is the Linux build's, byte for byte"
 else
@@ -265,6 +275,7 @@ fi
 
 # --- 4. The times --------------------------------------------------------------------------------
 krok "4. the times, Linux and Wine side by side"
+wineserver -w
 wineserver -p  # kept running, as it is on a desktop: each run does not pay for its start
 awk 'BEGIN { print "Nazwa; NEd [kN]; MEd [kNm]"
   for (i = 0; i < 100000; i++) printf "K%d; %d,%d; %d\n", i + 1, i % 97 * 80 - 800, i % 10, i % 89 * 10 - 440 }' \
