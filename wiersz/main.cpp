@@ -2,7 +2,8 @@
 // the window, and it runs the batch modes (--sprawdz, --eksport), the help and the version with Qt
 // Core at most loaded. A command line that asks for the window after all (a section file after
 // "--") is handed on to the window's program, and one with --raport to the report's program in
-// output/, which draws with fonts: this one stays Qt Core only.
+// output/, which draws with fonts: this one stays Qt Core only. On Windows, which has no call
+// that puts a program in a process's place, this program is `rozuvoduz` itself (CMakeLists.txt).
 #include "uruchom.h"
 #include "wiersz_polecen.h"
 
