@@ -7,6 +7,7 @@
 //   fck = 50
 //   ...            (fyd, Es, gamma_C, b, h, a1 ... a5, A1 ... A5, NEd, MEd, skok_N, skok_M)
 //   alfa_cc = 0,85          (optional, 1 when absent)
+//   netto = tak             (optional, tak/nie: the net concrete section; absent: nie, the gross one)
 //   [slup]                  (optional: the member and the minimum eccentricity)
 //   l0 = 6                  (empty or absent: the section alone)
 //   fi_ef = 1,5
@@ -14,6 +15,7 @@
 //   c = 10
 //   ei =                    (empty or absent: l0/400)
 //   e0 = tak                (tak/nie; absent: tak)
+//   element = sciana        (slup/sciana: a column or a wall; absent: slup)
 //   [opis]                  (optional: what a calculation report names the section by)
 //   projekt = Hala magazynowa
 //   element = Słup S1
@@ -21,7 +23,7 @@
 //   [kombinacje]
 //   K1; 1500; 150
 //
-// Every one of the 21 keys of [przekroj] but alfa_cc once, in any order; blanks around keys and
+// Every one of the 21 keys of [przekroj] but alfa_cc and netto once, in any order; blanks around keys and
 // texts are not part of them, and a text with blanks at its ends is written between double
 // quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
@@ -54,6 +56,7 @@ struct PlikPrzekroju {
     int model = 1;                               // the radio button: concrete model 1, 2 or 3
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
     double alfa_cc = 1;                          // αcc, 0 < αcc ≤ 1
+    bool netto = false;                          // the net concrete section (Formularz::netto)
     DaneSlupa slup;                              // the member data and the minimum eccentricity
     OpisPrzekroju opis;                          // the report's title block
     std::vector<Kombinacja> kombinacje;
@@ -72,6 +75,7 @@ class FormularzPliku : public Formularz {
     std::string tekst(Pole pole) const override { return p_.teksty[static_cast<std::size_t>(pole)]; }
     bool model_wybrany(int model) const override { return model == p_.model; }
     double alfa_cc() const override { return p_.alfa_cc; }
+    bool netto() const override { return p_.netto; }
 
   private:
     const PlikPrzekroju& p_;
@@ -93,8 +97,9 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // line) throws one BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
-// The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, the [slup]
-// part (all six keys) only when the member data are not the defaults, the [opis] part (its three
+// The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, netto only
+// when tak, the [slup] part (its six keys, and element for a wall) only when the member data are
+// not the defaults, the [opis] part (its three
 // keys) only when one of them is not empty, the [kombinacje] part only when there are
 // combinations, their numbers written exactly (the shortest text that reads back to the same
 // double, with the process-wide decimal separator). Reading it gives back every text, the model,

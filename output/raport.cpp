@@ -141,7 +141,7 @@ constexpr double kOdstepKomorki = 3;  // points between a cell's text and its ru
 
 // ---- the rows of the combinations' table ----
 
-WybraneKombinacje kombinacje_w_tabeli(const std::vector<OcenaObciazenia>& oceny) {
+WybraneKombinacje kombinacje_w_tabeli(std::span<const OcenaObciazenia> oceny) {
     WybraneKombinacje w;
     const std::size_t n = oceny.size();
     if (n <= kPelnaTabela) {
@@ -171,65 +171,43 @@ struct Raport::Stan {
     DaneRaportu d;
     const StanObliczen& stan;
     FormularzPliku formularz{d.przekroj};
-    SprawdzenieSlupa sprawdzenie;
+    // The section under its loads, as every front end judges it: the design point and every
+    // combination, the governing load, the limits and the warnings.
+    OcenaPrzekroju ocena;
+    const SprawdzenieSlupa& sprawdzenie = ocena.sprawdzenie();
     PunktNM punkt{};  // the design point as typed
-    OcenaObciazenia ocena_punktu;
-    std::vector<OcenaObciazenia> oceny;
+    const OcenaObciazenia& ocena_punktu = ocena.oceny().front();
+    std::span<const OcenaObciazenia> oceny = std::span(ocena.oceny()).subspan(1);  // the combinations'
+    // The governing load when it is a combination, as an index among them.
     std::optional<std::size_t> decydujaca;
-    std::optional<GraniceZbrojenia> granice;
+    const std::optional<GraniceZbrojenia>& granice = ocena.granice();
 
     Stan(DaneRaportu dane, const StanObliczen& s)
         : d(std::move(dane)),
           stan(s),
-          sprawdzenie(s, d.przekroj.model, d.przekroj.slup),
-          punkt{liczba_pola(formularz, Pole::Mom), liczba_pola(formularz, Pole::Sil)},
-          ocena_punktu(sprawdzenie.ocen(punkt.N, punkt.M)),
-          oceny(sprawdzenie.ocen(d.przekroj.kombinacje)),
-          decydujaca(roz::decydujaca(oceny)) {
-        double NEd_max = punkt.N;
-        for (const Kombinacja& k : d.przekroj.kombinacje)
-            NEd_max = std::max(NEd_max, k.NEd);
-        granice = granice_zbrojenia(sprawdzenie.przekroj(), NEd_max);
+          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, d.przekroj.kombinacje)),
+          punkt{s.moment, s.sila} {
+        if (const auto i = ocena.decydujaca(); i && *i > 0) decydujaca = *i - 1;
     }
 
     QString T(const char* polski, const char* angielski) const {
         return QString::fromUtf8(d.jezyk == en ? angielski : polski);
     }
-    std::vector<std::string> ostrzezenia() const;
+    // The result's warnings, then its notes on the empty cells of MRd±.
+    std::vector<std::string> ostrzezenia() const {
+        std::vector<std::string> t = ocena.ostrzezenia(d.jezyk), u = ocena.uwagi(d.jezyk);
+        t.insert(t.end(), u.begin(), u.end());
+        return t;
+    }
 };
-
-std::vector<std::string> Raport::Stan::ostrzezenia() const {
-    std::vector<std::string> t;
-    if (auto b = sprawdzenie.brak_werdyktu(d.jezyk)) t.push_back(std::move(*b));
-    if (granice)
-        for (std::string& o : ostrzezenia_zbrojenia(*granice))
-            t.push_back(std::move(o));
-    if (!ocena_punktu.werdykt.mrd)
-        t.push_back(d.jezyk == en ? "⚠ (NEd, MEd): NEd beyond the curve's range of N, no MRd±"
-                                  : "⚠ (NEd, MEd): NEd poza zakresem N krzywej, brak MRd±");
-    std::size_t poza = 0;
-    for (const OcenaObciazenia& o : oceny)
-        poza += !o.werdykt.mrd;
-    if (poza)
-        t.push_back(std::to_string(poza) + (d.jezyk == en
-                                                ? " ⚠ combination(s) with NEd beyond the curve's range of N"
-                                                : " ⚠ kombinacji z NEd poza zakresem N krzywej"));
-    return t;
-}
 
 Raport::Raport(DaneRaportu dane, const StanObliczen& stan)
     : s_(std::make_unique<Stan>(std::move(dane), stan)) {}
 
 Raport::~Raport() = default;
 
-bool Raport::ustalony() const {
-    return s_->sprawdzenie.werdykt_dany();
-}
-
-bool Raport::przeniesione() const {
-    if (!s_->ocena_punktu.werdykt.nosnosc) return false;
-    return std::all_of(s_->oceny.begin(), s_->oceny.end(),
-                       [](const OcenaObciazenia& o) { return o.werdykt.nosnosc; });
+const OcenaPrzekroju& Raport::ocena() const {
+    return s_->ocena;
 }
 
 QString Raport::tytul() const {
@@ -476,6 +454,18 @@ void Uklad::dane() {
         {T("Warstwa", "Layer"), QStringLiteral("ai [m]"), QStringLiteral("Ai [cm²]"),
          QStringLiteral("d₁ [m]"), QStringLiteral("d₂ [m]")},
         warstwy, 8));
+    lewa.push_back(blok_akapitu(
+        (p.netto ? T("Przekrój netto: beton wyparty przez pręty odjęty (siła warstwy (σs − σc)·Ai).",
+                     "Net section: the concrete the bars displace deducted (a layer's force (σs − σc)·Ai).")
+                 : T("Przekrój brutto: pola prętów nie odjęte od betonu.",
+                     "Gross section: the bars' areas not deducted from the concrete.")) +
+            QLatin1Char(' ') +
+            (p.slup.element == Element::Sciana
+                 ? T("Element: ściana, granice zbrojenia pionowego 9.6.2.",
+                     "Member: a wall, limits of the vertical reinforcement 9.6.2.")
+                 : T("Element: słup, granice zbrojenia 9.5.2.",
+                     "Member: a column, reinforcement limits 9.5.2.")),
+        L, 8, Qt::black, false));
     lewa.push_back({8, {}});
 
     const DaneSlupa& d = p.slup;
@@ -580,10 +570,17 @@ void Uklad::pochodne() {
               QStringLiteral("6.1(4)"));
     if (const auto& g = s_.granice) {
         dodaj(QStringLiteral("As = ΣAi"), cm2(g->As), QStringLiteral("cm²"), QString());
-        dodaj(QStringLiteral("As,min = max(0,10·NEd/fyd; 0,002·Ac)"), cm2(g->As_min), QStringLiteral("cm²"),
-              QStringLiteral("9.5.2(2)"));
-        dodaj(QStringLiteral("As,max = 0,04·Ac"), cm2(g->As_max), QStringLiteral("cm²"),
-              QStringLiteral("9.5.2(3)"));
+        if (g->element == Element::Sciana) {
+            dodaj(QStringLiteral("As,vmin = 0,002·Ac"), cm2(g->As_min), QStringLiteral("cm²"),
+                  QStringLiteral("9.6.2(1)"));
+            dodaj(QStringLiteral("As,vmax = 0,04·Ac"), cm2(g->As_max), QStringLiteral("cm²"),
+                  QStringLiteral("9.6.2(1)"));
+        } else {
+            dodaj(QStringLiteral("As,min = max(0,10·NEd/fyd; 0,002·Ac)"), cm2(g->As_min),
+                  QStringLiteral("cm²"), QStringLiteral("9.5.2(2)"));
+            dodaj(QStringLiteral("As,max = 0,04·Ac"), cm2(g->As_max), QStringLiteral("cm²"),
+                  QStringLiteral("9.5.2(3)"));
+        }
     }
     const std::vector<Kolumna> k = {{200}, {90, Qt::AlignRight}, {50}, {kSzer - 340}};
     tabela(k, {T("Wielkość", "Quantity"), T("Wartość", "Value"), T("Jedn.", "Unit"), T("Klauzula", "Clause")},
@@ -829,26 +826,18 @@ void Uklad::werdykt() {
                8.5);
     odstep(6);
     // The whole verdict in one line, large: every load judged, or the reason there is none.
-    if (const auto powod = s.sprawdzenie.brak_werdyktu(s.d.jezyk)) {
-        akapit(q(*powod), 11, kKolorOstrzezenia, true);
+    if (!s.ocena.werdykt_dany()) {
+        akapit(q(s.ocena.ostrzezenia(s.d.jezyk).front()), 11, kKolorOstrzezenia, true);
         return;
     }
-    bool nosnosc = s.ocena_punktu.werdykt.nosnosc;
+    const bool nosnosc = s.ocena.przeniesione();
     std::size_t nie = 0;
     for (const OcenaObciazenia& o : s.oceny)
         nie += !o.werdykt.nosnosc;
-    nosnosc = nosnosc && nie == 0;
     QString t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
                         : T("✘ nośność przekroczona", "✘ capacity exceeded");
     if (!s.oceny.empty()) {
-        // Polish counts: 1 kombinacja, 2–4 (not 12–14) kombinacje, otherwise kombinacji.
-        const std::size_t n = s.oceny.size();
-        const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-        const QString ile = s_.d.jezyk == en ? (n == 1 ? QStringLiteral("1 combination")
-                                                       : QStringLiteral("%1 combinations").arg(n))
-                            : n == 1         ? QStringLiteral("1 kombinacja")
-                            : kilka          ? QStringLiteral("%1 kombinacje").arg(n)
-                                             : QStringLiteral("%1 kombinacji").arg(n);
+        const QString ile = q(ile_kombinacji(s.oceny.size(), s_.d.jezyk));
         t += (s_.d.jezyk == en ? QStringLiteral(" — design point and %1, not carried: %2")
                                : QStringLiteral(" — punkt projektowy i %1, nieprzeniesionych: %2"))
                  .arg(ile)
@@ -922,10 +911,16 @@ void Uklad::ostrzezenia() {
     naglowek(T("Ostrzeżenia", "Warnings"));
     const std::vector<std::string> o = s_.ostrzezenia();
     if (o.empty()) {
-        akapit(T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.5.2.",
-                 "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within the "
-                 "limits of 9.5.2."),
-               9);
+        const bool sciana = s_.d.przekroj.slup.element == Element::Sciana;
+        akapit(
+            sciana
+                ? T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.6.2.",
+                    "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within "
+                    "the limits of 9.6.2.")
+                : T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.5.2.",
+                    "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within "
+                    "the limits of 9.5.2."),
+            9);
         return;
     }
     QStringList linie;

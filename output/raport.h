@@ -11,12 +11,14 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "plik_przekroju.h"
 #include "slup.h"
 
@@ -47,7 +49,7 @@ struct WybraneKombinacje {
 // The rows of the combinations' table by the rule above. η ranks the loads; one without η (a
 // section without tension capacity) ranks below every η, and the first of equal ones first. Every
 // load not carried (Werdykt::nosnosc false) is shown, also one outside the model's range.
-WybraneKombinacje kombinacje_w_tabeli(const std::vector<OcenaObciazenia>& oceny);
+WybraneKombinacje kombinacje_w_tabeli(std::span<const OcenaObciazenia> oceny);
 
 // One report: the section computed in `stan` (from dane.przekroj's texts) and every load judged
 // on it, the design point (NEd, MEd of the texts) and each combination. A load that cannot be
@@ -57,10 +59,8 @@ class Raport {
     Raport(DaneRaportu dane, const StanObliczen& stan);
     ~Raport();
 
-    // A verdict is given: fck lies within the concrete model's range.
-    bool ustalony() const;
-    // The design point and every combination are carried.
-    bool przeniesione() const;
+    // The section under its loads: the verdict, the governing load, the warnings.
+    const OcenaPrzekroju& ocena() const;
 
     // Paints every page on `urzadzenie`, an A4 portrait page of any resolution (a PDF writer, a
     // printer), and returns how many there were. Throws BladDwujezyczny when the device cannot

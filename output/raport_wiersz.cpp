@@ -137,12 +137,10 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char**
     if (p->plik.wiersz_naglowka_kombinacji)
         zglos(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
     if (naglowek_dodanych) zglos(*naglowek_dodanych);
-    if (!r.ustalony()) {
-        const SprawdzenieSlupa s(p->stan, p->plik.model, p->plik.slup);
-        if (const auto powod = s.brak_werdyktu(j)) zglos(*powod);
-        return kBladWiersza;
-    }
-    return r.przeniesione() ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
+    // Every warning the pages hold, as --sprawdz says them; the status is the result's.
+    for (const std::string& t : r.ocena().ostrzezenia(j))
+        zglos(t);
+    return static_cast<int>(r.ocena().stan());
 }
 
 }  // namespace

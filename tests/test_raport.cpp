@@ -138,8 +138,8 @@ class Raporty : public ::testing::Test {
                 w.rozmiar = linia.section(QLatin1Char(':'), 1).trimmed();
         }
         w.czcionki = wyjscie_programu(QStringLiteral("pdffonts"), {pdf});
-        w.ustalony = r.ustalony();
-        w.przeniesione = r.przeniesione();
+        w.ustalony = r.ocena().werdykt_dany();
+        w.przeniesione = r.ocena().przeniesione();
         return w;
     }
     QTemporaryDir katalog;
