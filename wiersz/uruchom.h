@@ -1,13 +1,9 @@
 // Putting one of the program's own programs in this process's place: `rozuvoduz` hands the window
 // to rozuvoduz-okno, the report to rozuvoduz-raport and the rest of the command line to
-// rozuvoduz-wiersz. Plain C and POSIX, so that the
-// program users start needs no library of its own beyond the C library.
+// rozuvoduz-wiersz. Plain C and the system's own calls (system_wiersza.h), so that the program
+// users start needs no library of its own beyond the C library.
 #pragma once
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
