@@ -8,6 +8,9 @@
 //   ...            (fyd, Es, gamma_C, b, h, a1 ... a5, A1 ... A5, NEd, MEd, skok_N, skok_M)
 //   alfa_cc = 0,85          (optional, 1 when absent)
 //   netto = tak             (optional, tak/nie: the net concrete section; absent: nie, the gross one)
+//   a_b = 0,05              (optional: the bars in plan, prety.h; the side cover [m])
+//   n1 = 3                  (optional, with fi1: layer 1's bars, their count and diameter [mm];
+//   fi1 = 20                 likewise n2 ... n5, fi2 ... fi5)
 //   [slup]                  (optional: the member and the minimum eccentricity)
 //   l0 = 6                  (empty or absent: the section alone)
 //   fi_ef = 1,5
@@ -29,8 +32,10 @@
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
 // as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else
 // in a line with content is an error; UTF-16 and lines ending in CR alone are refused as a whole);
-// a UTF-8 byte-order mark is dropped. alfa_cc and the numbers of [slup] are numbers as the
-// window's fields read them (a decimal comma), each key at most once.
+// a UTF-8 byte-order mark is dropped. alfa_cc, a_b, fi1 ... fi5 and the numbers of [slup] are
+// numbers as the window's fields read them (a decimal comma), n1 ... n5 counts in digits, each key
+// at most once. A layer that gives its bars has the bars' area: its A must agree with them
+// (sprawdz_pole_warstwy), and reading puts the bars' exact area in its text.
 #pragma once
 
 #include <array>
@@ -40,6 +45,7 @@
 
 #include "formularz.h"
 #include "kombinacje.h"
+#include "prety.h"
 #include "slup.h"
 
 namespace roz {
@@ -57,6 +63,7 @@ struct PlikPrzekroju {
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
     double alfa_cc = 1;                          // αcc, 0 < αcc ≤ 1
     bool netto = false;                          // the net concrete section (Formularz::netto)
+    UkladPretow prety;                           // the bars in plan, where the layers give them
     DaneSlupa slup;                              // the member data and the minimum eccentricity
     OpisPrzekroju opis;                          // the report's title block
     std::vector<Kombinacja> kombinacje;
@@ -81,6 +88,11 @@ class FormularzPliku : public Formularz {
     const PlikPrzekroju& p_;
 };
 
+// Layer j's area field set to `tekst` (a design's area, say): the layer's bars are dropped unless
+// they still agree with it (sprawdz_pole_warstwy), so that the section never holds bars that say
+// another area than the one it computes with.
+void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst);
+
 // The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...
 std::string_view klucz_pola(Pole pole);
 
@@ -93,20 +105,23 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // such a file (not UTF-8, a line outside the parts, an unknown part or key, a
 // part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
 // window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup] that is not a number or
-// refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or nie, a bad combination
-// line) throws one BladPliku naming the file, the line and what is wrong, in both languages.
+// refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or nie, a layer's n without
+// its fi or the other way round, bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an area
+// that disagrees with its layer's bars, a bad combination line) throws one BladPliku naming the
+// file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, netto only
-// when tak, the [slup] part (its six keys, and element for a wall) only when the member data are
-// not the defaults, the [opis] part (its three
+// when tak, a_b and the bars' keys only where given (and the area of a layer with bars written from
+// them), the [slup] part (its six keys, and element for a wall) only when the member data are not
+// the defaults, the [opis] part (its three
 // keys) only when one of them is not empty, the [kombinacje] part only when there are
 // combinations, their numbers written exactly (the shortest text that reads back to the same
 // double, with the process-wide decimal separator). Reading it gives back every text, the model,
 // the description and the combinations exactly. What no file can hold throws BladDwujezyczny: a
 // model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a
 // combination name that is empty, has blanks at its ends, holds ';' or a line break, or starts
-// with '#', or forces that are not finite.
+// with '#', or forces that are not finite, bars that a file could not be read with.
 std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
 
 }  // namespace roz
