@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cmath>
 #include <cstring>
 
 #include "bledy.h"
@@ -36,17 +37,36 @@ BladPliku za_duzy(const std::string& nazwa) {
     return blad_pliku(nazwa, 0, "plik za duży", "file too large");
 }
 
-// Standard input as it comes, a pipe or a file, bounded all the same.
+// Standard input as it comes, a pipe, a terminal or a file, bounded all the same. Read with read(),
+// which returns what there is: at a terminal the first end of input (Ctrl-D) ends it, as it ends
+// `cat`; fread would ask again after the short read and wait for a second one.
 std::string czytaj_wejscie(const std::string& nazwa) {
     std::string bajty;
     char bufor[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(bufor, 1, sizeof bufor, stdin)) > 0) {
-        bajty.append(bufor, n);
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, bufor, sizeof bufor);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw blad_odczytu(nazwa, errno);
+        if (n == 0) break;
+        bajty.append(bufor, static_cast<std::size_t>(n));
         if (bajty.size() > kNajwiekszyPlik) throw za_duzy(nazwa);
     }
-    if (std::ferror(stdin)) throw blad_odczytu(nazwa, errno);
     return bajty;
+}
+
+// A file another program is still writing ends where its writer has got to, often inside a line
+// ("157" cut to "1"). A last line with no end in a file changed within the last two seconds is
+// refused as one that may not be whole yet; a line end proves nothing, but a number cut short can no
+// longer be read as a smaller one.
+void niedokonczony(int fd, const struct stat& opis, std::string_view bajty, const std::string& nazwa) {
+    if (bajty.empty() || bajty.back() == '\n') return;
+    if (std::abs(sekundy_od_zmiany(fd, opis)) >= kCzasZapisu) return;
+    const int nr = 1 + static_cast<int>(std::count(bajty.begin(), bajty.end(), '\n'));
+    throw blad_pliku(nazwa, nr,
+                     "wiersz bez końca w pliku zmienionym przed chwilą: plik może być jeszcze zapisywany; "
+                     "spróbuj ponownie, gdy będzie cały",
+                     "a line without an end in a file changed a moment ago: the file may still be being "
+                     "written; try again when it is whole");
 }
 
 class Deskryptor {
@@ -66,7 +86,14 @@ class Deskryptor {
 }  // namespace
 
 std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::string& nazwa) {
-    if (sciezka == kStandardoweWejscie) return czytaj_wejscie(nazwa);
+    if (sciezka == kStandardoweWejscie) {
+        std::string bajty = czytaj_wejscie(nazwa);
+        // A file the shell gave as standard input may be one still being written too.
+        struct stat opis {};
+        if (fstat(STDIN_FILENO, &opis) == 0 && S_ISREG(opis.st_mode))
+            niedokonczony(STDIN_FILENO, opis, bajty, nazwa);
+        return bajty;
+    }
     struct stat opis {};
     const Deskryptor plik(otworz_zwykly_plik(sciezka, nazwa, opis));
     if (static_cast<std::size_t>(opis.st_size) > kNajwiekszyPlik) throw za_duzy(nazwa);
@@ -88,6 +115,7 @@ std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::strin
     if (fstat(plik.fd(), &po) != 0) throw blad_odczytu(nazwa, errno);
     if (zmienil_sie_w_czasie_odczytu(opis, po, bajty.size()))
         throw blad_pliku(nazwa, 0, "plik zmienił się w czasie odczytu", "the file changed while it was read");
+    niedokonczony(plik.fd(), po, bajty, nazwa);
     return bajty;
 }
 

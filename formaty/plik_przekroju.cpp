@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "bledy.h"
 #include "kodowanie.h"
@@ -38,8 +39,12 @@ constexpr std::array<std::string_view, 3> kKluczeOpisu = {"projekt", "element", 
 std::string& tekst_opisu(OpisPrzekroju& o, std::size_t i) {
     return i == 0 ? o.projekt : i == 1 ? o.element : o.autor;
 }
-// The keys of [slup], in the order they are written; element only for a wall.
-constexpr std::array<std::string_view, 7> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0", "element"};
+// The keys of [slup], in the order they are written; element, usztywniony and elementy only where
+// they are not the defaults.
+constexpr std::array<std::string_view, 9> kKluczeSlupa = {"l0", "fi_ef",   "rm",          "c",       "ei",
+                                                          "e0", "element", "usztywniony", "elementy"};
+static_assert(kKluczeSlupa.size() == std::tuple_size_v<decltype(PlikPrzekroju::wiersze_slupa)>,
+              "a line for every key of [slup]");
 constexpr std::string_view kTak = "tak", kNie = "nie";
 constexpr std::string_view kSlup = "slup", kSciana = "sciana";
 
@@ -80,6 +85,17 @@ std::size_t dlugosc_utf16(std::string_view t) {
     return n;
 }
 
+// A text longer than a field of the window holds would be cut there, and another section computed
+// (or, of [opis], a title block of megabytes laid out): refused, not cut.
+void nie_dluzszy_niz_pole(std::string_view wartosc, const std::string& plik, int nr, std::string_view linia) {
+    if (dlugosc_utf16(wartosc) <= static_cast<std::size_t>(kNajdluzszyTekstPola)) return;
+    throw blad_wiersza(
+        plik, nr, linia,
+        "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) + " znaków, które mieści pole okna",
+        "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
+            " characters a field of the window holds");
+}
+
 bool ma_koniec_wiersza(std::string_view t) {
     return t.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -100,12 +116,39 @@ double liczba_klucza(const std::string& plik, int nr, std::string_view linia, co
     }
 }
 
+// "S1, S2, S7*": the names of elements, each with at least one character and no ';' (a trailing
+// '*' matches any ending).
+std::vector<std::string> elementy(std::string_view wartosc, const std::string& plik, int nr,
+                                  std::string_view linia) {
+    std::vector<std::string> e;
+    if (wartosc.empty()) return e;
+    for (;;) {
+        const std::size_t przecinek = wartosc.find(',');
+        const std::string_view n = bez_odstepow(wartosc.substr(0, przecinek));
+        if (n.empty() || n.find(';') != std::string_view::npos)
+            throw blad_wiersza(plik, nr, linia, "elementy: nazwy po przecinku, bez pustych i bez „;”",
+                               "elementy: names separated by commas, none empty and none with “;”");
+        e.emplace_back(n);
+        if (przecinek == std::string_view::npos) return e;
+        wartosc.remove_prefix(przecinek + 1);
+    }
+}
+
 // One line "key = value" of [slup] into the member data.
-void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view wartosc, const std::string& plik,
+void klucz_slupa(PlikPrzekroju& p, std::string_view klucz, std::string_view wartosc, const std::string& plik,
                  int nr, std::string_view linia) {
+    DaneSlupa& slup = p.slup;
     const std::string k(klucz);
     if (klucz == "e0") {
         slup.e0 = tak_albo_nie(klucz, wartosc, plik, nr, linia);
+        return;
+    }
+    if (klucz == "usztywniony") {
+        slup.usztywniony = tak_albo_nie(klucz, wartosc, plik, nr, linia);
+        return;
+    }
+    if (klucz == "elementy") {
+        p.elementy = elementy(wartosc, plik, nr, linia);
         return;
     }
     if (klucz == "element") {
@@ -137,6 +180,18 @@ void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view warto
     } catch (const Blad& e) {
         throw blad_wiersza(plik, nr, linia, e.komunikat(pl), e.komunikat(en));
     }
+}
+
+std::string elementy_tekst(const std::vector<std::string>& e) {
+    std::string t;
+    for (const std::string& n : e) {
+        if (n.empty() || bez_odstepow(n) != n || n.find_first_of(";,\r\n") != std::string::npos ||
+            pierwszy_blad_utf8(n) != std::string_view::npos)
+            throw BladDwujezyczny("elementu „" + skrot(n) + "” nie da się zapisać w pliku",
+                                  "the element “" + skrot(n) + "” cannot be written to the file");
+        t += (t.empty() ? "" : ", ") + n;
+    }
+    return t;
 }
 
 // A count of bars: digits alone, as the file writes it.
@@ -202,7 +257,7 @@ std::string pole_z_pretow(const std::string& tekst_A, int j, const PretyWarstwy&
 bool domyslne(const DaneSlupa& s) {
     const DaneSlupa d;
     return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0 &&
-           s.element == d.element;
+           s.element == d.element && s.usztywniony == d.usztywniony;
 }
 
 }  // namespace
@@ -221,6 +276,13 @@ void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst) {
 
 std::string_view klucz_pola(Pole pole) {
     return kKlucze[static_cast<std::size_t>(pole)];
+}
+
+int wiersz_klucza_slupa(const PlikPrzekroju& p, std::string_view klucz) {
+    const auto k = std::find(kKluczeSlupa.begin(), kKluczeSlupa.end(), klucz);
+    const int nr =
+        k == kKluczeSlupa.end() ? 0 : p.wiersze_slupa[static_cast<std::size_t>(k - kKluczeSlupa.begin())];
+    return nr ? nr : p.wiersz_slupa;
 }
 
 bool ma_czesc_przekroju(std::string_view bajty) {
@@ -242,10 +304,11 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     PlikPrzekroju p;
     enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
-    int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
+    int wiersz_przekroju = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
+    int& wiersz_slupa = p.wiersz_slupa;
     int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0;
     std::array<int, kWarstwy + 1> wiersz_n{}, wiersz_fi{};
-    std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
+    std::array<int, kKluczeSlupa.size()>& wiersze_kluczy_slupa = p.wiersze_slupa;
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
     CzytnikKombinacji czytnik(plik);
@@ -294,7 +357,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         int* gdzie = nullptr;
         if (czesc == Czesc::Slup) {
             if (klucz_s != kKluczeSlupa.end())
-                gdzie = &wiersz_klucza_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
+                gdzie = &wiersze_kluczy_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
         } else if (czesc == Czesc::Opis) {
             if (klucz_o != kKluczeOpisu.end())
                 gdzie = &wiersz_klucza_opisu[static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())];
@@ -320,8 +383,9 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                 "key “" + k + "” repeated, first on line " + std::to_string(*gdzie));
         *gdzie = nr;
         if (czesc == Czesc::Slup) {
-            klucz_slupa(p.slup, klucz, wartosc, plik, nr, linia);
+            klucz_slupa(p, klucz, wartosc, plik, nr, linia);
         } else if (czesc == Czesc::Opis) {
+            nie_dluzszy_niz_pole(wartosc, plik, nr, linia);
             tekst_opisu(p.opis, static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())) =
                 std::string(wartosc);
         } else if (gdzie == &wiersz_alfa_cc) {
@@ -341,13 +405,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         } else if (pole == kKlucze.end()) {
             klucz_pretow(p.prety, klucz, wartosc, plik, nr, linia);
         } else {
-            // The window would cut a longer text to what its field holds, and compute another section.
-            if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstPola))
-                throw blad_wiersza(plik, nr, linia,
-                                   "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) +
-                                       " znaków, które mieści pole okna",
-                                   "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
-                                       " characters a field of the window holds");
+            nie_dluzszy_niz_pole(wartosc, plik, nr, linia);
             p.teksty[static_cast<std::size_t>(pole - kKlucze.begin())] = std::string(wartosc);
         }
     }
@@ -366,13 +424,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     if (wiersz_slupa) {
         try {
             sprawdz_dane_slupa(p.slup);
-        } catch (const Blad& e) {
-            int nr = wiersz_slupa;
-            for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
-                if (wiersz_klucza_slupa[i] &&
-                    e.komunikat(pl).starts_with(std::string(kKluczeSlupa[i]) + " = "))
-                    nr = wiersz_klucza_slupa[i];
-            throw blad_pliku(plik, nr, e.komunikat(pl), e.komunikat(en));
+        } catch (const BladDanychSlupa& e) {
+            throw blad_pliku(plik, wiersz_klucza_slupa(p, e.klucz()), e.komunikat(pl), e.komunikat(en));
         }
     }
     // A layer's bars are its count and its diameter together, and they agree with its area.
@@ -394,7 +447,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         }
     }
     p.kombinacje = std::move(czytnik.kombinacje());
-    p.wiersz_naglowka_kombinacji = czytnik.wiersz_naglowka();
+    p.naglowek_kombinacji = czytnik.naglowek();
     return p;
 }
 
@@ -436,7 +489,7 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
             t += std::string(kKluczeN[j]) + " = " + std::to_string(w->n) + "\n";
             t += std::string(kKluczeFi[j]) + " = " + format_dokladny(w->fi) + "\n";
         }
-    if (!domyslne(p.slup)) {
+    if (!domyslne(p.slup) || !p.elementy.empty()) {
         sprawdz_dane_slupa(p.slup);
         const DaneSlupa& d = p.slup;
         const std::string wartosci[] = {liczba_albo_nic(d.l0),
@@ -445,13 +498,18 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
                                         format_dokladny(d.c),
                                         liczba_albo_nic(d.ei),
                                         std::string(d.e0 ? kTak : kNie),
-                                        std::string(d.element == Element::Sciana ? kSciana : kSlup)};
+                                        std::string(d.element == Element::Sciana ? kSciana : kSlup),
+                                        std::string(d.usztywniony ? kTak : kNie),
+                                        elementy_tekst(p.elementy)};
         static_assert(std::size(wartosci) == kKluczeSlupa.size());
         t += kCzescSlupa;
         t += "\n";
         for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i) {
-            // A column, the default, is left unsaid: files written before walls stay as they were.
+            // A braced column of no elements, the default, is left unsaid: files written before
+            // these keys stay as they were.
             if (kKluczeSlupa[i] == "element" && d.element == Element::Slup) continue;
+            if (kKluczeSlupa[i] == "usztywniony" && d.usztywniony) continue;
+            if (kKluczeSlupa[i] == "elementy" && p.elementy.empty()) continue;
             t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
         }
     }
@@ -475,18 +533,14 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
 
     t += kCzescKombinacji;
     t += "\n";
-    for (const Kombinacja& k : p.kombinacje) {
-        const std::string& n = k.nazwa;
-        if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos || ma_koniec_wiersza(n) ||
-            n.front() == '#' || pierwszy_blad_utf8(n) != std::string_view::npos)
-            throw BladDwujezyczny("nazwy kombinacji „" + skrot(n) + "” nie da się zapisać w pliku",
-                                  "the combination name “" + skrot(n) + "” cannot be written to the file");
-        if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
-            throw BladDwujezyczny("siły kombinacji „" + skrot(n) + "” nie są liczbami skończonymi",
-                                  "the forces of the combination “" + skrot(n) + "” are not finite numbers");
-        t += n + "; " + format_dokladny(k.NEd) + "; " + format_dokladny(k.MEd) + "\n";
-    }
-    return t;
+    return t + tekst_kombinacji(p.kombinacje);
+}
+
+bool obejmuje(const std::vector<std::string>& elementy, std::string_view element) {
+    return std::any_of(elementy.begin(), elementy.end(), [&](const std::string& e) {
+        return e.ends_with('*') ? element.starts_with(std::string_view(e).substr(0, e.size() - 1))
+                                : element == e;
+    });
 }
 
 }  // namespace roz

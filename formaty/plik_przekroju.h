@@ -19,6 +19,8 @@
 //   ei =                    (empty or absent: l0/400)
 //   e0 = tak                (tak/nie; absent: tak)
 //   element = sciana        (slup/sciana: a column or a wall; absent: slup)
+//   usztywniony = nie       (tak/nie: a braced member or not; absent: tak)
+//   elementy = S1, S2, S7*  (the elements of a forces file the section is for; a trailing * any ending)
 //   [opis]                  (optional: what a calculation report names the section by)
 //   projekt = Hala magazynowa
 //   element = Słup S1
@@ -30,8 +32,8 @@
 // texts are not part of them, and a text with blanks at its ends is written between double
 // quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
-// as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else
-// in a line with content is an error; UTF-16 and lines ending in CR alone are refused as a whole);
+// as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else,
+// in a comment too, is an error; UTF-16 and lines ending in CR alone are refused as a whole);
 // a UTF-8 byte-order mark is dropped. alfa_cc, a_b, fi1 ... fi5 and the numbers of [slup] are
 // numbers as the window's fields read them (a decimal comma), n1 ... n5 counts in digits, each key
 // at most once. A layer that gives its bars has the bars' area: its A must agree with them
@@ -70,9 +72,19 @@ struct PlikPrzekroju {
     // The line of each field's key in the file read, from 1, so that an error in a text can be
     // traced to its line; all 0 for a section not read from a file.
     std::array<int, kLiczbaPol> wiersze{};
-    // The line of the [kombinacje] part skipped as its header, 0 for none.
-    int wiersz_naglowka_kombinacji = 0;
+    // The header of the [kombinacje] part, where it has one.
+    NaglowekKombinacji naglowek_kombinacji;
+    // The elements of a forces file this section is for ([slup] elementy), as patterns.
+    std::vector<std::string> elementy;
+    // The line of each key of [slup] read, in the order l0, fi_ef, rm, c, ei, e0, element,
+    // usztywniony, elementy; 0 for a key not in the file. See wiersz_klucza_slupa.
+    std::array<int, 9> wiersze_slupa{};
+    int wiersz_slupa = 0;  // of the [slup] line itself
 };
+
+// The line a message about the member datum `klucz` ("l0", "fi_ef", …) points at: its key's line,
+// or the [slup] part's when the key is not in the file; 0 for a section not read from a file.
+int wiersz_klucza_slupa(const PlikPrzekroju& p, std::string_view klucz);
 
 // The form the calculation reads, filled from a section file: its texts and its model. It
 // refers to the file's contents, which must outlive it.
@@ -96,6 +108,10 @@ void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst);
 // The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...
 std::string_view klucz_pola(Pole pole);
 
+// Whether `element` is one of `elementy`: a name equal, or beginning with what stands before a
+// trailing '*'.
+bool obejmuje(const std::vector<std::string>& elementy, std::string_view element);
+
 // Whether some line of the bytes, blanks aside, is "[przekroj]": what tells a section file from a
 // combinations file (whose lines never read so) when a name could stand for either. Never throws:
 // the bytes are only looked at, not read as either kind of file.
@@ -103,12 +119,12 @@ bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside the parts, an unknown part or key, a
-// part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
-// window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup] that is not a number or
-// refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or nie, a layer's n without
-// its fi or the other way round, bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an area
-// that disagrees with its layer's bars, a bad combination line) throws one BladPliku naming the
-// file, the line and what is wrong, in both languages.
+// part or key twice, a missing key, a model other than 1, 2 or 3, a text (of a field or of [opis])
+// longer than a field of the window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup]
+// that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
+// nie, a layer's n without its fi or the other way round, bars refused by sprawdz_prety_warstwy or
+// sprawdz_a_b, an area that disagrees with its layer's bars, a bad combination line) throws one
+// BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, netto only

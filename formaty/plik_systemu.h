@@ -1,7 +1,7 @@
-// Opening a file the user named, which each system does its own way: posix/plik_systemu.cpp
-// (Linux) or windows/plik_systemu.cpp, whichever the build compiles. The reading itself, and the
-// check that the file did not change meanwhile (zmienil_sie_w_czasie_odczytu, plik.h, defined
-// there too), are plik.cpp's.
+// Opening a file the user named and the time of its last change, which each system gives its own
+// way: posix/plik_systemu.cpp (Linux) or windows/plik_systemu.cpp, whichever the build compiles.
+// The reading itself is plik.cpp's; the check that the file did not change meanwhile
+// (zmienil_sie_w_czasie_odczytu, plik.h) is defined in the system's file too.
 #pragma once
 
 #include <string>
@@ -21,5 +21,10 @@ void tylko_zwykly(const struct stat& opis, const std::string& nazwa);
 // its status in `opis`. Anything else is refused without waiting for it; throws BladPliku naming
 // it as `nazwa`.
 int otworz_zwykly_plik(const std::string& sciezka, const std::string& nazwa, struct stat& opis);
+
+// How many seconds ago the file open on `fd`, of status `opis`, was last changed (less than 0 when
+// its time lies ahead of the clock): to the nanosecond on Linux, from the status; to the system's
+// 100 ns on Windows, from the open file's handle, since its status keeps whole seconds.
+double sekundy_od_zmiany(int fd, const struct stat& opis);
 
 }  // namespace roz

@@ -94,18 +94,19 @@ std::string pomoc(TOznacz_Jezyk j) {
            "od „pl”, inaczej po angielsku. Więcej: rozuvoduz --help\n";
 }
 
-int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char** argv) {
+int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
     nazwa_do_zapisu(polecenie.raport);
-    nie_na_wejscie(polecenie.raport, polecenie.pliki[0], "raport", "the report");
+    nie_na_wejscie(polecenie.raport, przekroj_i_kombinacje(polecenie.pliki), "raport", "the report");
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     std::vector<Kombinacja> dodane;
-    std::optional<std::string> naglowek_dodanych;
+    std::vector<std::string> o_naglowkach = o_naglowku(nazwa, p->plik.naglowek_kombinacji, j);
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
-        int naglowek = 0;
+        NaglowekKombinacji naglowek;
         dodane = wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
-        if (naglowek) naglowek_dodanych = naglowek_pominiety(nazwa_kombinacji, naglowek, j);
+        for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
+            o_naglowkach.push_back(std::move(t));
     }
     oblicz(*p, nazwa);
 
@@ -120,9 +121,14 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char**
     dane.data = QDate::currentDate();
     dane.jezyk = j;
 
-    // The fonts of the pages come with Qt's offscreen platform, whatever the environment names.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
+    // The fonts of the pages come with Qt's offscreen platform, whatever the environment names. The
+    // toolkit takes its own options (-platform, -display, …) from the arguments it is given, and
+    // the user's names of files are not for it ("-- -platform xcb"): it gets the program's name and
+    // the platform alone.
+    char opcja_platformy[] = "-platform", platforma[] = "offscreen";
+    char* argumenty_qt[] = {program, opcja_platformy, platforma, nullptr};
+    int liczba_argumentow_qt = 3;
+    QGuiApplication aplikacja(liczba_argumentow_qt, argumenty_qt);
     dolacz_czcionki();
     const Raport r(std::move(dane), p->stan);
     const QByteArray pdf = r.pdf();
@@ -134,9 +140,8 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, int& argc, char**
     } catch (const Blad& e) {
         throw blad_pliku(polecenie.raport, 0, e.komunikat(pl), e.komunikat(en));
     }
-    if (p->plik.wiersz_naglowka_kombinacji)
-        zglos(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
-    if (naglowek_dodanych) zglos(*naglowek_dodanych);
+    for (const std::string& t : o_naglowkach)
+        zglos(t);
     // Every warning the pages hold, as --sprawdz says them; the status is the result's.
     for (const std::string& t : r.ocena().ostrzezenia(j))
         zglos(t);
@@ -162,7 +167,7 @@ int main(int argc, char** argv) {
                        ? kNosnoscWystarczajaca
                        : kBladWiersza;
         }
-        return raport(p, j, argc, argv);
+        return raport(p, j, argv[0]);
     } catch (const Blad& e) {
         zglos(e.komunikat(j));
     } catch (const std::exception& e) {

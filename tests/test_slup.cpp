@@ -4,6 +4,7 @@
 // range. Every number is derived by hand beside its case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -345,6 +346,122 @@ TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
     EXPECT_GT(*sam.werdykt.eta, *krzywa.eta(2300, -46));
 }
 
+// Published worked example A, a braced column given its end moments: 300 × 300, C30/37, αcc =
+// 0.85, γC = 1.5 (fcd = 17 MPa), fyd = 434.8 MPa, 4 φ25 as two layers of 9.82 cm² at d2 = 47.5
+// mm, l0 = 3.23 m, NEd = 1500 kN, Mtop = −40 kNm, Mbottom = +45 kNm.
+//   M02 = 45 (bottom), M01 = −40, rm = −40/45 = −0.889, C = 1.7 + 0.889 = 2.589 (5.8.3.1(1));
+//   λ = 3.23/(0.3/√12) = 37.30; n = 1500/(0.09·17000) = 0.9804, ω = 19.64e-4·434800/1530 = 0.5581,
+//   B = √2.1162 = 1.4547, A = 0.7: λlim = 20·0.7·1.4547·2.589/√0.9804 = 53.3 > λ, not slender.
+//   ei = 3.23/400 = 8.075 mm, NEd·ei = 12.11 kNm; e0 = 20 mm, NEd·e0 = 30 kNm.
+//   Bottom: 45 + 12.11 = 57.11 kNm governs (the example: M02 = 57.1, MEd = 57.1 kNm).
+//   Mid-height: M0e = max(0.6·45 − 0.4·40, 0.4·45) = 18 kNm (5.8.8.2(2)), + 12.11 = 30.11 kNm.
+TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
+    const Przekroj a = {"30",
+                        "1,5",
+                        "0,30",
+                        "0,30",
+                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                        {"9,82", "0", "0", "0", "9,82"},
+                        0.85};
+    okno[Pole::Fyd] = "434,8";
+    const StanObliczen& st = oblicz(a);
+    DaneSlupa slup;
+    slup.l0 = 3.23;
+    Kombinacja k{"A", 1500, 0, 1};
+    k.M_gora = -40;
+    k.M_dol = 45;
+    const std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_slupa(st), slup, k);
+    ASSERT_FALSE(punkty.empty());
+    const PunktOceniany& p0 = punkty.front();
+    ASSERT_TRUE(p0.slup && p0.konce);
+    EXPECT_EQ(p0.konce->M02, 45);
+    EXPECT_EQ(p0.konce->M01, -40);
+    EXPECT_NEAR(p0.konce->rm, -0.8889, 5e-5);
+    EXPECT_NEAR(*p0.konce->M0e, 18, 1e-12);
+    EXPECT_NEAR(p0.slup->C, 2.589, 5e-4);
+    EXPECT_NEAR(p0.slup->lambda, 37.30, 0.005);
+    EXPECT_NEAR(p0.slup->lambda_lim, 53.3, 0.05);
+    for (const PunktOceniany& p : punkty)
+        EXPECT_FALSE(p.smukly());
+    const SprawdzenieSlupa s(st, 1, slup);
+    const OcenaObciazenia o = s.ocen(k);
+    EXPECT_EQ(o.punkt.przekroj_preta, PrzekrojPreta::Dol);
+    EXPECT_NEAR(o.punkt.MEd, 57.11, 0.005);
+    EXPECT_EQ(o.punkt.M, 45);
+    // Mid-height judged at M0e + NEd·ei, not governing.
+    const auto srodek = std::find_if(punkty.begin(), punkty.end(), [](const PunktOceniany& p) {
+        return p.przekroj_preta == PrzekrojPreta::Srodek;
+    });
+    ASSERT_NE(srodek, punkty.end());
+    EXPECT_NEAR(srodek->MEd, 30.11, 0.005);
+    EXPECT_EQ(uwagi_punktu(o.punkt, pl), "dół, M01 = -40,0 kNm, M02 = 45,0 kNm, M0e = 18,0 kNm, ei = 8,1 mm");
+    EXPECT_EQ(uwagi_punktu(o.punkt, en).substr(0, 6), "bottom");
+
+    // The same column 4 m long (λ = 46.2), the end moments ±60 kNm. Bent in single curvature
+    // (rm = 1, C = 0.7, λlim = 20·0.7·1.4547·0.7/0.9902 = 14.4) it is slender: mid-height takes
+    // M0e = 60 + NEd·ei = 60 + 15 kNm and M2, beyond what the section carries. In double
+    // curvature (rm = −1, C = 2.7, λlim = 55.5) it is not: the ends govern at 60 + 15 = 75 kNm.
+    slup.l0 = 4;
+    const SprawdzenieSlupa dlugi(st, 1, slup);
+    Kombinacja pojedyncza{"K1", 1500, 0, 1}, podwojna{"K2", 1500, 0, 2};
+    pojedyncza.M_gora = 60;
+    pojedyncza.M_dol = 60;
+    podwojna.M_gora = -60;
+    podwojna.M_dol = 60;
+    const OcenaObciazenia o1 = dlugi.ocen(pojedyncza), o2 = dlugi.ocen(podwojna);
+    EXPECT_NEAR(o1.punkt.slup->lambda_lim, 14.4, 0.05);
+    EXPECT_NEAR(o2.punkt.slup->lambda_lim, 55.5, 0.05);
+    EXPECT_EQ(o1.punkt.przekroj_preta, PrzekrojPreta::Srodek);
+    ASSERT_TRUE(o1.punkt.smukly());
+    EXPECT_NEAR(o1.punkt.MEd, 75 + o1.punkt.drugi_rzad->M2, 1e-9);
+    EXPECT_FALSE(o1.werdykt.nosnosc);
+    EXPECT_NE(o2.punkt.przekroj_preta, PrzekrojPreta::Srodek);
+    EXPECT_FALSE(o2.punkt.smukly());
+    EXPECT_NEAR(std::abs(o2.punkt.MEd), 75, 1e-9);
+    EXPECT_TRUE(o2.werdykt.nosnosc);
+
+    // rm typed for the member as well as end moments per combination: refused.
+    slup.rm = -0.5;
+    EXPECT_THROW(sprawdz_obciazenia(slup, {k}), BladDwujezyczny);
+}
+
+// An unbraced cantilever, 2 m high, l0 = 2·2 = 4 m: rm = 1 (5.8.3.1(1)), C = 0.7, and the base, whose
+// first-order moment is the larger, takes the imperfection and M2; the top (M = 0) is judged at the
+// minimum eccentricity, without M2. The section of example A, NEd = 1000 kN, Mbase = 30 kNm:
+// ei = 4/400 = 10 mm, NEd·ei = 10 kNm, so the base is judged at 30 + 10 + M2.
+TEST_F(Slup, AnUnbracedCantileverCarriesM2AtItsBase) {
+    const Przekroj a = {"30",
+                        "1,5",
+                        "0,30",
+                        "0,30",
+                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                        {"9,82", "0", "0", "0", "9,82"},
+                        0.85};
+    okno[Pole::Fyd] = "434,8";
+    const StanObliczen& st = oblicz(a);
+    DaneSlupa slup;
+    slup.l0 = 4;
+    slup.usztywniony = false;
+    Kombinacja k{"W", 1000, 0, 1};
+    k.M_gora = 0;
+    k.M_dol = 30;
+    const OcenaObciazenia o = SprawdzenieSlupa(st, 1, slup).ocen(k);
+    EXPECT_EQ(o.punkt.przekroj_preta, PrzekrojPreta::Dol);
+    ASSERT_TRUE(o.punkt.konce);
+    EXPECT_EQ(o.punkt.konce->rm, 1);
+    EXPECT_FALSE(o.punkt.konce->M0e);
+    EXPECT_NEAR(o.punkt.slup->C, 0.7, 1e-15);
+    ASSERT_TRUE(o.punkt.smukly());
+    EXPECT_NEAR(o.punkt.MEd, 40 + o.punkt.drugi_rzad->M2, 1e-9);
+    for (const PunktOceniany& p : punkty_obciazenia(przekroj_slupa(st), slup, k))
+        if (p.przekroj_preta == PrzekrojPreta::Gora) {
+            EXPECT_FALSE(p.smukly());
+        }
+    // rm typed for an unbraced member is refused: it is 1.
+    slup.rm = 0.5;
+    EXPECT_THROW(sprawdz_dane_slupa(slup), BladDwujezyczny);
+}
+
 // 5.8.8.3(2): d = h/2 + is, is the radius of gyration of the layers' areas about mid-height
 // (y = a − 0.2 m), on three 400 × 400 sections, slender at l0 = 10 m.
 TEST_F(Slup, EffectiveDepthFromTheRadiusOfGyrationOfTheLayers) {
@@ -557,6 +674,75 @@ TEST_F(Slup, FaultsEndWithAnError) {
     EXPECT_EQ(blad(st, bez_l0, 2000, 20, pl), "no error");
 }
 
+// Member data with which no load could be judged on the section are refused once, when it is
+// computed, naming the value to blame: the worked check's section (N_max from its curve, the whole
+// section at 1,75 ‰: 0,16·19 833 + 12,06e-4·350 000 = 3 595 kN; 1/r0 = 2,175e-3/(0,45·0,352) =
+// 0,0137 1/m) with one
+// value taken far out. What overflows at N_max: λ = l0/i and l0² (l0), l0²/c (c), NEd·ei (ei), and
+// with Kφ = 1 + β·φef (β = 0,1786 at λ = 51,96) NEd·e2 (φef). Values that stay finite are left to
+// the verdict (ei = 1e300: NEd·ei = 3,6e303 kNm is merely not carried).
+TEST_F(Slup, MemberDataNoLoadCanBeJudgedWithAreRefusedWithTheSection) {
+    const StanObliczen& st = oblicz(kPrzyklad);
+    double N_max = 0;
+    for (const ZakresGalezi& z : zakres_galezi(st))
+        N_max = std::max(N_max, z.n_max);
+    EXPECT_NEAR(N_max, 0.16 * 0.85 * 35 / 1.5 * 1000 + 12.06e-4 * 350000, 1e-6);
+    auto z = [](auto zmiana) {
+        DaneSlupa d = dane_przykladu(10);
+        zmiana(d);
+        return d;
+    };
+    const struct {
+        DaneSlupa slup;
+        const char* klucz;  // empty: accepted
+        const char *polski, *angielski;
+    } przypadki[] = {
+        {dane_przykladu(10), "", "", ""},
+        {DaneSlupa{}, "", "", ""},
+        {z([](DaneSlupa& d) { d.l0 = 1e308; }), "l0", "l0 = 1E308 m: nadmiar zmiennoprzecinkowy",
+         "l0 = 1E308 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.l0 = 1e160; }), "l0", "l0 = 1E160 m: nadmiar zmiennoprzecinkowy",
+         "l0 = 1E160 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.c = 1e-308; }), "c", "c = 1E-308: nadmiar zmiennoprzecinkowy",
+         "c = 1E-308: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.ei = 1e308; }), "ei", "ei = 1E308 m: nadmiar zmiennoprzecinkowy",
+         "ei = 1E308 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.ei = 1e300; }), "", "", ""},
+        {z([](DaneSlupa& d) { d.fi_ef = 1e308; }), "fi_ef", "fi_ef = 1E308: nadmiar zmiennoprzecinkowy",
+         "fi_ef = 1E308: Floating point overflow"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.angielski);
+        try {
+            sprawdz_slup_na_przekroju(przekroj_slupa(st), p.slup, N_max);
+            EXPECT_STREQ(p.klucz, "");
+        } catch (const BladDanychSlupa& e) {
+            EXPECT_EQ(e.klucz(), p.klucz);
+            EXPECT_EQ(e.komunikat(pl), p.polski);
+            EXPECT_EQ(e.komunikat(en), p.angielski);
+        }
+    }
+
+    // No reinforcement at all: d = h/2 + is of the nominal curvature has no is. Refused for any
+    // member with a length; l0 = 0 is never slender.
+    Przekroj bez_stali = kPrzyklad;
+    bez_stali.A = {"0", "0", "0", "0", "0"};
+    oblicz(bez_stali);
+    try {
+        sprawdz_slup_na_przekroju(przekroj_slupa(*s), dane_przykladu(10), N_max);
+        ADD_FAILURE() << "accepted";
+    } catch (const BladDanychSlupa& e) {
+        EXPECT_EQ(e.klucz(), "l0");
+        EXPECT_EQ(e.komunikat(en),
+                  "l0 = 6 m: no reinforcement for the slenderness check (d = h/2 + is, 5.8.8.3(2))");
+        EXPECT_EQ(e.komunikat(pl),
+                  "l0 = 6 m: brak zbrojenia do sprawdzenia smukłości (d = h/2 + is, 5.8.8.3(2))");
+    }
+    DaneSlupa zerowa = dane_przykladu(10);
+    zerowa.l0 = 0;
+    EXPECT_NO_THROW(sprawdz_slup_na_przekroju(przekroj_slupa(*s), zerowa, N_max));
+}
+
 // The faults of the section under member data: concrete of no strength (n = NEd/(Ac·0)), no
 // reinforcement once slender (is² = 0/0), h = 0 (λ = l0/0). The same sections are judged without
 // the step that fails.
@@ -589,7 +775,7 @@ TEST_F(Slup, FaultsOfTheSection) {
 }
 
 // αcc of 3.1.6(1) scales fcd for every model: 0,85 with γC = 1,5 is the same section as γC =
-// 1,5/0,85 with αcc = 1, to the last few bits of the curve; outside 0 < αcc ≤ 1 it is refused
+// 1,5/0,85 with αcc = 1, to the last few bits of the curve; outside 0,5 ≤ αcc ≤ 1 it is refused
 // before anything is computed.
 TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
     for (int model : {1, 2, 3}) {
@@ -610,7 +796,7 @@ TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
         }
     }
     okno.model = 1;
-    for (double zla : {0.0, -0.85, 1.2, std::nan("")}) {
+    for (double zla : {0.0, -0.85, 0.4999, 1e-320, 1.2, std::nan("")}) {
         SCOPED_TRACE(zla);
         Przekroj p = kPrzyklad;
         p.alfa_cc = zla;
@@ -619,12 +805,15 @@ TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
             oblicz(p);
             ADD_FAILURE() << "accepted";
         } catch (const Blad& e) {
-            EXPECT_TRUE(e.komunikat(pl).ends_with(": współczynnik αcc poza zakresem 0 < αcc ≤ 1"))
+            EXPECT_TRUE(e.komunikat(pl).ends_with(": współczynnik αcc poza zakresem 0,5 ≤ αcc ≤ 1"))
                 << e.komunikat(pl);
             EXPECT_TRUE(e.komunikat(pl).starts_with("alfa_cc = ")) << e.komunikat(pl);
         }
         EXPECT_FALSE(s->obliczone);
     }
+    Przekroj najmniejsze = kPrzyklad;  // the bound itself
+    najmniejsze.alfa_cc = 0.5;
+    EXPECT_NEAR(oblicz(najmniejsze).fcd, 35 * 0.5 / 1.5 * 1000, 1e-9);
 }
 
 // 9.5.2 on a 400 × 400 section with two layers, fyd = 435 MPa: As,min = max(0.10·NEd,max/fyd,

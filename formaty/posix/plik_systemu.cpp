@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 #include "plik.h"
 
@@ -35,6 +36,13 @@ int otworz_zwykly_plik(const std::string& sciezka, const std::string& nazwa, str
 bool zmienil_sie_w_czasie_odczytu(const struct stat& przed, const struct stat& po, std::size_t przeczytane) {
     return przed.st_size != po.st_size || przed.st_mtim.tv_sec != po.st_mtim.tv_sec ||
            przed.st_mtim.tv_nsec != po.st_mtim.tv_nsec || static_cast<std::size_t>(po.st_size) != przeczytane;
+}
+
+double sekundy_od_zmiany(int /*fd: the status says it*/, const struct stat& opis) {
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME, &teraz);
+    return static_cast<double>(teraz.tv_sec - opis.st_mtim.tv_sec) +
+           static_cast<double>(teraz.tv_nsec - opis.st_mtim.tv_nsec) * 1e-9;
 }
 
 }  // namespace roz

@@ -6,8 +6,11 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <ctime>
 
 #include "plik.h"
 
@@ -30,6 +33,20 @@ int otworz_zwykly_plik(const std::string& sciezka, const std::string& nazwa, str
 bool zmienil_sie_w_czasie_odczytu(const struct stat& przed, const struct stat& po, std::size_t przeczytane) {
     return przed.st_size != po.st_size || przed.st_mtime != po.st_mtime ||
            static_cast<std::size_t>(po.st_size) != przeczytane;
+}
+
+double sekundy_od_zmiany(int fd, const struct stat& opis) {
+    const auto uchwyt = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    FILETIME zmiana{}, teraz{};
+    if (uchwyt == INVALID_HANDLE_VALUE || !GetFileTime(uchwyt, nullptr, nullptr, &zmiana))
+        return std::difftime(std::time(nullptr), opis.st_mtime);  // whole seconds, better than none
+    GetSystemTimeAsFileTime(&teraz);
+    // Both count 100 ns since 1601.
+    const auto setki_ns = [](const FILETIME& t) {
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                                         t.dwLowDateTime);
+    };
+    return static_cast<double>(setki_ns(teraz) - setki_ns(zmiana)) * 1e-7;
 }
 
 }  // namespace roz

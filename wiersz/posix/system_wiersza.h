@@ -1,12 +1,10 @@
 // What the command line's room does the POSIX way (Linux): putting a program in this one's place,
-// whether a display answers, the console, whether two names lead to one file. windows/system_wiersza.h
+// the console, whether two names lead to one file. windows/system_wiersza.h
 // does the same on Windows; the build puts one of the two folders on the include path. Included
 // through uruchom.h; inline, and what `rozuvoduz` itself uses needs the C library alone.
 #pragma once
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,46 +69,27 @@ inline int zastap_programem(const ProgramSkladowy& p, char** argv, int status_bl
     return status_bledu;
 }
 
-inline bool gniazdo_odpowiada(const std::string& sciezka, bool abstrakcyjne) {
-    sockaddr_un adres{};
-    adres.sun_family = AF_UNIX;
-    const std::size_t przesuniecie = abstrakcyjne ? 1 : 0;  // an abstract name starts with a NUL
-    if (sciezka.size() + przesuniecie >= sizeof adres.sun_path) return false;
-    std::memcpy(adres.sun_path + przesuniecie, sciezka.data(), sciezka.size());
-    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0) return false;
-    const auto dlugosc =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + przesuniecie + sciezka.size());
-    const bool ok = connect(s, reinterpret_cast<const sockaddr*>(&adres), dlugosc) == 0;
-    close(s);
-    return ok;
+namespace szczegoly_posix {
+
+// Whether the file at `nazwa` exists and is the one `opis` describes (the same device and inode).
+inline bool ten_sam(const std::string& nazwa, const struct stat& opis) {
+    struct stat o {};
+    return stat(nazwa.c_str(), &o) == 0 && o.st_dev == opis.st_dev && o.st_ino == opis.st_ino;
 }
 
-// A local X display (":N") must answer on its socket and a Wayland socket must exist; a remote X
-// display, or a platform chosen by name, is left to the toolkit.
-inline bool jest_ekran() {
-    if (std::getenv("QT_QPA_PLATFORM") != nullptr) return true;
-    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && *wayland != '\0') {
-        const char* katalog = std::getenv("XDG_RUNTIME_DIR");
-        const std::string gniazdo =
-            wayland[0] == '/' ? std::string(wayland) : std::string(katalog ? katalog : "") + "/" + wayland;
-        if (access(gniazdo.c_str(), F_OK) == 0) return true;
-    }
-    const char* x = std::getenv("DISPLAY");
-    if (x == nullptr || *x == '\0') return false;
-    const std::string ekran(x);
-    if (ekran[0] != ':') return true;
-    const std::string numer = ekran.substr(1, ekran.find('.', 1) - 1);
-    const std::string sciezka = "/tmp/.X11-unix/X" + numer;
-    return gniazdo_odpowiada(sciezka, true) || gniazdo_odpowiada(sciezka, false);
-}
+}  // namespace szczegoly_posix
 
 // Whether two names lead to one file (the same device and inode), both existing.
 inline bool ten_sam_plik(const std::string& a, const std::string& b) {
-    struct stat sa {
-    }, sb{};
-    if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat sb {};
+    return stat(b.c_str(), &sb) == 0 && szczegoly_posix::ten_sam(a, sb);
+}
+
+// Whether `nazwa` leads to the file open as standard input (descriptor 0): the shell's
+// redirection, or a name of it such as /dev/stdin.
+inline bool to_plik_wejscia(const std::string& nazwa) {
+    struct stat wejscie {};
+    return fstat(STDIN_FILENO, &wejscie) == 0 && szczegoly_posix::ten_sam(nazwa, wejscie);
 }
 
 }  // namespace roz

@@ -1,5 +1,5 @@
 // What the command line's room does the Windows way: starting a program in this one's place, the
-// display, the console, whether two names lead to one file. posix/system_wiersza.h does the same
+// console, whether two names lead to one file. posix/system_wiersza.h does the same
 // on Linux; the build puts one of the two folders on the include path. Included through
 // uruchom.h; inline, and what `rozuvoduz` itself uses needs the C library and the system alone.
 //
@@ -162,29 +162,46 @@ inline int zastap_programem(const ProgramSkladowy& p, char** /*argv: the same li
     return status_bledu;
 }
 
-// A Windows session always has its desktop: the window's program never lacks a display.
-inline bool jest_ekran() {
-    return true;
+namespace szczegoly_windows {
+
+// The volume and the file index of the file open on `h`, which tell a file apart on its system.
+inline bool opis_pliku(HANDLE h, BY_HANDLE_FILE_INFORMATION& o) {
+    return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &o) != 0;
 }
+
+inline bool opis_pliku(const std::string& nazwa, BY_HANDLE_FILE_INFORMATION& o) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, nazwa.c_str(), -1, nullptr, 0);
+    if (n <= 0) return false;
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, nazwa.c_str(), -1, w.data(), n);
+    const HANDLE h = CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool ok = opis_pliku(h, o);
+    CloseHandle(h);
+    return ok;
+}
+
+inline bool ten_sam(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+}  // namespace szczegoly_windows
 
 // Whether two names lead to one file (the same volume and file index), both existing.
 inline bool ten_sam_plik(const std::string& a, const std::string& b) {
-    auto opis = [](const std::string& nazwa, BY_HANDLE_FILE_INFORMATION& o) {
-        const int n = MultiByteToWideChar(CP_UTF8, 0, nazwa.c_str(), -1, nullptr, 0);
-        if (n <= 0) return false;
-        std::wstring w(static_cast<std::size_t>(n), L'\0');
-        MultiByteToWideChar(CP_UTF8, 0, nazwa.c_str(), -1, w.data(), n);
-        const HANDLE h = CreateFileW(w.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
-        const bool ok = GetFileInformationByHandle(h, &o) != 0;
-        CloseHandle(h);
-        return ok;
-    };
+    using namespace szczegoly_windows;
     BY_HANDLE_FILE_INFORMATION oa{}, ob{};
-    if (!opis(a, oa) || !opis(b, ob)) return false;
-    return oa.dwVolumeSerialNumber == ob.dwVolumeSerialNumber && oa.nFileIndexHigh == ob.nFileIndexHigh &&
-           oa.nFileIndexLow == ob.nFileIndexLow;
+    return opis_pliku(a, oa) && opis_pliku(b, ob) && ten_sam(oa, ob);
+}
+
+// Whether `nazwa` leads to the file open as standard input (its handle): the shell's redirection.
+// A pipe or the console is no file of a volume and matches no name.
+inline bool to_plik_wejscia(const std::string& nazwa) {
+    using namespace szczegoly_windows;
+    BY_HANDLE_FILE_INFORMATION ow{}, on{};
+    return opis_pliku(GetStdHandle(STD_INPUT_HANDLE), ow) && opis_pliku(nazwa, on) && ten_sam(ow, on);
 }
 
 }  // namespace roz
