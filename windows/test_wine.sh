@@ -56,18 +56,30 @@ printf 'K1; 1500; 150\nK2; 900; -220\n' >"$dane/lekkie.csv"
 printf 'K1; 12000; 150\nK2; 900; -220\n' >"$dane/ciezkie.csv"  # beyond As,max
 sed 's/$/\r/' "$dane/kombinacje.csv" >"$dane/crlf.csv"
 printf 'Słup północny; 1500; 150\nŻuraw; 900; -220\n' | iconv -f UTF-8 -t CP1250 >"$dane/cp1250.csv"
+# A building: two section files, each naming its element, and a forces file of both elements with
+# the end moments of each combination.
+{ cat "$dane/przekroj.rnm"; printf '[slup]\nl0 = 4\nelementy = S1\n'; } >"$dane/slup_s1.rnm"
+{ cat "$dane/przekroj.rnm"; printf '[slup]\nl0 = 4,5\nelementy = S2\n'; } >"$dane/slup_s2.rnm"
+printf 'element; nazwa; NEd [kN]; M_gora [kNm]; M_dol [kNm]\n%s\n' 'S1; K1; 1500; 120; -60' \
+  'S1; K2; 900; -80; 150' 'S2; K1; 1200; 40; 40' 'S2; K2; 4200; -200; 90' >"$dane/sily.csv"
+printf 'K1; 1000; 100\n# z arkusza\rK2; 5000; 500\n' >"$dane/cr.csv"  # a lone CR in a comment
+printf 'K1; 1500; 150\nK2; 900; -220' >"$dane/bez_konca.csv"           # the last line has no end
+# Every file was written long ago, as a user's files are; a case's copies keep their times, and
+# the case that needs a file still being written touches it just before it runs (swiezy=NAME).
+find "$dane" -type f -exec touch -d '1 hour ago' {} +
 
 # --- 1. The command line -------------------------------------------------------------------------
-# One case: its name, the file on standard input ("" for none), "pl" for Polish messages ("" for
-# English), then the arguments. Both builds run in copies of the files; everything they print or
-# write is compared.
+# One case: its name, the file on standard input ("" for none; a relative name is the case's own
+# copy, which the case may write over), "pl" for Polish messages ("" for English), then the
+# arguments. Both builds run in copies of the files; everything they print or write is compared.
 przypadek() {
   local nazwa=$1 wejscie=$2 jezyk=$3 strona d
   shift 3
   for strona in linux windows; do
     d=$tmp/$strona/$nazwa
     mkdir -p "$tmp/$strona"
-    cp -r "$dane" "$d"
+    cp -rp "$dane" "$d"
+    [ -z "${swiezy:-}" ] || touch "$d/$swiezy"
     local program=("$L")
     [ $strona = windows ] && program=(wine "$W")
     local srodowisko=(LANG=C.UTF-8)
@@ -117,6 +129,9 @@ przypadek raport_pl "" pl --raport raport.pdf przekroj.rnm lekkie.csv
 przypadek dobierz "" "" --dobierz przekroj.rnm lekkie.csv
 przypadek dobierz_zapisz "" "" --dobierz --warstwy 1,5 --zapisz nowy.rnm slup.rnm kombinacje.csv
 przypadek dobierz_za_maly "" "" --dobierz przekroj.rnm ciezkie.csv
+przypadek sprawdz_sily "" "" --sprawdz slup_s1.rnm slup_s2.rnm --sily sily.csv
+przypadek sprawdz_sily_pl "" pl --sprawdz przekroj.rnm slup_s2.rnm slup_s1.rnm --sily sily.csv
+przypadek sprawdz_bez_konca_dawno "" "" --sprawdz przekroj.rnm bez_konca.csv
 # Errors, each with its exit status.
 przypadek blad_bez_przekroju "" "" --sprawdz
 przypadek blad_nieznana_opcja "" pl --nieznana
@@ -128,6 +143,16 @@ przypadek blad_eksport_na_przekroj "" "" --eksport przekroj.rnm przekroj.rnm
 przypadek blad_dwa_tryby "" "" --sprawdz --eksport x.txt przekroj.rnm
 przypadek blad_raport_bez_nazwy "" "" --raport
 przypadek blad_dwa_wejscia "$dane/kombinacje.csv" "" --sprawdz - -
+przypadek blad_cr_w_komentarzu "" "" --sprawdz przekroj.rnm cr.csv
+przypadek blad_raport_opcje_qt "" "" --raport wynik.pdf -- -platform xcb
+# A file still being written: changed a moment ago, its last line without an end.
+swiezy=bez_konca.csv przypadek blad_bez_konca_swiezy "" pl --sprawdz przekroj.rnm bez_konca.csv
+swiezy=bez_konca.csv przypadek blad_bez_konca_swiezy_wejscie bez_konca.csv "" --sprawdz przekroj.rnm -
+# An output onto an input, by its name and through standard input.
+przypadek blad_raport_na_kombinacje "" "" --raport kombinacje.csv slup.rnm kombinacje.csv
+przypadek blad_eksport_na_wejscie przekroj.rnm "" --eksport przekroj.rnm -
+przypadek blad_raport_na_wejscie kombinacje.csv pl --raport kombinacje.csv slup.rnm -
+przypadek blad_zapis_na_wejscie lekkie.csv "" --dobierz przekroj.rnm - --zapisz lekkie.csv
 
 # --- 2. The window -------------------------------------------------------------------------------
 krok "2. the window under Xvfb: Linux, then Wine"
