@@ -15,6 +15,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "okno_testowe.h"
 #include "slup.h"
 #include "werdykt.h"
@@ -24,11 +25,12 @@ namespace {
 
 using test::OknoTestowe;
 
-// A section as typed: fyd = 435 MPa and Es = 200 GPa throughout, model 1.
+// A section as typed: Es = 200 GPa throughout, model 1.
 struct Przekroj {
     const char *fck, *gammaC, *b, *h;
     std::array<const char*, kWarstwy> a, A;  // heights [m] and areas [cm²] of layers 1 ... 5
     double alfa_cc = 1;
+    const char* fyd = "435";  // MPa
 };
 
 // The published worked check: 400 × 400, C35/45, two layers of 3 φ16 (6.03 cm²) at 48 mm from
@@ -57,7 +59,7 @@ class Slup : public ::testing::Test {
 
     const StanObliczen& oblicz(const Przekroj& p) {
         okno[Pole::Fck] = p.fck;
-        okno[Pole::Fyd] = "435";
+        okno[Pole::Fyd] = p.fyd;
         okno[Pole::Es] = "200";
         okno[Pole::GammaC] = p.gammaC;
         okno[Pole::Sze] = p.b;
@@ -86,6 +88,17 @@ class Slup : public ::testing::Test {
     // The state is large; it lives on the heap as it does inside the window.
     std::unique_ptr<StanObliczen> s = std::make_unique<StanObliczen>(okno);
 };
+
+// Published worked example A: 300 × 300, C30/37, γC = 1.5, αcc = 0.85, fyd = 434.8 MPa, 4 φ25 as
+// two layers of 9.82 cm² at 47.5 mm from either edge.
+constexpr Przekroj kPrzykladA = {"30",
+                                 "1,5",
+                                 "0,30",
+                                 "0,30",
+                                 {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                                 {"9,82", "0", "0", "0", "9,82"},
+                                 0.85,
+                                 "434,8"};
 
 // The member data of the worked check: l0 = 6 m, φef = 1.5, rm = −0.5, ei = 10.61 mm.
 DaneSlupa dane_przykladu(double c) {
@@ -356,15 +369,7 @@ TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
 //   Bottom: 45 + 12.11 = 57.11 kNm governs (the example: M02 = 57.1, MEd = 57.1 kNm).
 //   Mid-height: M0e = max(0.6·45 − 0.4·40, 0.4·45) = 18 kNm (5.8.8.2(2)), + 12.11 = 30.11 kNm.
 TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
-    const Przekroj a = {"30",
-                        "1,5",
-                        "0,30",
-                        "0,30",
-                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
-                        {"9,82", "0", "0", "0", "9,82"},
-                        0.85};
-    okno[Pole::Fyd] = "434,8";
-    const StanObliczen& st = oblicz(a);
+    const StanObliczen& st = oblicz(kPrzykladA);
     DaneSlupa slup;
     slup.l0 = 3.23;
     Kombinacja k{"A", 1500, 0, 1};
@@ -430,15 +435,7 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
 // minimum eccentricity, without M2. The section of example A, NEd = 1000 kN, Mbase = 30 kNm:
 // ei = 4/400 = 10 mm, NEd·ei = 10 kNm, so the base is judged at 30 + 10 + M2.
 TEST_F(Slup, AnUnbracedCantileverCarriesM2AtItsBase) {
-    const Przekroj a = {"30",
-                        "1,5",
-                        "0,30",
-                        "0,30",
-                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
-                        {"9,82", "0", "0", "0", "9,82"},
-                        0.85};
-    okno[Pole::Fyd] = "434,8";
-    const StanObliczen& st = oblicz(a);
+    const StanObliczen& st = oblicz(kPrzykladA);
     DaneSlupa slup;
     slup.l0 = 4;
     slup.usztywniony = false;
@@ -767,6 +764,14 @@ TEST_F(Slup, FaultsOfTheSection) {
     EXPECT_NEAR(krotki_bez_stali.slup->lambda_lim, 42.63, 0.005);
     EXPECT_FALSE(krotki_bez_stali.smukly());
     EXPECT_NEAR(krotki_bez_stali.MEd, 41.22, 1e-12);  // M0 = 20 + 2000·0.01061 > 40
+    // The section under its loads: the member data's fault is said once and withholds the verdict
+    // (the batch modes refuse the file for it), not a warning for each load.
+    const OcenaPrzekroju o(SprawdzenieSlupa(*s, 1, slup), 2000, 20, {{"K1", 1000, 5, 1}});
+    EXPECT_FALSE(o.werdykt_dany());
+    EXPECT_EQ(o.ostrzezenia(pl),
+              (std::vector<std::string>{"⚠ l0 = 6 m: brak zbrojenia do sprawdzenia smukłości (d = h/2 + is, "
+                                        "5.8.8.3(2)): brak werdyktu",
+                                        "⚠ As = 0,00 cm² < As,min = 4,60 cm² (9.5.2)"}));
 
     oblicz(kPrzyklad);
     s->wysokosc = 0;
