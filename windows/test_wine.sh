@@ -105,7 +105,7 @@ przypadek() {
   else
     zle "$nazwa: differs in ${roznice[*]}"
     for k in out err status; do
-      cmp -s "$a.$k" "$b.$k" || diff <(head -c 2000 "$a.$k") <(head -c 2000 "$b.$k") | head -10 | sed 's/^/     /'
+      cmp -s "$a.$k" "$b.$k" || diff <(head -c 2000 "$a.$k") <(head -c 2000 "$b.$k") | head -10 | sed 's/^/     /' || true
     done
   fi
 }

@@ -164,12 +164,33 @@ inline int zastap_programem(const ProgramSkladowy& p, char** /*argv: the same li
 
 namespace szczegoly_windows {
 
-// The volume and the file index of the file open on `h`, which tell a file apart on its system.
-inline bool opis_pliku(HANDLE h, BY_HANDLE_FILE_INFORMATION& o) {
-    return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &o) != 0;
+// What tells a file apart on its system: the volume's serial number and the file's id on it.
+struct TozsamoscPliku {
+    unsigned long long wolumin = 0;
+    FILE_ID_128 id{};
+};
+
+// The identity of the file open on `h`; a pipe, the console or a device has none. The file id
+// comes from FileIdInfo, which also answers for the handle a shell's redirection gives the
+// program, where the older GetFileInformationByHandle may refuse it (as Wine does).
+inline bool opis_pliku(HANDLE h, TozsamoscPliku& o) {
+    if (h == nullptr || h == INVALID_HANDLE_VALUE || GetFileType(h) != FILE_TYPE_DISK) return false;
+    FILE_ID_INFO i{};
+    if (GetFileInformationByHandleEx(h, FileIdInfo, &i, sizeof i) != 0) {
+        o.wolumin = i.VolumeSerialNumber;
+        o.id = i.FileId;
+        return true;
+    }
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (GetFileInformationByHandle(h, &b) == 0) return false;
+    o.wolumin = b.dwVolumeSerialNumber;
+    const unsigned long long indeks =
+        (static_cast<unsigned long long>(b.nFileIndexHigh) << 32) | b.nFileIndexLow;
+    std::memcpy(o.id.Identifier, &indeks, sizeof indeks);
+    return true;
 }
 
-inline bool opis_pliku(const std::string& nazwa, BY_HANDLE_FILE_INFORMATION& o) {
+inline bool opis_pliku(const std::string& nazwa, TozsamoscPliku& o) {
     const int n = MultiByteToWideChar(CP_UTF8, 0, nazwa.c_str(), -1, nullptr, 0);
     if (n <= 0) return false;
     std::wstring w(static_cast<std::size_t>(n), L'\0');
@@ -182,9 +203,12 @@ inline bool opis_pliku(const std::string& nazwa, BY_HANDLE_FILE_INFORMATION& o) 
     return ok;
 }
 
-inline bool ten_sam(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-           a.nFileIndexLow == b.nFileIndexLow;
+// One file: the same id on the same volume. A handle whose volume the system cannot name (0: Wine
+// for a redirected standard input) is matched by the id alone; a false match there only refuses
+// a write.
+inline bool ten_sam(const TozsamoscPliku& a, const TozsamoscPliku& b) {
+    const bool wolumin = a.wolumin == b.wolumin || a.wolumin == 0 || b.wolumin == 0;
+    return wolumin && std::memcmp(a.id.Identifier, b.id.Identifier, sizeof a.id.Identifier) == 0;
 }
 
 }  // namespace szczegoly_windows
@@ -192,7 +216,7 @@ inline bool ten_sam(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_IN
 // Whether two names lead to one file (the same volume and file index), both existing.
 inline bool ten_sam_plik(const std::string& a, const std::string& b) {
     using namespace szczegoly_windows;
-    BY_HANDLE_FILE_INFORMATION oa{}, ob{};
+    TozsamoscPliku oa, ob;
     return opis_pliku(a, oa) && opis_pliku(b, ob) && ten_sam(oa, ob);
 }
 
@@ -200,7 +224,7 @@ inline bool ten_sam_plik(const std::string& a, const std::string& b) {
 // A pipe or the console is no file of a volume and matches no name.
 inline bool to_plik_wejscia(const std::string& nazwa) {
     using namespace szczegoly_windows;
-    BY_HANDLE_FILE_INFORMATION ow{}, on{};
+    TozsamoscPliku ow, on;
     return opis_pliku(GetStdHandle(STD_INPUT_HANDLE), ow) && opis_pliku(nazwa, on) && ten_sam(ow, on);
 }
 
