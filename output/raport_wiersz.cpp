@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "bledy.h"
+#include "czcionki.h"
 #include "kombinacje.h"
 #include "liczby.h"
 #include "plik.h"
 #include "raport.h"
+#include "uruchom.h"
 #include "wiersz_polecen.h"
 #include "wsadowe.h"
 #include "zapis_atomowy.h"
@@ -127,6 +129,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
     char* argumenty_qt[] = {program, opcja_platformy, platforma, nullptr};
     int liczba_argumentow_qt = 3;
     QGuiApplication aplikacja(liczba_argumentow_qt, argumenty_qt);
+    dolacz_czcionki();
     const Raport r(std::move(dane), p->stan);
     const QByteArray pdf = r.pdf();
     QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.raport)));
@@ -150,6 +153,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
 
 int main(int argc, char** argv) {
     using namespace roz;
+    przygotuj_konsole();
     // Standard error holds the program's own lines alone, not the toolkit's notes on its set-up.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const TOznacz_Jezyk j = jezyk_systemu();
