@@ -154,11 +154,15 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
     }
     naglowek_.kolumny = true;
     liczba_pol_ = p.size();
-    auto brak = [&](const std::string& co) {
-        return blad_wiersza(plik_, nr, tekst, "brak kolumny " + co, "no column " + co);
+    // The missing column with every name it may have, so that a header of other words is mended
+    // at once.
+    auto brak = [&](const std::string& klucz, const std::string& inna) {
+        return blad_wiersza(plik_, nr, tekst, "brak kolumny " + klucz + " (" + klucz + " albo " + inna + ")",
+                            "no column " + klucz + " (" + klucz + " or " + inna + ")");
     };
-    if (pole_[NEd] < 0) throw brak("NEd");
-    if ((pole_[MGora] < 0) != (pole_[MDol] < 0)) throw brak(pole_[MGora] < 0 ? "M_gora" : "M_dol");
+    if (pole_[NEd] < 0) throw brak("NEd", "N");
+    if (pole_[MGora] < 0 && pole_[MDol] >= 0) throw brak("M_gora", "M_top");
+    if (pole_[MDol] < 0 && pole_[MGora] >= 0) throw brak("M_dol", "M_bottom");
     if (pole_[M] < 0 && pole_[MGora] < 0)
         throw blad_wiersza(plik_, nr, tekst, "brak kolumny M albo kolumn M_gora i M_dol",
                            "no column M nor the columns M_gora and M_dol");
@@ -248,9 +252,12 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
                            "no M nor the end moments M_gora and M_dol");
     k.MEd = moment ? *moment : momenty_koncowe(*k.M_gora, *k.M_dol, true).M02;
     k.l0 = liczba(L0);
-    if (k.l0 && !(*k.l0 >= 0))
-        throw blad_wiersza(plik_, nr, tekst, "ujemna długość efektywna, l0 < 0",
-                           "negative effective length, l0 < 0");
+    // A row's l0 is the member's length from an analysis: 0 there is a length not worked out, and
+    // would drop the imperfection and the slenderness check unseen. An empty cell takes [slup]'s.
+    if (k.l0 && !(*k.l0 > 0))
+        throw blad_wiersza(plik_, nr, tekst,
+                           "długość efektywna l0 ≤ 0 (pusta komórka: l0 z [slup] albo parametrów słupa)",
+                           "effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the member data)");
     kombinacje_.push_back(std::move(k));
 }
 

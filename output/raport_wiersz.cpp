@@ -104,7 +104,9 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
         NaglowekKombinacji naglowek;
-        dodane = wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
+        dodane = wiersze_przekroju(
+            p->plik.elementy, wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek),
+            nazwa_kombinacji);
         for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
             o_naglowkach.push_back(std::move(t));
     }

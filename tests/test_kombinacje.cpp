@@ -142,10 +142,10 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
          nullptr},
         {"nazwa; element; M_gora; M_dol\nK1; S1; -40; 45\n",
          {},
-         "k.csv, line 1: “nazwa; element; M_gora; M_dol” – no column NEd"},
+         "k.csv, line 1: “nazwa; element; M_gora; M_dol” – no column NEd (NEd or N)"},
         {"nazwa; NEd; M_gora; l0\nK1; 1500; -40; 3\n",
          {},
-         "k.csv, line 1: “nazwa; NEd; M_gora; l0” – no column M_dol"},
+         "k.csv, line 1: “nazwa; NEd; M_gora; l0” – no column M_dol (M_dol or M_bottom)"},
         {"nazwa; NEd; element\nK1; 1500; S1\n",
          {},
          "k.csv, line 1: “nazwa; NEd; element” – no column M nor the columns M_gora and M_dol"},
@@ -163,7 +163,12 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
          "k.csv, line 2: “K1; 1500; 5; -40; 45” – M or the end moments M_gora and M_dol, not both"},
         {"nazwa; NEd; M; l0\nK1; 1500; 5; -3\n",
          {},
-         "k.csv, line 2: “K1; 1500; 5; -3” – negative effective length, l0 < 0"},
+         "k.csv, line 2: “K1; 1500; 5; -3” – effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the "
+         "member data)"},
+        {"nazwa; NEd; M; l0\nK1; 1500; 5; 0\n",
+         {},
+         "k.csv, line 2: “K1; 1500; 5; 0” – effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the "
+         "member data)"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.bajty);

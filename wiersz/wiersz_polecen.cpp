@@ -311,14 +311,14 @@ struct Oceniany {
     std::vector<std::string> elementy;  // of a forces file it is for ([slup] elementy)
 };
 
-// The section's design point, its own combinations and then the common ones, judged; of the common
-// ones that name an element, those of the elements it is for, when it names them.
-Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne) {
+// The section's design point, its own combinations and then the common ones (file `nazwa_wspolnych`)
+// that are its rows (wiersze_przekroju), judged.
+Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne,
+                const std::string& nazwa_wspolnych) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
-    for (const Kombinacja& k : wspolne)
-        if (k.element.empty() || p.plik.elementy.empty() || obejmuje(p.plik.elementy, k.element))
-            kombinacje.push_back(k);
+    for (Kombinacja& k : wiersze_przekroju(p.plik.elementy, wspolne, nazwa_wspolnych))
+        kombinacje.push_back(std::move(k));
     try {
         return {nazwa, ocen_przekroj(p.stan, p.plik.model, p.plik.slup, std::move(kombinacje)),
                 p.plik.naglowek_kombinacji, std::move(p.plik.elementy)};
@@ -489,6 +489,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::unique_ptr<Przekroj> pierwszy = wczytaj_przekroj(czytaj(sciezki[0], j), nazwa_pierwszego);
 
     std::vector<Kombinacja> wspolne;
+    std::string nazwa_wspolnych;
     std::vector<std::string> o_naglowkach;  // said with the results, after every file has read
     std::optional<std::string> drugi;  // the bytes of the second of two arguments, read to learn what it is
     std::optional<std::string> sciezka_kombinacji = polecenie.kombinacje;
@@ -501,24 +502,24 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         }
     }
     if (sciezka_kombinacji) {
-        const std::string nazwa = nazwa_pliku(*sciezka_kombinacji, j);
+        nazwa_wspolnych = nazwa_pliku(*sciezka_kombinacji, j);
         NaglowekKombinacji naglowek;
-        wspolne =
-            wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j), nazwa, &naglowek);
-        o_naglowkach = o_naglowku(nazwa, naglowek, j);
+        wspolne = wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j),
+                                     nazwa_wspolnych, &naglowek);
+        o_naglowkach = o_naglowku(nazwa_wspolnych, naglowek, j);
         drugi.reset();
     }
 
     std::vector<Oceniany> przekroje;
     przekroje.reserve(sciezki.size());
-    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne));
+    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne, nazwa_wspolnych));
     pierwszy.reset();
     for (std::size_t i = 1; i < sciezki.size(); ++i) {
         const std::string nazwa = nazwa_pliku(sciezki[i], j);
         const std::unique_ptr<Przekroj> p =
             wczytaj_przekroj(drugi ? std::move(*drugi) : czytaj(sciezki[i], j), nazwa);
         drugi.reset();
-        przekroje.push_back(policz(*p, nazwa, wspolne));
+        przekroje.push_back(policz(*p, nazwa, wspolne, nazwa_wspolnych));
     }
     const bool z_plikiem = przekroje.size() > 1 || polecenie.sily;
     if (z_plikiem)
@@ -663,8 +664,9 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
         NaglowekKombinacji naglowek;
-        std::vector<Kombinacja> k =
-            wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
+        std::vector<Kombinacja> k = wiersze_przekroju(
+            p->plik.elementy, wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek),
+            nazwa_kombinacji);
         for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
             naglowki.push_back(std::move(t));
         kombinacje.insert(kombinacje.end(), std::make_move_iterator(k.begin()),
