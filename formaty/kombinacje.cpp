@@ -128,6 +128,34 @@ std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
 // The name a file is written with, and said in messages.
 constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M", "M_gora", "M_dol", "l0"};
 
+// Whether the unit a header gives a column in brackets, if any, is the one its numbers are read in:
+// "N [MN]" would read meganewtons as kilonewtons.
+bool jednostka_zgodna(std::string_view t, CzytnikKombinacji::Kolumna k) {
+    const std::size_t od = t.find_first_of("[(");
+    if (od == std::string_view::npos) return true;
+    const std::size_t do_ = t.find_first_of("])", od);
+    std::string j(bez_odstepow(
+        t.substr(od + 1, do_ == std::string_view::npos ? std::string_view::npos : do_ - od - 1)));
+    std::erase_if(j, [](char c) { return c == ' ' || c == '*' || c == '.'; });
+    std::transform(j.begin(), j.end(), j.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    if (j.empty()) return true;
+    switch (k) {
+        case CzytnikKombinacji::NEd:
+            return j == "kn";
+        case CzytnikKombinacji::M:
+        case CzytnikKombinacji::MGora:
+        case CzytnikKombinacji::MDol:
+            return j == "knm" || j == "kn\xC2\xB7m";  // kNm, kN·m, kN m
+        case CzytnikKombinacji::L0:
+            return j == "m";
+        default:
+            return true;  // a name's or an element's "unit" is words
+    }
+}
+
+constexpr const char* kJednostki[] = {"", "", "kN", "kNm", "kNm", "kNm", "m"};
+
 }  // namespace
 
 void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vector<std::string_view>& p) {
@@ -142,13 +170,29 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
         if (pole_[*k] >= 0)
             throw blad_wiersza(plik_, nr, tekst, std::string("kolumna ") + kKlucze[*k] + " dwa razy",
                                std::string("the column ") + kKlucze[*k] + " twice");
+        if (!jednostka_zgodna(p[i], *k)) {
+            const std::string kolumna(p[i]);
+            throw blad_wiersza(
+                plik_, nr, tekst,
+                "kolumna „" + kolumna + "”: liczby czytane w " + kJednostki[*k] + ", nie inna jednostka",
+                "the column “" + kolumna + "”: the numbers are read in " + kJednostki[*k] +
+                    ", not another unit");
+        }
         pole_[*k] = static_cast<int>(i);
     }
-    // A header of today's columns alone ("Nazwa; NEd [kN]; MEd [kNm]", or words of its own) is
-    // skipped and the columns go by position, as they always did (a line may leave its name out);
-    // one naming an analysis's columns (element, end moments, l0) goes by the names.
+    // A header of today's columns where today's reading puts them ("Nazwa; NEd [kN]; MEd [kNm]",
+    // "NEd; M", or words of its own) is skipped and the columns go by position, as they always did
+    // (a line may leave its name out). One naming an analysis's columns (element, end moments, l0),
+    // or naming NEd, M or the name elsewhere ("N; V; M", "nazwa; M; NEd"), goes by the names: by
+    // position it would read V as NEd.
+    const std::size_t n = p.size();
+    const bool na_miejscach = (n == 2 || n == 3) &&
+                              (pole_[NEd] < 0 || pole_[NEd] == static_cast<int>(n) - 2) &&
+                              (pole_[M] < 0 || pole_[M] == static_cast<int>(n) - 1) &&
+                              (pole_[Nazwa] < 0 || (n == 3 && pole_[Nazwa] == 0));
     const bool analizy = pole_[Element] >= 0 || pole_[MGora] >= 0 || pole_[MDol] >= 0 || pole_[L0] >= 0;
-    if (!analizy) {
+    const bool znane = std::any_of(pole_.begin(), pole_.end(), [](int i) { return i >= 0; });
+    if (!analizy && (na_miejscach || !znane)) {
         naglowek_.nieznane.clear();
         return;
     }

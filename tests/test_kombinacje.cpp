@@ -137,6 +137,14 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
          {},
          nullptr},
         {"L0;M_DOL;name;N;m_gora;Element\n3.23;45;K1;1500;-40;S1\n", {}, nullptr},
+        {"element; nazwa; N (KN); M_top [kN·m]; M_bottom [kN m]; l0 []\nS1; K1; 1500; -40; 45; 3,23\n",
+         {},
+         nullptr},
+        {"element; nazwa; N [MN]; M_top [MNm]; M_bottom [MNm]; l0\nS1; K1; 1,5; -0,04; 0,045; 3,23\n",
+         {},
+         "k.csv, line 1: “element; nazwa; N [MN]; M_top [MNm]; M_bottom [MNm]; l0” – the column “N [MN]”: "
+         "the "
+         "numbers are read in kN, not another unit"},
         {"nazwa\tNEd\tM_gora\tM_dol\tl0\tuwaga\telement\nK1\t1500\t-40\t45\t3,23\tx\tS1\n",
          {"uwaga"},
          nullptr},
@@ -200,6 +208,25 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
     EXPECT_FALSE(n.kolumny);
     EXPECT_EQ(k[0].nazwa, "A");
     EXPECT_EQ(wczytaj_kombinacje("N; 100; 10\n", "k.csv")[0].nazwa, "N");
+    EXPECT_THROW(wczytaj_kombinacje("Kombinacja; N [kN]; M [MNm]\nA; 1; 2\n", "k.csv"), BladPliku);
+    // Known names where position would not find them go by the names: by position "N; V; M" would
+    // read V as NEd, and "nazwa; M; NEd" would swap the two.
+    const struct {
+        const char* bajty;
+        std::vector<std::string> nieznane;
+    } po_nazwach[] = {{"N [kN]; V [kN]; M [kNm]\n3700; 20; 45\n", {"V [kN]"}},
+                      {"nazwa; M; NEd\nK1; 45; 3700\n", {}},
+                      {"Nazwa; NEd; MEd; Uwagi\nK1; 3700; 45; x\n", {"Uwagi"}}};
+    for (const auto& p : po_nazwach) {
+        SCOPED_TRACE(p.bajty);
+        NaglowekKombinacji h;
+        const std::vector<Kombinacja> r = wczytaj_kombinacje(p.bajty, "k.csv", &h);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(h.kolumny);
+        EXPECT_EQ(h.nieznane, p.nieznane);
+        EXPECT_EQ(r[0].NEd, 3700);
+        EXPECT_EQ(r[0].MEd, 45);
+    }
 
     // Written and read again: the columns used, every number exact, a mixture of rows.
     std::vector<Kombinacja> w = {{"K1", 1500, 0, 0}, {"K2", 800, -12.5, 0}};
