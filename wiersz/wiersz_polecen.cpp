@@ -409,10 +409,28 @@ struct WynikElementu {
     StanWerdyktu stan = StanWerdyktu::Przeniesione;
 };
 
+// A building's summary line of a result after `przed` (the element and the file): the governing
+// load and section, its η, and the verdict of all its loads.
+std::string podsumowanie(const std::string& przed, const OcenaPrzekroju& ocena, TOznacz_Jezyk j) {
+    std::string t = przed;
+    if (const auto d = ocena.decydujaca()) {
+        Werdykt g = ocena.oceny()[*d].werdykt;
+        t += widoczne(ocena.obciazenia()[*d].nazwa);
+        if (const PrzekrojPreta p = ocena.oceny()[*d].punkt.przekroj_preta; p != PrzekrojPreta::Jeden)
+            t += std::string(" (") + slowo_przekroju(p, j) + ")";
+        t += "; " + (g.eta ? format_eta(*g.eta, 4) : std::string()) + "; ";
+        g.nosnosc = ocena.przeniesione();
+        g.ustalony = ocena.werdykt_dany();
+        t += slowo_werdyktu(g, j);
+    } else {
+        t += std::string("; ; ") + (j == en ? "no verdict" : "brak werdyktu");
+    }
+    return t + "\n";
+}
+
 // The element's rows judged on the section file `plik`'s checks: each line of results after the
-// element's and the file's names; the summary: the governing row and section, its η, and the
-// verdict of all its rows. Reads nothing shared but the checks, so that elements may be judged at
-// once on several threads.
+// element's and the file's names, and its summary line. Reads nothing shared but the checks, so
+// that elements may be judged at once on several threads.
 WynikElementu ocen_element(ElementSil& e, const std::string& plik,
                            const std::shared_ptr<const SprawdzenieSlupa>& sprawdzenie, TOznacz_Jezyk j) {
     WynikElementu w;
@@ -428,20 +446,7 @@ WynikElementu ocen_element(ElementSil& e, const std::string& plik,
     for (const std::string& t : ocena.ostrzezenia(j))
         w.ostrzezenia.push_back(e.nazwa + " (" + plik + "): " + t);
     w.stan = ocena.stan();
-    w.podsumowanie = przed;
-    if (const auto d = ocena.decydujaca()) {
-        Werdykt g = ocena.oceny()[*d].werdykt;
-        w.podsumowanie += widoczne(ocena.obciazenia()[*d].nazwa);
-        if (const PrzekrojPreta p = ocena.oceny()[*d].punkt.przekroj_preta; p != PrzekrojPreta::Jeden)
-            w.podsumowanie += std::string(" (") + slowo_przekroju(p, j) + ")";
-        w.podsumowanie += "; " + (g.eta ? format_eta(*g.eta, 4) : std::string()) + "; ";
-        g.nosnosc = ocena.przeniesione();
-        g.ustalony = ocena.werdykt_dany();
-        w.podsumowanie += slowo_werdyktu(g, j);
-    } else {
-        w.podsumowanie += std::string("; ; ") + (j == en ? "no verdict" : "brak werdyktu");
-    }
-    w.podsumowanie += "\n";
+    w.podsumowanie = podsumowanie(przed, ocena, j);
     return w;
 }
 
@@ -587,7 +592,12 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     // The elements in batches, each element judged and its lines made on one of the machine's cores,
     // then printed in order and dropped: a building's million rows are never all judged at once.
-    std::vector<std::string> podsumowanie;
+    // The sections' own loads (their design points) weigh in the building's status, so each has its
+    // summary line too, without an element.
+    std::vector<std::string> podsumowania;
+    if (polecenie.sily)
+        for (const Oceniany& o : przekroje)
+            podsumowania.push_back(podsumowanie("; " + widoczne(o.nazwa) + "; ", o.ocena, j));
     std::vector<std::shared_ptr<const SprawdzenieSlupa>> sprawdzenia;
     for (const Oceniany& o : przekroje)
         sprawdzenia.push_back(std::make_shared<const SprawdzenieSlupa>(o.ocena.sprawdzenie()));
@@ -604,7 +614,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
             for (const std::string& t : wyniki[i].ostrzezenia)
                 powiedz(t);
             stan = std::max(stan, wyniki[i].stan);
-            podsumowanie.push_back(std::move(wyniki[i].podsumowanie));
+            podsumowania.push_back(std::move(wyniki[i].podsumowanie));
         }
     }
     if (polecenie.sily) {
@@ -613,7 +623,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
                       j);
         wypisz_wiersz(
             j == en ? "element; file; governing; η; verdict\n" : "element; plik; decyduje; η; werdykt\n", j);
-        for (const std::string& p : podsumowanie)
+        for (const std::string& p : podsumowania)
             wypisz_wiersz(p, j);
     }
     // The elements no section file is for: each said, after everything else, and the run has no
@@ -624,6 +634,26 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
                            "the element “" + skrot(e) + "” has no section file (none names it in elementy)")
                     .komunikat(j));
     if (!bez_przekroju.empty()) stan = StanWerdyktu::BrakWerdyktu;
+    // The names a section file gives in elementy that no row matches: a member the engineer would
+    // believe checked. Every element matching a section's name is that section's (two would have
+    // been refused), so its own elements are enough to look through.
+    if (polecenie.sily) {
+        std::vector<std::vector<const std::string*>> wlasne(przekroje.size());
+        for (const ElementSil& e : elementy)
+            wlasne[e.przekroj].push_back(&e.nazwa);
+        for (std::size_t i = 0; i < przekroje.size(); ++i)
+            for (const std::string& n : przekroje[i].elementy) {
+                const std::vector<std::string> jeden = {n};
+                if (std::any_of(wlasne[i].begin(), wlasne[i].end(),
+                                [&](const std::string* e) { return obejmuje(jeden, *e); }))
+                    continue;
+                powiedz(blad_pliku(przekroje[i].nazwa, 0,
+                                   "elementy: „" + skrot(n) + "” – brak wierszy w pliku sił " + nazwa_sil,
+                                   "elementy: “" + skrot(n) + "” – no rows in the forces file " + nazwa_sil)
+                            .komunikat(j));
+                stan = StanWerdyktu::BrakWerdyktu;
+            }
+    }
     wypisz_koniec(stdout, j);
     return static_cast<int>(stan);
 }
