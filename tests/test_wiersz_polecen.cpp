@@ -488,8 +488,11 @@ TEST_F(WierszPolecen, NoLineHiddenNoInputOverwrittenNoAbort) {
          "rozuvoduz: l0.rnm, wiersz 25: l0 = 1E308 m: nadmiar zmiennoprzecinkowy\n"},
     };
     const std::string S_przed = plik(QStringLiteral("S.rnm")), K_przed = plik(QStringLiteral("K.csv"));
+    const QByteArray W = QFile::encodeName(katalog.filePath(QStringLiteral("W.csv")));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.argumenty.join(QLatin1Char(' ')).toStdString());
+        // W.csv is "still being written" for each case, however long the cases before took.
+        ASSERT_EQ(utimes(W.constData(), nullptr), 0);
         const Wynik w = test::uruchom(program, katalog.path(), p.argumenty, {}, p.zmienne, {}, p.wejscie_z);
         EXPECT_EQ(w.status, p.status) << w.bledy;
         if (p.bledy.empty()) {
@@ -507,7 +510,6 @@ TEST_F(WierszPolecen, NoLineHiddenNoInputOverwrittenNoAbort) {
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("o.pdf"))));
 
     // The same file once it has not changed for a while is whole: judged on both its lines.
-    const QByteArray W = QFile::encodeName(katalog.filePath(QStringLiteral("W.csv")));
     const timeval dawno[2] = {{std::time(nullptr) - 10, 0}, {std::time(nullptr) - 10, 0}};
     ASSERT_EQ(utimes(W.constData(), dawno), 0);
     const Wynik stary = uruchom({"--sprawdz", "S.rnm", "W.csv"});
