@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bledy_systemu.h"
+
 namespace roz {
 
 BladKonwersji::BladKonwersji(std::string_view tekst)
@@ -84,7 +86,7 @@ constexpr PolskiOpis kPoPolsku[] = {
     {EACCES, "brak uprawnień"},
     {EPERM, "operacja niedozwolona"},
     {ENOSPC, "brak miejsca na urządzeniu"},
-    {EDQUOT, "przekroczony przydział miejsca na dysku"},
+    {kBladPrzydzialu, "przekroczony przydział miejsca na dysku"},
     {EROFS, "system plików tylko do odczytu"},
     {EFBIG, "plik za duży"},
     {ENOTDIR, "to nie jest katalog"},

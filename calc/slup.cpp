@@ -366,16 +366,20 @@ std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlu
     return punkty;
 }
 
-MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony) {
+MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony, double M_ei) {
     MomentyKoncowe m{};
     const bool dol_wiekszy = std::abs(M_dol) > std::abs(M_gora);
     m.M02 = dol_wiekszy ? M_dol : M_gora;
     m.M01 = dol_wiekszy ? M_gora : M_dol;
-    // 5.8.3.1(1): rm = M01/M02, positive when both ends are bent the same way; 1 for an unbraced
-    // member, and where there is no moment at all (M02 = 0: C = 0.7, the value without rm).
-    m.rm = !usztywniony || m.M02 == 0 ? 1 : m.M01 / m.M02;
-    // 5.8.8.2(2): M0e = 0.6·M02 + 0.4·M01 ≥ 0.4·M02, in the sign of M02.
-    if (usztywniony) m.M0e = m.M02 * std::max(0.6 + 0.4 * m.rm, 0.4);
+    // 5.8.3.1(1): rm positive when both ends are bent the same way, of the end moments with the
+    // imperfection in M02's direction (|M01| ≤ |M02| keeps it within ±1); 1 for an unbraced member
+    // and where there is no moment at all (C = 0.7, the value without rm).
+    const double ei = m.M02 < 0 ? -std::abs(M_ei) : std::abs(M_ei);
+    const double rm = (m.M01 + ei) / (m.M02 + ei);
+    m.rm = !usztywniony || !std::isfinite(rm) ? 1 : rm;
+    // 5.8.8.2(2): M0e = 0.6·M02 + 0.4·M01 ≥ 0.4·M02, in the sign of M02, of the end moments as
+    // given (the imperfection is added to it afterwards).
+    if (usztywniony) m.M0e = m.M02 == 0 ? 0.0 : m.M02 * std::max(0.6 + 0.4 * m.M01 / m.M02, 0.4);
     return m;
 }
 
@@ -384,7 +388,9 @@ std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneS
     DaneSlupa d = slup;
     if (k.l0) d.l0 = k.l0;
     if (!k.konce()) return punkty_oceniane(s, d, k.NEd, k.MEd);
-    const MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony);
+    // NEd·ei for rm: the imperfection the member's points take (none without l0 or under tension).
+    const double M_ei = d.l0 && k.NEd > 0 ? k.NEd * (d.ei ? *d.ei : ei(*d.l0)) : 0;
+    const MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony, M_ei);
     // λlim of the load's own rm (an unbraced member's rm = 1 is C = 0.7, the value without one).
     if (d.l0 && d.usztywniony) d.rm = m.rm;
     const WspolneObciazenia w = wspolne_obciazenia(s, d, k.NEd);

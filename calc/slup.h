@@ -144,14 +144,19 @@ struct KrzywiznaNominalna {
 enum class PrzekrojPreta { Jeden, Gora, Dol, Srodek };
 
 // The end moments of a load, 5.8.8.2(2) and 5.8.3.1(1): M02 the one of larger magnitude, M01 the
-// other, both signed as given; rm = M01/M02 (1 for an unbraced member, and for M02 = 0), M0e =
-// M02·max(0.6 + 0.4·rm, 0.4), the equivalent first-order moment of a braced member.
+// other, both signed as given; M0e = M02·max(0.6 + 0.4·M01/M02, 0.4), the equivalent first-order
+// moment of a braced member. rm, for λlim, is the ratio of the first-order end moments with the
+// imperfection NEd·ei (`M_ei`, kNm) added to both in the direction of M02: (M01 ± NEd·ei)/(M02 ±
+// NEd·ei). Of bare end moments a breath of analysis noise (+0,1 and −0,1 kNm) would be double
+// curvature, C = 2.7, and drop M2 from a column whose moments are all imperfection; with it rm goes
+// to 1 (C = 0.7, as 5.8.3.1(1) asks for moments mostly from imperfections) as the end moments
+// vanish. 1 for an unbraced member.
 struct MomentyKoncowe {
     double M01, M02;  // kNm
     double rm;
     std::optional<double> M0e;  // kNm; none for an unbraced member
 };
-MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony);
+MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony, double M_ei = 0);
 
 struct PunktOceniany {
     double NEd;  // kN, as given

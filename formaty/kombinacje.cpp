@@ -111,15 +111,24 @@ constexpr struct {
     const char* nazwa;
     CzytnikKombinacji::Kolumna kolumna;
 } kNazwyKolumn[] = {
-    {"nazwa", CzytnikKombinacji::Nazwa},     {"name", CzytnikKombinacji::Nazwa},
-    {"element", CzytnikKombinacji::Element}, {"ned", CzytnikKombinacji::NEd},
-    {"n", CzytnikKombinacji::NEd},           {"m", CzytnikKombinacji::M},
-    {"med", CzytnikKombinacji::M},           {"m_gora", CzytnikKombinacji::MGora},
-    {"m_top", CzytnikKombinacji::MGora},     {"m_dol", CzytnikKombinacji::MDol},
-    {"m_bottom", CzytnikKombinacji::MDol},   {"l0", CzytnikKombinacji::L0},
-    {"my", CzytnikKombinacji::M},            {"mz", CzytnikKombinacji::Mz},
-    {"mz_gora", CzytnikKombinacji::MzGora},  {"mz_top", CzytnikKombinacji::MzGora},
-    {"mz_dol", CzytnikKombinacji::MzDol},    {"mz_bottom", CzytnikKombinacji::MzDol},
+    {"nazwa", CzytnikKombinacji::Nazwa},
+    {"name", CzytnikKombinacji::Nazwa},
+    {"element", CzytnikKombinacji::Element},
+    {"ned", CzytnikKombinacji::NEd},
+    {"n", CzytnikKombinacji::NEd},
+    {"m", CzytnikKombinacji::M},
+    {"med", CzytnikKombinacji::M},
+    {"m_gora", CzytnikKombinacji::MGora},
+    {"m_top", CzytnikKombinacji::MGora},
+    {"m_dol", CzytnikKombinacji::MDol},
+    {"m_bottom", CzytnikKombinacji::MDol},
+    {"l0", CzytnikKombinacji::L0},
+    {"my", CzytnikKombinacji::M},
+    {"mz", CzytnikKombinacji::Mz},
+    {"mz_gora", CzytnikKombinacji::MzGora},
+    {"mz_top", CzytnikKombinacji::MzGora},
+    {"mz_dol", CzytnikKombinacji::MzDol},
+    {"mz_bottom", CzytnikKombinacji::MzDol},
 };
 
 std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
@@ -130,9 +139,41 @@ std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
 }
 
 // The name a file is written with, and said in messages.
-constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M",      "M_gora",
+constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M",       "M_gora",
                                    "M_dol", "l0",      "Mz",  "Mz_gora", "Mz_dol"};
 static_assert(std::size(kKlucze) == CzytnikKombinacji::kLiczbaKolumn, "a name for every column");
+
+// Whether the unit a header gives a column in brackets, if any, is the one its numbers are read in:
+// "N [MN]" would read meganewtons as kilonewtons.
+bool jednostka_zgodna(std::string_view t, CzytnikKombinacji::Kolumna k) {
+    const std::size_t od = t.find_first_of("[(");
+    if (od == std::string_view::npos) return true;
+    const std::size_t do_ = t.find_first_of("])", od);
+    std::string j(bez_odstepow(
+        t.substr(od + 1, do_ == std::string_view::npos ? std::string_view::npos : do_ - od - 1)));
+    std::erase_if(j, [](char c) { return c == ' ' || c == '*' || c == '.'; });
+    std::transform(j.begin(), j.end(), j.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    if (j.empty()) return true;
+    switch (k) {
+        case CzytnikKombinacji::NEd:
+            return j == "kn";
+        case CzytnikKombinacji::M:
+        case CzytnikKombinacji::MGora:
+        case CzytnikKombinacji::MDol:
+        case CzytnikKombinacji::Mz:
+        case CzytnikKombinacji::MzGora:
+        case CzytnikKombinacji::MzDol:
+            return j == "knm" || j == "kn\xC2\xB7m";  // kNm, kN·m, kN m
+        case CzytnikKombinacji::L0:
+            return j == "m";
+        default:
+            return true;  // a name's or an element's "unit" is words
+    }
+}
+
+constexpr const char* kJednostki[] = {"", "", "kN", "kNm", "kNm", "kNm", "m", "kNm", "kNm", "kNm"};
+static_assert(std::size(kJednostki) == CzytnikKombinacji::kLiczbaKolumn, "a unit for every column");
 
 }  // namespace
 
@@ -148,28 +189,49 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
         if (pole_[*k] >= 0)
             throw blad_wiersza(plik_, nr, tekst, std::string("kolumna ") + kKlucze[*k] + " dwa razy",
                                std::string("the column ") + kKlucze[*k] + " twice");
+        if (!jednostka_zgodna(p[i], *k)) {
+            const std::string kolumna(p[i]);
+            throw blad_wiersza(
+                plik_, nr, tekst,
+                "kolumna „" + kolumna + "”: liczby czytane w " + kJednostki[*k] + ", nie inna jednostka",
+                "the column “" + kolumna + "”: the numbers are read in " + kJednostki[*k] +
+                    ", not another unit");
+        }
         pole_[*k] = static_cast<int>(i);
     }
-    // A header of today's columns alone ("Nazwa; NEd [kN]; MEd [kNm]", or words of its own) is
-    // skipped and the columns go by position, as they always did (a line may leave its name out);
-    // one naming an analysis's columns (element, end moments, l0, moments about z) goes by the names.
+    // A header of today's columns where today's reading puts them ("Nazwa; NEd [kN]; MEd [kNm]",
+    // "NEd; M", or words of its own) is skipped and the columns go by position, as they always did
+    // (a line may leave its name out). One naming an analysis's columns (element, end moments, l0,
+    // moments about z), or naming NEd, M or the name elsewhere ("N; V; M", "nazwa; M; NEd"), goes by the
+    // names: by position it would read V as NEd.
+    const std::size_t n = p.size();
+    const bool na_miejscach = (n == 2 || n == 3) &&
+                              (pole_[NEd] < 0 || pole_[NEd] == static_cast<int>(n) - 2) &&
+                              (pole_[M] < 0 || pole_[M] == static_cast<int>(n) - 1) &&
+                              (pole_[Nazwa] < 0 || (n == 3 && pole_[Nazwa] == 0));
     const bool analizy = pole_[Element] >= 0 || pole_[MGora] >= 0 || pole_[MDol] >= 0 || pole_[L0] >= 0 ||
                          pole_[Mz] >= 0 || pole_[MzGora] >= 0 || pole_[MzDol] >= 0;
-    if (!analizy) {
+    const bool znane = std::any_of(pole_.begin(), pole_.end(), [](int i) { return i >= 0; });
+    if (!analizy && (na_miejscach || !znane)) {
         naglowek_.nieznane.clear();
         return;
     }
     naglowek_.kolumny = true;
     liczba_pol_ = p.size();
-    auto brak = [&](const std::string& co) {
-        return blad_wiersza(plik_, nr, tekst, "brak kolumny " + co, "no column " + co);
+    // The missing column with every name it may have, so that a header of other words is mended
+    // at once.
+    auto brak = [&](const std::string& klucz, const std::string& inna) {
+        return blad_wiersza(plik_, nr, tekst, "brak kolumny " + klucz + " (" + klucz + " albo " + inna + ")",
+                            "no column " + klucz + " (" + klucz + " or " + inna + ")");
     };
-    if (pole_[NEd] < 0) throw brak("NEd");
-    if ((pole_[MGora] < 0) != (pole_[MDol] < 0)) throw brak(pole_[MGora] < 0 ? "M_gora" : "M_dol");
+    if (pole_[NEd] < 0) throw brak("NEd", "N");
+    if (pole_[MGora] < 0 && pole_[MDol] >= 0) throw brak("M_gora", "M_top");
+    if (pole_[MDol] < 0 && pole_[MGora] >= 0) throw brak("M_dol", "M_bottom");
     if (pole_[M] < 0 && pole_[MGora] < 0)
         throw blad_wiersza(plik_, nr, tekst, "brak kolumny M albo kolumn M_gora i M_dol",
                            "no column M nor the columns M_gora and M_dol");
-    if ((pole_[MzGora] < 0) != (pole_[MzDol] < 0)) throw brak(pole_[MzGora] < 0 ? "Mz_gora" : "Mz_dol");
+    if (pole_[MzGora] < 0 && pole_[MzDol] >= 0) throw brak("Mz_gora", "Mz_top");
+    if (pole_[MzDol] < 0 && pole_[MzGora] >= 0) throw brak("Mz_dol", "Mz_bottom");
 }
 
 void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
@@ -260,16 +322,22 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
     k.Mz_dol = liczba(MzDol);
     const std::optional<double> Mz_ = liczba(Mz);
     if (k.Mz_gora.has_value() != k.Mz_dol.has_value())
-        throw blad_wiersza(plik_, nr, tekst, "podano jeden moment końcowy Mz, potrzebne oba: Mz_gora i Mz_dol",
+        throw blad_wiersza(plik_, nr, tekst,
+                           "podano jeden moment końcowy Mz, potrzebne oba: Mz_gora i Mz_dol",
                            "one end moment Mz given, both are needed: Mz_gora and Mz_dol");
     if (k.konce_z() && Mz_)
         throw blad_wiersza(plik_, nr, tekst, "Mz albo momenty końcowe Mz_gora i Mz_dol, nie jedno i drugie",
                            "Mz or the end moments Mz_gora and Mz_dol, not both");
-    k.Mz = Mz_ ? Mz_ : k.konce_z() ? std::optional(momenty_koncowe(*k.Mz_gora, *k.Mz_dol, true).M02) : std::nullopt;
+    k.Mz = Mz_           ? Mz_
+           : k.konce_z() ? std::optional(momenty_koncowe(*k.Mz_gora, *k.Mz_dol, true).M02)
+                         : std::nullopt;
     k.l0 = liczba(L0);
-    if (k.l0 && !(*k.l0 >= 0))
-        throw blad_wiersza(plik_, nr, tekst, "ujemna długość efektywna, l0 < 0",
-                           "negative effective length, l0 < 0");
+    // A row's l0 is the member's length from an analysis: 0 there is a length not worked out, and
+    // would drop the imperfection and the slenderness check unseen. An empty cell takes [slup]'s.
+    if (k.l0 && !(*k.l0 > 0))
+        throw blad_wiersza(plik_, nr, tekst,
+                           "długość efektywna l0 ≤ 0 (pusta komórka: l0 z [slup] albo parametrów słupa)",
+                           "effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the member data)");
     kombinacje_.push_back(std::move(k));
 }
 
@@ -307,8 +375,14 @@ std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje) {
     for (const Kombinacja& k : kombinacje) {
         tekst_wolny(k.nazwa, "nazwy kombinacji", "the combination name");
         if (!k.element.empty()) tekst_wolny(k.element, "elementu", "the element");
-        const double liczby[] = {k.NEd,           k.MEd,          k.M_gora.value_or(0), k.M_dol.value_or(0),
-                                 k.l0.value_or(0), k.Mz.value_or(0), k.Mz_gora.value_or(0), k.Mz_dol.value_or(0)};
+        const double liczby[] = {k.NEd,
+                                 k.MEd,
+                                 k.M_gora.value_or(0),
+                                 k.M_dol.value_or(0),
+                                 k.l0.value_or(0),
+                                 k.Mz.value_or(0),
+                                 k.Mz_gora.value_or(0),
+                                 k.Mz_dol.value_or(0)};
         if (!std::all_of(std::begin(liczby), std::end(liczby), [](double v) { return std::isfinite(v); }))
             throw BladDwujezyczny(
                 "siły kombinacji „" + skrot(k.nazwa) + "” nie są liczbami skończonymi",
@@ -414,7 +488,9 @@ std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz
         t += "; ";
     }
     // A load not judged says why where the rules that made its moment would stand.
-    t += nieoceniona ? nieoceniona->w(jezyk) : z ? uwagi_dwukierunkowe(o, jezyk) : uwagi_punktu(o.punkt, jezyk);
+    t += nieoceniona ? nieoceniona->w(jezyk)
+         : z         ? uwagi_dwukierunkowe(o, jezyk)
+                     : uwagi_punktu(o.punkt, jezyk);
     t += "\r\n";
     return t;
 }

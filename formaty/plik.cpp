@@ -1,7 +1,6 @@
 // Reading a whole file the user named.
 #include "plik.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,13 +8,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 
 #include "bledy.h"
+#include "plik_systemu.h"
 
 namespace roz {
-
-namespace {
 
 BladPliku blad_odczytu(const std::string& nazwa, int numer_bledu) {
     const std::string powod = std::strerror(numer_bledu);
@@ -27,15 +24,17 @@ BladPliku blad_odczytu(const std::string& nazwa, int numer_bledu) {
     return blad_pliku(nazwa, 0, "nie można odczytać pliku: " + po_polsku, "cannot read the file: " + powod);
 }
 
-BladPliku za_duzy(const std::string& nazwa) {
-    return blad_pliku(nazwa, 0, "plik za duży", "file too large");
-}
-
 // A FIFO, a device or a socket is refused before it is read (a FIFO with no writer would wait for
 // ever, a device may never end); a folder keeps the system's own words, which say what it is.
 void tylko_zwykly(const struct stat& opis, const std::string& nazwa) {
     if (S_ISDIR(opis.st_mode)) throw blad_odczytu(nazwa, EISDIR);
     if (!S_ISREG(opis.st_mode)) throw blad_pliku(nazwa, 0, "to nie jest zwykły plik", "not a regular file");
+}
+
+namespace {
+
+BladPliku za_duzy(const std::string& nazwa) {
+    return blad_pliku(nazwa, 0, "plik za duży", "file too large");
 }
 
 // Standard input as it comes, a pipe, a terminal or a file, bounded all the same. Read with read(),
@@ -59,13 +58,9 @@ std::string czytaj_wejscie(const std::string& nazwa) {
 // ("157" cut to "1"). A last line with no end in a file changed within the last two seconds is
 // refused as one that may not be whole yet; a line end proves nothing, but a number cut short can no
 // longer be read as a smaller one.
-void niedokonczony(const struct stat& opis, std::string_view bajty, const std::string& nazwa) {
+void niedokonczony(int fd, const struct stat& opis, std::string_view bajty, const std::string& nazwa) {
     if (bajty.empty() || bajty.back() == '\n') return;
-    timespec teraz{};
-    clock_gettime(CLOCK_REALTIME, &teraz);
-    const double wiek = static_cast<double>(teraz.tv_sec - opis.st_mtim.tv_sec) +
-                        static_cast<double>(teraz.tv_nsec - opis.st_mtim.tv_nsec) * 1e-9;
-    if (std::abs(wiek) >= kCzasZapisu) return;
+    if (std::abs(sekundy_od_zmiany(fd, opis)) >= kCzasZapisu) return;
     const int nr = 1 + static_cast<int>(std::count(bajty.begin(), bajty.end(), '\n'));
     throw blad_pliku(nazwa, nr,
                      "wiersz bez końca w pliku zmienionym przed chwilą: plik może być jeszcze zapisywany; "
@@ -90,31 +85,17 @@ class Deskryptor {
 
 }  // namespace
 
-bool zmienil_sie_w_czasie_odczytu(const struct stat& przed, const struct stat& po, std::size_t przeczytane) {
-    return przed.st_size != po.st_size || przed.st_mtim.tv_sec != po.st_mtim.tv_sec ||
-           przed.st_mtim.tv_nsec != po.st_mtim.tv_nsec || static_cast<std::size_t>(po.st_size) != przeczytane;
-}
-
 std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::string& nazwa) {
     if (sciezka == kStandardoweWejscie) {
         std::string bajty = czytaj_wejscie(nazwa);
         // A file the shell gave as standard input may be one still being written too.
         struct stat opis {};
-        if (fstat(STDIN_FILENO, &opis) == 0 && S_ISREG(opis.st_mode)) niedokonczony(opis, bajty, nazwa);
+        if (fstat(STDIN_FILENO, &opis) == 0 && S_ISREG(opis.st_mode))
+            niedokonczony(STDIN_FILENO, opis, bajty, nazwa);
         return bajty;
     }
-    // What the name leads to is looked at before it is opened, so that opening a device has no
-    // effect; the opened file is looked at again, in case the name was given to another meanwhile.
     struct stat opis {};
-    if (stat(sciezka.c_str(), &opis) != 0) throw blad_odczytu(nazwa, errno);
-    tylko_zwykly(opis, nazwa);
-    // Without blocking, so that not even a FIFO put in the file's place can hold the open.
-    const Deskryptor plik(open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (plik.fd() < 0) throw blad_odczytu(nazwa, errno);
-    if (fstat(plik.fd(), &opis) != 0) throw blad_odczytu(nazwa, errno);
-    tylko_zwykly(opis, nazwa);
-    const int flagi = fcntl(plik.fd(), F_GETFL);
-    if (flagi < 0 || fcntl(plik.fd(), F_SETFL, flagi & ~O_NONBLOCK) != 0) throw blad_odczytu(nazwa, errno);
+    const Deskryptor plik(otworz_zwykly_plik(sciezka, nazwa, opis));
     if (static_cast<std::size_t>(opis.st_size) > kNajwiekszyPlik) throw za_duzy(nazwa);
 
     // A file of known size is read into one block that never moves.
@@ -134,7 +115,7 @@ std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::strin
     if (fstat(plik.fd(), &po) != 0) throw blad_odczytu(nazwa, errno);
     if (zmienil_sie_w_czasie_odczytu(opis, po, bajty.size()))
         throw blad_pliku(nazwa, 0, "plik zmienił się w czasie odczytu", "the file changed while it was read");
-    niedokonczony(po, bajty, nazwa);
+    niedokonczony(plik.fd(), po, bajty, nazwa);
     return bajty;
 }
 

@@ -557,4 +557,18 @@ bool obejmuje(const std::vector<std::string>& elementy, std::string_view element
     });
 }
 
+std::vector<Kombinacja> wiersze_przekroju(const std::vector<std::string>& elementy,
+                                          std::vector<Kombinacja> wiersze, const std::string& plik) {
+    if (elementy.empty()) return wiersze;
+    const bool z_elementami =
+        std::any_of(wiersze.begin(), wiersze.end(), [](const Kombinacja& k) { return !k.element.empty(); });
+    std::erase_if(wiersze,
+                  [&](const Kombinacja& k) { return !k.element.empty() && !obejmuje(elementy, k.element); });
+    if (z_elementami && wiersze.empty())
+        throw blad_pliku(plik, 0,
+                         "brak wierszy elementów przekroju (elementy w [slup] lub w parametrach słupa)",
+                         "no rows of the section's elements (elementy of [slup] or of the member data)");
+    return wiersze;
+}
+
 }  // namespace roz

@@ -114,6 +114,14 @@ std::string_view klucz_pola(Pole pole);
 // trailing '*'.
 bool obejmuje(const std::vector<std::string>& elementy, std::string_view element);
 
+// The rows of a combinations or forces file `plik` that a section takes, in every front end alike:
+// each row that names no element, and of the rows that name one, those of `elementy` (the
+// section's [slup] elementy, or the one the engineer chose), or all of them where it is empty.
+// A file with element rows none of which is the section's is refused: the design point alone
+// would pass for a verdict on the file.
+std::vector<Kombinacja> wiersze_przekroju(const std::vector<std::string>& elementy,
+                                          std::vector<Kombinacja> wiersze, const std::string& plik);
+
 // Whether some line of the bytes, blanks aside, is "[przekroj]": what tells a section file from a
 // combinations file (whose lines never read so) when a name could stand for either. Never throws:
 // the bytes are only looked at, not read as either kind of file.

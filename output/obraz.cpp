@@ -7,12 +7,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "bledy.h"
+#include "obraz_svg.h"
 #include "plotno_qt.h"
 #include "plotno_wektorowe.h"
 #include "rysunek.h"
@@ -38,35 +38,6 @@ QByteArray png(QImage obraz, int skala) {
     return bajty;
 }
 
-// Ends a painter on an SVG or PDF writer, which reports a failure only here.
-void skoncz(QPainter& p, const char* format) {
-    if (!p.isActive() || !p.end())
-        throw BladDwujezyczny(std::string("Nie udało się utworzyć rysunku w formacie ") + format,
-                              std::string("The picture could not be made as ") + format);
-}
-
-void rysuj_na_bialym(QPainter& p, const Rysunek& r, QSize rozmiar) {
-    p.fillRect(QRect(QPoint(0, 0), rozmiar), Qt::white);
-    rysuj_wektorowo(p, r, czcionka_rysunkow());
-}
-
-QByteArray svg(const Rysunek& r, QSize rozmiar, const QString& tytul) {
-    QByteArray bajty;
-    QBuffer bufor(&bajty);
-    bufor.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&bufor);
-    svg.setSize(rozmiar);
-    svg.setViewBox(QRect(QPoint(0, 0), rozmiar));
-    svg.setResolution(96);
-    svg.setTitle(tytul);
-    svg.setDescription(QStringLiteral("Rozuvoduz N-M"));
-    QPainter p(&svg);
-    rysuj_na_bialym(p, r, rozmiar);
-    skoncz(p, "SVG");
-    return bajty;
-}
-
 // One page the size of the picture at 96 dpi, without margins.
 QByteArray pdf(const Rysunek& r, QSize rozmiar, const QString& tytul) {
     QByteArray bajty;
@@ -86,6 +57,18 @@ QByteArray pdf(const Rysunek& r, QSize rozmiar, const QString& tytul) {
 
 }  // namespace
 
+// Ends a painter on an SVG or PDF writer, which reports a failure only here.
+void skoncz(QPainter& p, const char* format) {
+    if (!p.isActive() || !p.end())
+        throw BladDwujezyczny(std::string("Nie udało się utworzyć rysunku w formacie ") + format,
+                              std::string("The picture could not be made as ") + format);
+}
+
+void rysuj_na_bialym(QPainter& p, const Rysunek& r, QSize rozmiar) {
+    p.fillRect(QRect(QPoint(0, 0), rozmiar), Qt::white);
+    rysuj_wektorowo(p, r, czcionka_rysunkow());
+}
+
 QString rozszerzenie(FormatRysunku f) {
     switch (f) {
         case FormatRysunku::Png:
@@ -101,7 +84,8 @@ QString rozszerzenie(FormatRysunku f) {
 RodzajZapisu rodzaj_pliku(const QString& sciezka, RodzajZapisu wybrany) {
     const QString koncowka = QFileInfo(sciezka).suffix().toLower();
     for (const FormatRysunku f : {FormatRysunku::Png, FormatRysunku::Svg, FormatRysunku::Pdf})
-        if (koncowka == rozszerzenie(f)) return {f, f == wybrany.format ? wybrany.skala : 1};
+        if (koncowka == rozszerzenie(f) && (f != FormatRysunku::Svg || jest_zapis_svg()))
+            return {f, f == wybrany.format ? wybrany.skala : 1};
     return wybrany;
 }
 
@@ -123,7 +107,9 @@ QByteArray bajty_rysunku(const Rysunek& r, const QImage& bitmapa, RodzajZapisu r
 QMimeData* dane_schowka(const Rysunek& r, const QImage& bitmapa, const QString& tytul) {
     auto dane = std::make_unique<QMimeData>();
     dane->setData(QStringLiteral("image/png"), bajty_rysunku(r, bitmapa, {FormatRysunku::Png, 2}, tytul));
-    dane->setData(QStringLiteral("image/svg+xml"), bajty_rysunku(r, bitmapa, {FormatRysunku::Svg, 1}, tytul));
+    if (jest_zapis_svg())
+        dane->setData(QStringLiteral("image/svg+xml"),
+                      bajty_rysunku(r, bitmapa, {FormatRysunku::Svg, 1}, tytul));
     return dane.release();
 }
 

@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "bledy.h"
+#include "czcionki.h"
 #include "kombinacje.h"
 #include "liczby.h"
 #include "plik.h"
 #include "raport.h"
+#include "uruchom.h"
 #include "wiersz_polecen.h"
 #include "wsadowe.h"
 #include "zapis_atomowy.h"
@@ -102,7 +104,9 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
         NaglowekKombinacji naglowek;
-        dodane = wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
+        dodane = wiersze_przekroju(
+            p->plik.elementy, wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek),
+            nazwa_kombinacji);
         for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
             o_naglowkach.push_back(std::move(t));
     }
@@ -127,6 +131,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
     char* argumenty_qt[] = {program, opcja_platformy, platforma, nullptr};
     int liczba_argumentow_qt = 3;
     QGuiApplication aplikacja(liczba_argumentow_qt, argumenty_qt);
+    dolacz_czcionki();
     const Raport r(std::move(dane), p->stan);
     const QByteArray pdf = r.pdf();
     QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.raport)));
@@ -150,6 +155,7 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
 
 int main(int argc, char** argv) {
     using namespace roz;
+    przygotuj_konsole();
     // Standard error holds the program's own lines alone, not the toolkit's notes on its set-up.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const TOznacz_Jezyk j = jezyk_systemu();

@@ -225,6 +225,46 @@ TEST_F(JednaOdpowiedz, EveryFrontEndGivesTheSameAnswer) {
     EXPECT_EQ(n.eta[1].second, n.eta[2].second);
 }
 
+// A forces file of two elements, with a section for one of them: every batch front end takes that
+// element's rows alone (the other's would fail), and refuses a file without them.
+TEST_F(JednaOdpowiedz, EachFrontEndTakesTheRowsOfTheSectionsElements) {
+    PlikPrzekroju s = domyslny();
+    s.elementy = {"S1"};
+    test::zapisz(katalog.filePath(QStringLiteral("s1.rnm")),
+                 QByteArray::fromStdString(zapisz_plik_przekroju(s)));
+    test::zapisz(katalog.filePath(QStringLiteral("sily.csv")),
+                 "element; nazwa; NEd [kN]; M [kNm]\nS1; K1; 1500; 150\nS2; K2; 9000; 900\n");
+    test::zapisz(katalog.filePath(QStringLiteral("inne.csv")), "element; nazwa; NEd; M\nS2; K2; 9000; 900\n");
+
+    const test::WynikProgramu r = uruchom({"--sprawdz", "s1.rnm", "sily.csv"});
+    EXPECT_EQ(r.status, 0) << r.bledy;
+    EXPECT_NE(r.wyjscie.find("\nK1; 1500; "), std::string::npos);
+    EXPECT_EQ(r.wyjscie.find("K2"), std::string::npos);
+    const test::WynikProgramu p = uruchom({"--raport", "s1.pdf", "s1.rnm", "sily.csv"});
+    EXPECT_EQ(p.status, 0) << p.bledy;
+    const QString tekst = test::wyjscie_programu(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-raw"), katalog.filePath(QStringLiteral("s1.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(tekst.contains(QStringLiteral("K1")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("K2")));
+    const test::WynikProgramu d = uruchom({"--dobierz", "s1.rnm", "sily.csv"});
+    EXPECT_EQ(d.status, 0) << d.bledy;
+    EXPECT_NE(d.wyjscie.find("\nK1; 1500; "), std::string::npos) << d.wyjscie;
+
+    const std::string odmowa =
+        "rozuvoduz: inne.csv: brak wierszy elementów przekroju (elementy w [slup] lub w "
+        "parametrach słupa)\n";
+    for (const QStringList& a : {QStringList{"--sprawdz", "s1.rnm", "inne.csv"},
+                                 QStringList{"--raport", "x.pdf", "s1.rnm", "inne.csv"},
+                                 QStringList{"--dobierz", "s1.rnm", "inne.csv"}}) {
+        SCOPED_TRACE(a.join(' ').toStdString());
+        const test::WynikProgramu w = uruchom(a);
+        EXPECT_EQ(w.status, 2);
+        EXPECT_EQ(w.bledy, odmowa);
+        EXPECT_EQ(w.wyjscie, "");
+    }
+}
+
 }  // namespace
 }  // namespace roz
 

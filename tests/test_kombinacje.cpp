@@ -137,15 +137,23 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
          {},
          nullptr},
         {"L0;M_DOL;name;N;m_gora;Element\n3.23;45;K1;1500;-40;S1\n", {}, nullptr},
+        {"element; nazwa; N (KN); M_top [kN·m]; M_bottom [kN m]; l0 []\nS1; K1; 1500; -40; 45; 3,23\n",
+         {},
+         nullptr},
+        {"element; nazwa; N [MN]; M_top [MNm]; M_bottom [MNm]; l0\nS1; K1; 1,5; -0,04; 0,045; 3,23\n",
+         {},
+         "k.csv, line 1: “element; nazwa; N [MN]; M_top [MNm]; M_bottom [MNm]; l0” – the column “N [MN]”: "
+         "the "
+         "numbers are read in kN, not another unit"},
         {"nazwa\tNEd\tM_gora\tM_dol\tl0\tuwaga\telement\nK1\t1500\t-40\t45\t3,23\tx\tS1\n",
          {"uwaga"},
          nullptr},
         {"nazwa; element; M_gora; M_dol\nK1; S1; -40; 45\n",
          {},
-         "k.csv, line 1: “nazwa; element; M_gora; M_dol” – no column NEd"},
+         "k.csv, line 1: “nazwa; element; M_gora; M_dol” – no column NEd (NEd or N)"},
         {"nazwa; NEd; M_gora; l0\nK1; 1500; -40; 3\n",
          {},
-         "k.csv, line 1: “nazwa; NEd; M_gora; l0” – no column M_dol"},
+         "k.csv, line 1: “nazwa; NEd; M_gora; l0” – no column M_dol (M_dol or M_bottom)"},
         {"nazwa; NEd; element\nK1; 1500; S1\n",
          {},
          "k.csv, line 1: “nazwa; NEd; element” – no column M nor the columns M_gora and M_dol"},
@@ -163,7 +171,12 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
          "k.csv, line 2: “K1; 1500; 5; -40; 45” – M or the end moments M_gora and M_dol, not both"},
         {"nazwa; NEd; M; l0\nK1; 1500; 5; -3\n",
          {},
-         "k.csv, line 2: “K1; 1500; 5; -3” – negative effective length, l0 < 0"},
+         "k.csv, line 2: “K1; 1500; 5; -3” – effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the "
+         "member data)"},
+        {"nazwa; NEd; M; l0\nK1; 1500; 5; 0\n",
+         {},
+         "k.csv, line 2: “K1; 1500; 5; 0” – effective length l0 ≤ 0 (an empty cell: l0 of [slup] or of the "
+         "member data)"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.bajty);
@@ -195,6 +208,25 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
     EXPECT_FALSE(n.kolumny);
     EXPECT_EQ(k[0].nazwa, "A");
     EXPECT_EQ(wczytaj_kombinacje("N; 100; 10\n", "k.csv")[0].nazwa, "N");
+    EXPECT_THROW(wczytaj_kombinacje("Kombinacja; N [kN]; M [MNm]\nA; 1; 2\n", "k.csv"), BladPliku);
+    // Known names where position would not find them go by the names: by position "N; V; M" would
+    // read V as NEd, and "nazwa; M; NEd" would swap the two.
+    const struct {
+        const char* bajty;
+        std::vector<std::string> nieznane;
+    } po_nazwach[] = {{"N [kN]; V [kN]; M [kNm]\n3700; 20; 45\n", {"V [kN]"}},
+                      {"nazwa; M; NEd\nK1; 45; 3700\n", {}},
+                      {"Nazwa; NEd; MEd; Uwagi\nK1; 3700; 45; x\n", {"Uwagi"}}};
+    for (const auto& p : po_nazwach) {
+        SCOPED_TRACE(p.bajty);
+        NaglowekKombinacji h;
+        const std::vector<Kombinacja> r = wczytaj_kombinacje(p.bajty, "k.csv", &h);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(h.kolumny);
+        EXPECT_EQ(h.nieznane, p.nieznane);
+        EXPECT_EQ(r[0].NEd, 3700);
+        EXPECT_EQ(r[0].MEd, 45);
+    }
 
     // Written and read again: the columns used, every number exact, a mixture of rows.
     std::vector<Kombinacja> w = {{"K1", 1500, 0, 0}, {"K2", 800, -12.5, 0}};
@@ -247,7 +279,7 @@ TEST_F(Kombinacje, MomentsAboutZ) {
          {},
          {},
          {},
-         "k.csv, line 1: “nazwa; NEd; M; Mz_dol” – no column Mz_gora"},
+         "k.csv, line 1: “nazwa; NEd; M; Mz_dol” – no column Mz_gora (Mz_gora or Mz_top)"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.bajty);

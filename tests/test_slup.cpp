@@ -362,10 +362,12 @@ TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
 // Published worked example A, a braced column given its end moments: 300 × 300, C30/37, αcc =
 // 0.85, γC = 1.5 (fcd = 17 MPa), fyd = 434.8 MPa, 4 φ25 as two layers of 9.82 cm² at d2 = 47.5
 // mm, l0 = 3.23 m, NEd = 1500 kN, Mtop = −40 kNm, Mbottom = +45 kNm.
-//   M02 = 45 (bottom), M01 = −40, rm = −40/45 = −0.889, C = 1.7 + 0.889 = 2.589 (5.8.3.1(1));
+//   ei = 3.23/400 = 8.075 mm, NEd·ei = 12.1125 kNm; e0 = 20 mm, NEd·e0 = 30 kNm.
+//   M02 = 45 (bottom), M01 = −40; rm of the end moments with the imperfection in M02's direction
+//   (−40 + 12.11)/(45 + 12.11) = −0.4883, C = 2.1883 (5.8.3.1(1); the example, of the bare
+//   moments: −0.889, C = 2.589, λlim = 53.3);
 //   λ = 3.23/(0.3/√12) = 37.30; n = 1500/(0.09·17000) = 0.9804, ω = 19.64e-4·434800/1530 = 0.5581,
-//   B = √2.1162 = 1.4547, A = 0.7: λlim = 20·0.7·1.4547·2.589/√0.9804 = 53.3 > λ, not slender.
-//   ei = 3.23/400 = 8.075 mm, NEd·ei = 12.11 kNm; e0 = 20 mm, NEd·e0 = 30 kNm.
+//   B = √2.1162 = 1.4547, A = 0.7: λlim = 20·0.7·1.4547·2.1883/√0.9804 = 45.0 > λ, not slender.
 //   Bottom: 45 + 12.11 = 57.11 kNm governs (the example: M02 = 57.1, MEd = 57.1 kNm).
 //   Mid-height: M0e = max(0.6·45 − 0.4·40, 0.4·45) = 18 kNm (5.8.8.2(2)), + 12.11 = 30.11 kNm.
 TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
@@ -381,11 +383,11 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
     ASSERT_TRUE(p0.slup && p0.konce);
     EXPECT_EQ(p0.konce->M02, 45);
     EXPECT_EQ(p0.konce->M01, -40);
-    EXPECT_NEAR(p0.konce->rm, -0.8889, 5e-5);
+    EXPECT_NEAR(p0.konce->rm, -0.4883, 5e-5);
     EXPECT_NEAR(*p0.konce->M0e, 18, 1e-12);
-    EXPECT_NEAR(p0.slup->C, 2.589, 5e-4);
+    EXPECT_NEAR(p0.slup->C, 2.1883, 5e-5);
     EXPECT_NEAR(p0.slup->lambda, 37.30, 0.005);
-    EXPECT_NEAR(p0.slup->lambda_lim, 53.3, 0.05);
+    EXPECT_NEAR(p0.slup->lambda_lim, 45.01, 0.005);
     for (const PunktOceniany& p : punkty)
         EXPECT_FALSE(p.smukly());
     const SprawdzenieSlupa s(st, 1, slup);
@@ -405,7 +407,8 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
     // The same column 4 m long (λ = 46.2), the end moments ±60 kNm. Bent in single curvature
     // (rm = 1, C = 0.7, λlim = 20·0.7·1.4547·0.7/0.9902 = 14.4) it is slender: mid-height takes
     // M0e = 60 + NEd·ei = 60 + 15 kNm and M2, beyond what the section carries. In double
-    // curvature (rm = −1, C = 2.7, λlim = 55.5) it is not: the ends govern at 60 + 15 = 75 kNm.
+    // curvature (rm = (−60 + 15)/(60 + 15) = −0.6, C = 2.3, λlim = 47.3) it is not: the ends
+    // govern at 60 + 15 = 75 kNm.
     slup.l0 = 4;
     const SprawdzenieSlupa dlugi(st, 1, slup);
     Kombinacja pojedyncza{"K1", 1500, 0, 1}, podwojna{"K2", 1500, 0, 2};
@@ -415,7 +418,7 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
     podwojna.M_dol = 60;
     const OcenaObciazenia o1 = dlugi.ocen(pojedyncza), o2 = dlugi.ocen(podwojna);
     EXPECT_NEAR(o1.punkt.slup->lambda_lim, 14.4, 0.05);
-    EXPECT_NEAR(o2.punkt.slup->lambda_lim, 55.5, 0.05);
+    EXPECT_NEAR(o2.punkt.slup->lambda_lim, 47.3, 0.05);
     EXPECT_EQ(o1.punkt.przekroj_preta, PrzekrojPreta::Srodek);
     ASSERT_TRUE(o1.punkt.smukly());
     EXPECT_NEAR(o1.punkt.MEd, 75 + o1.punkt.drugi_rzad->M2, 1e-9);
@@ -424,6 +427,18 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
     EXPECT_FALSE(o2.punkt.smukly());
     EXPECT_NEAR(std::abs(o2.punkt.MEd), 75, 1e-9);
     EXPECT_TRUE(o2.werdykt.nosnosc);
+
+    // End moments that are analysis noise (+0,1 and −0,1 kNm) are no double curvature: rm = 14.9/15.1,
+    // C = 0.713, slender like the column with no end moment at all, and judged within 1 % of it
+    // (of the bare moments rm = −1 would drop M2 and carry it).
+    Kombinacja zero{"K0", 1500, 0, 3}, szum{"Ka", 1500, 0, 4};
+    zero.M_gora = zero.M_dol = 0;
+    szum.M_gora = 0.1;
+    szum.M_dol = -0.1;
+    const OcenaObciazenia o0 = dlugi.ocen(zero), oa = dlugi.ocen(szum);
+    EXPECT_NEAR(oa.punkt.konce->rm, 14.9 / 15.1, 1e-12);
+    ASSERT_TRUE(o0.punkt.smukly() && oa.punkt.smukly());
+    EXPECT_NEAR(*oa.werdykt.eta, *o0.werdykt.eta, 0.01 * *o0.werdykt.eta);
 
     // rm typed for the member as well as end moments per combination: refused.
     slup.rm = -0.5;

@@ -488,8 +488,11 @@ TEST_F(WierszPolecen, NoLineHiddenNoInputOverwrittenNoAbort) {
          "rozuvoduz: l0.rnm, wiersz 25: l0 = 1E308 m: nadmiar zmiennoprzecinkowy\n"},
     };
     const std::string S_przed = plik(QStringLiteral("S.rnm")), K_przed = plik(QStringLiteral("K.csv"));
+    const QByteArray W = QFile::encodeName(katalog.filePath(QStringLiteral("W.csv")));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.argumenty.join(QLatin1Char(' ')).toStdString());
+        // W.csv is "still being written" for each case, however long the cases before took.
+        ASSERT_EQ(utimes(W.constData(), nullptr), 0);
         const Wynik w = test::uruchom(program, katalog.path(), p.argumenty, {}, p.zmienne, {}, p.wejscie_z);
         EXPECT_EQ(w.status, p.status) << w.bledy;
         if (p.bledy.empty()) {
@@ -507,7 +510,6 @@ TEST_F(WierszPolecen, NoLineHiddenNoInputOverwrittenNoAbort) {
     EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("o.pdf"))));
 
     // The same file once it has not changed for a while is whole: judged on both its lines.
-    const QByteArray W = QFile::encodeName(katalog.filePath(QStringLiteral("W.csv")));
     const timeval dawno[2] = {{std::time(nullptr) - 10, 0}, {std::time(nullptr) - 10, 0}};
     ASSERT_EQ(utimes(W.constData(), dawno), 0);
     const Wynik stary = uruchom({"--sprawdz", "S.rnm", "W.csv"});
@@ -1028,7 +1030,7 @@ TEST_F(WierszPolecen, ABuildingFromOneForcesFile) {
         }
         return t;
     }();
-    ASSERT_EQ(l.size(), 13u) << w.wyjscie;
+    ASSERT_EQ(l.size(), 15u) << w.wyjscie;
     EXPECT_TRUE(l[0].starts_with("element; file; name; NEd [kN]; "));
     EXPECT_TRUE(l[2].starts_with("; a.rnm; (NEd, MEd); 0; 0; "));  // the sections' own lines
     EXPECT_TRUE(l[3].starts_with("; b.rnm; (NEd, MEd); 0; 0; "));
@@ -1041,9 +1043,12 @@ TEST_F(WierszPolecen, ABuildingFromOneForcesFile) {
     EXPECT_TRUE(l[7].starts_with("T1; b.rnm; K1; 8000; 10; ")) << l[7];
     EXPECT_EQ(l[8], "# elements: the governing combination and section of each");
     EXPECT_EQ(l[9], "element; file; governing; η; verdict");
-    EXPECT_TRUE(l[10].starts_with("S1; a.rnm; K")) << l[10];
-    EXPECT_TRUE(l[11].starts_with("S2a; a.rnm; K1 (")) << l[11];
-    EXPECT_TRUE(l[12].starts_with("T1; b.rnm; K1 (")) << l[12];
+    // The sections' own loads weigh in the status: their summary lines come first.
+    EXPECT_EQ(l[10], "; a.rnm; (NEd, MEd); 0,0000; capacity sufficient");
+    EXPECT_EQ(l[11], "; b.rnm; (NEd, MEd); 0,0000; capacity sufficient");
+    EXPECT_TRUE(l[12].starts_with("S1; a.rnm; K")) << l[12];
+    EXPECT_TRUE(l[13].starts_with("S2a; a.rnm; K1 (")) << l[13];
+    EXPECT_TRUE(l[14].starts_with("T1; b.rnm; K1 (")) << l[14];
     EXPECT_NE(w.wyjscie.find("; capacity exceeded\n"), std::string::npos);  // T1: 8000 kN
     EXPECT_TRUE(w.bledy.starts_with("rozuvoduz: sily.csv, line 1: unknown column “uwaga” ignored\n"))
         << w.bledy;
@@ -1052,8 +1057,16 @@ TEST_F(WierszPolecen, ABuildingFromOneForcesFile) {
         << w.bledy;
 
     // Every element named: the status is the verdict's.
-    zapisz(QStringLiteral("sily2.csv"), "element; NEd; M_gora; M_dol\nS1; 1500; -40; 45\nT1; 8000; 10; 10\n");
+    zapisz(QStringLiteral("sily2.csv"),
+           "element; NEd; M_gora; M_dol\nS1; 1500; -40; 45\nS2b; 900; -20; 10\nT1; 8000; 10; 10\n");
     EXPECT_EQ(uruchom({"--sprawdz", "a.rnm", "b.rnm", "--sily", "sily2.csv"}).status, 1);
+    // A name of elementy that no row matches is a member the engineer would believe checked: said,
+    // and no verdict for the building.
+    zapisz(QStringLiteral("sily3.csv"), "element; NEd; M_gora; M_dol\nS1; 1500; -40; 45\nT1; 100; 10; 10\n");
+    const Wynik bez_wierszy = uruchom({"--sprawdz", "a.rnm", "b.rnm", "--sily", "sily3.csv"});
+    EXPECT_EQ(bez_wierszy.status, 2);
+    EXPECT_EQ(bez_wierszy.bledy,
+              "rozuvoduz: a.rnm: elementy: “S2*” – no rows in the forces file sily3.csv\n");
     // Named by two files: refused before anything is printed.
     b.elementy = {"S1"};
     zapisz(QStringLiteral("b.rnm"), zapisz_plik_przekroju(b));

@@ -1,8 +1,6 @@
 // Application object.
 #include "aplikacja.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <system_error>
 
 #include <QFileInfo>
@@ -11,7 +9,9 @@
 #include <QPixmapCache>
 #include <QStyle>
 
+#include "czcionki.h"
 #include "plotno_qt.h"
+#include "system_okna.h"
 #include "texcept.h"
 #include "watki.h"
 
@@ -82,7 +82,7 @@ const QString kRamkaGrupy = QStringLiteral(":/qt-project.org/styles/commonstyle/
 // it after the join, it finds it ready. Without a thread the toolkit reads it as before.
 WczytanieCzcionek::WczytanieCzcionek() {
     try {
-        watek_ = std::thread([] { FcInit(); });
+        watek_ = std::thread([] { wczytaj_konfiguracje_czcionek(); });
     } catch (const std::system_error&) {
     }
 }
@@ -100,6 +100,7 @@ TAplikacja::TAplikacja(int& argc, char** argv, TExcept& obsluga)
     // Only the name: a display name would be appended to every window's caption.
     setApplicationName(kTytulAplikacji);
     setApplicationVersion(QStringLiteral(ROZ_WERSJA));
+    dolacz_czcionki();
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(11);
     setFont(f);

@@ -9,7 +9,7 @@ namespace roz {
 // answers, and lets this user in), a Wayland socket that exists, or a platform other than X named
 // for Qt, taken on trust. Without one the toolkit would abort with several lines of its own; this
 // says so in one line on standard error instead, in the language `jezyk`, and returns false. The X
-// connection it makes stays open until the program ends (see ekran.cpp).
+// connection it makes stays open until the program ends (see posix/ekran_systemu.cpp).
 bool ekran_odpowiada(TOznacz_Jezyk jezyk);
 
 }  // namespace roz

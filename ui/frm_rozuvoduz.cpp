@@ -1136,12 +1136,7 @@ void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
             if (!dialog_w_jezyku(wybrany_jezyk, [&d] { return wybor_elementu()(d); })) return;
             wybrane = {d.textValue().toStdString()};
         }
-        std::erase_if(
-            k, [&](const Kombinacja& w) { return !w.element.empty() && !obejmuje(wybrane, w.element); });
-        if (k.empty())
-            throw BladDwujezyczny(
-                nazwa + ": brak wierszy elementów przekroju (elementy w parametrach słupa)",
-                nazwa + ": no rows of the section's elements (elementy of the member data)");
+        k = wiersze_przekroju(wybrane, std::move(k), nazwa);
     }
     sprawdz_obciazenia(werdykt_->slup(), k);
     werdykt_->ustaw_kombinacje(std::move(k));

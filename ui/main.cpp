@@ -8,10 +8,12 @@
 #include "ekran.h"
 #include "frm_rozuvoduz.h"
 #include "texcept.h"
+#include "uruchom.h"
 #include "watki.h"
 #include "wiersz_polecen.h"
 
 int main(int argc, char** argv) {
+    roz::przygotuj_konsole();
     // The same command line that `rozuvoduz` read, read again for the section file to open; were
     // this program started by hand with a batch mode, it would run it and end here.
     const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);

@@ -1,38 +1,10 @@
-// /proc is read with the C library's calls, not streams: the wait at exit runs after most of the
-// program's static objects are gone.
+// The wait for the other threads; the system's list of them (inne_watki) is in posix/system_okna.cpp.
 #include "watki.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace roz {
-
-std::vector<std::string> inne_watki() {
-    std::vector<std::string> watki;
-    DIR* katalog = opendir("/proc/self/task");
-    if (!katalog) return watki;
-    const std::string wlasny = std::to_string(gettid());
-    while (const dirent* wpis = readdir(katalog)) {
-        const std::string id = wpis->d_name;
-        if (id == "." || id == ".." || id == wlasny) continue;
-        const std::string sciezka = "/proc/self/task/" + id + "/comm";
-        std::FILE* comm = std::fopen(sciezka.c_str(), "r");
-        if (!comm) continue;  // gone since the listing
-        char nazwa[32] = {};
-        const bool przeczytana = std::fgets(nazwa, sizeof nazwa, comm) != nullptr;
-        std::fclose(comm);
-        if (!przeczytana) continue;
-        nazwa[std::strcspn(nazwa, "\n")] = '\0';
-        watki.push_back(std::string(nazwa) + " (" + id + ")");
-    }
-    closedir(katalog);
-    return watki;
-}
 
 std::vector<std::string> czekaj_na_jedyny_watek(std::chrono::milliseconds limit) {
     const auto koniec = std::chrono::steady_clock::now() + limit;

@@ -9,9 +9,9 @@
 int main(int argc, char** argv) {
     const bool okno = argc == 1 || (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0');
     const bool raport = !okno && roz::polecenie_raportu(argc, argv);
-    roz::zastap_programem(okno     ? roz::kProgramOkna
-                          : raport ? roz::kProgramRaportu
-                                   : roz::kProgramWiersza,
-                          argv);
-    return okno ? 1 : 2;
+    roz::przygotuj_konsole();
+    return roz::zastap_programem(okno     ? roz::kProgramOkna
+                                 : raport ? roz::kProgramRaportu
+                                          : roz::kProgramWiersza,
+                                 argv, okno ? 1 : 2);
 }

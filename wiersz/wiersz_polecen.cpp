@@ -343,16 +343,15 @@ struct Oceniany {
     std::vector<std::string> elementy;  // of a forces file it is for ([slup] elementy)
 };
 
-// The section's design point, its own combinations and then the common ones, judged; of the common
-// ones that name an element, those of the elements it is for, when it names them. With `sily` (a
-// forces file follows) a section for elements has its checks about both axes made ready whenever it
-// gives bars, for rows that may give Mz.
-Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne, bool sily) {
+// The section's design point, its own combinations and then the common ones (file `nazwa_wspolnych`)
+// that are its rows (wiersze_przekroju), judged. With `sily` (a forces file follows) a section for
+// elements has its checks about both axes made ready whenever it gives bars, for rows that may give Mz.
+Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne,
+                const std::string& nazwa_wspolnych, bool sily) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
-    for (const Kombinacja& k : wspolne)
-        if (k.element.empty() || p.plik.elementy.empty() || obejmuje(p.plik.elementy, k.element))
-            kombinacje.push_back(k);
+    for (Kombinacja& k : wiersze_przekroju(p.plik.elementy, wspolne, nazwa_wspolnych))
+        kombinacje.push_back(std::move(k));
     std::optional<UkladPretow> prety;
     if (dwukierunkowe(kombinacje) || (sily && !p.plik.elementy.empty() && !p.plik.prety.pusty()))
         prety = p.plik.prety;
@@ -448,10 +447,28 @@ struct WynikElementu {
     StanWerdyktu stan = StanWerdyktu::Przeniesione;
 };
 
+// A building's summary line of a result after `przed` (the element and the file): the governing
+// load and section, its η, and the verdict of all its loads.
+std::string podsumowanie(const std::string& przed, const OcenaPrzekroju& ocena, TOznacz_Jezyk j) {
+    std::string t = przed;
+    if (const auto d = ocena.decydujaca()) {
+        Werdykt g = ocena.oceny()[*d].werdykt;
+        t += widoczne(ocena.obciazenia()[*d].nazwa);
+        if (const PrzekrojPreta p = ocena.oceny()[*d].punkt.przekroj_preta; p != PrzekrojPreta::Jeden)
+            t += std::string(" (") + slowo_przekroju(p, j) + ")";
+        t += "; " + (g.eta ? format_eta(*g.eta, 4) : std::string()) + "; ";
+        g.nosnosc = ocena.przeniesione();
+        g.ustalony = ocena.werdykt_dany();
+        t += slowo_werdyktu(g, j);
+    } else {
+        t += std::string("; ; ") + (j == en ? "no verdict" : "brak werdyktu");
+    }
+    return t + "\n";
+}
+
 // The element's rows judged on the section file `plik`'s checks: each line of results after the
-// element's and the file's names; the summary: the governing row and section, its η, and the
-// verdict of all its rows. Reads nothing shared but the checks, so that elements may be judged at
-// once on several threads.
+// element's and the file's names, and its summary line. Reads nothing shared but the checks, so
+// that elements may be judged at once on several threads.
 WynikElementu ocen_element(ElementSil& e, const std::string& plik,
                            const std::shared_ptr<const SprawdzenieSlupa>& sprawdzenie, TOznacz_Jezyk j,
                            bool kolumny_z) {
@@ -468,20 +485,7 @@ WynikElementu ocen_element(ElementSil& e, const std::string& plik,
     for (const std::string& t : ocena.ostrzezenia(j))
         w.ostrzezenia.push_back(e.nazwa + " (" + plik + "): " + t);
     w.stan = ocena.stan();
-    w.podsumowanie = przed;
-    if (const auto d = ocena.decydujaca()) {
-        Werdykt g = ocena.oceny()[*d].werdykt;
-        w.podsumowanie += widoczne(ocena.obciazenia()[*d].nazwa);
-        if (const PrzekrojPreta p = ocena.oceny()[*d].punkt.przekroj_preta; p != PrzekrojPreta::Jeden)
-            w.podsumowanie += std::string(" (") + slowo_przekroju(p, j) + ")";
-        w.podsumowanie += "; " + (g.eta ? format_eta(*g.eta, 4) : std::string()) + "; ";
-        g.nosnosc = ocena.przeniesione();
-        g.ustalony = ocena.werdykt_dany();
-        w.podsumowanie += slowo_werdyktu(g, j);
-    } else {
-        w.podsumowanie += std::string("; ; ") + (j == en ? "no verdict" : "brak werdyktu");
-    }
-    w.podsumowanie += "\n";
+    w.podsumowanie = podsumowanie(przed, ocena, j);
     return w;
 }
 
@@ -529,6 +533,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::unique_ptr<Przekroj> pierwszy = wczytaj_przekroj(czytaj(sciezki[0], j), nazwa_pierwszego);
 
     std::vector<Kombinacja> wspolne;
+    std::string nazwa_wspolnych;
     std::vector<std::string> o_naglowkach;  // said with the results, after every file has read
     std::optional<std::string> drugi;  // the bytes of the second of two arguments, read to learn what it is
     std::optional<std::string> sciezka_kombinacji = polecenie.kombinacje;
@@ -541,25 +546,25 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         }
     }
     if (sciezka_kombinacji) {
-        const std::string nazwa = nazwa_pliku(*sciezka_kombinacji, j);
+        nazwa_wspolnych = nazwa_pliku(*sciezka_kombinacji, j);
         NaglowekKombinacji naglowek;
-        wspolne =
-            wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j), nazwa, &naglowek);
-        o_naglowkach = o_naglowku(nazwa, naglowek, j);
+        wspolne = wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j),
+                                     nazwa_wspolnych, &naglowek);
+        o_naglowkach = o_naglowku(nazwa_wspolnych, naglowek, j);
         drugi.reset();
     }
 
     std::vector<Oceniany> przekroje;
     przekroje.reserve(sciezki.size());
     const bool sily = polecenie.sily.has_value();
-    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne, sily));
+    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne, nazwa_wspolnych, sily));
     pierwszy.reset();
     for (std::size_t i = 1; i < sciezki.size(); ++i) {
         const std::string nazwa = nazwa_pliku(sciezki[i], j);
         const std::unique_ptr<Przekroj> p =
             wczytaj_przekroj(drugi ? std::move(*drugi) : czytaj(sciezki[i], j), nazwa);
         drugi.reset();
-        przekroje.push_back(policz(*p, nazwa, wspolne, sily));
+        przekroje.push_back(policz(*p, nazwa, wspolne, nazwa_wspolnych, sily));
     }
     const bool z_plikiem = przekroje.size() > 1 || polecenie.sily;
     if (z_plikiem)
@@ -633,7 +638,12 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     // The elements in batches, each element judged and its lines made on one of the machine's cores,
     // then printed in order and dropped: a building's million rows are never all judged at once.
-    std::vector<std::string> podsumowanie;
+    // The sections' own loads (their design points) weigh in the building's status, so each has its
+    // summary line too, without an element.
+    std::vector<std::string> podsumowania;
+    if (polecenie.sily)
+        for (const Oceniany& o : przekroje)
+            podsumowania.push_back(podsumowanie("; " + widoczne(o.nazwa) + "; ", o.ocena, j));
     std::vector<std::shared_ptr<const SprawdzenieSlupa>> sprawdzenia;
     for (const Oceniany& o : przekroje)
         sprawdzenia.push_back(std::make_shared<const SprawdzenieSlupa>(o.ocena.sprawdzenie()));
@@ -650,7 +660,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
             for (const std::string& t : wyniki[i].ostrzezenia)
                 powiedz(t);
             stan = std::max(stan, wyniki[i].stan);
-            podsumowanie.push_back(std::move(wyniki[i].podsumowanie));
+            podsumowania.push_back(std::move(wyniki[i].podsumowanie));
         }
     }
     if (polecenie.sily) {
@@ -659,7 +669,7 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
                       j);
         wypisz_wiersz(
             j == en ? "element; file; governing; η; verdict\n" : "element; plik; decyduje; η; werdykt\n", j);
-        for (const std::string& p : podsumowanie)
+        for (const std::string& p : podsumowania)
             wypisz_wiersz(p, j);
     }
     // The elements no section file is for: each said, after everything else, and the run has no
@@ -670,6 +680,26 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
                            "the element “" + skrot(e) + "” has no section file (none names it in elementy)")
                     .komunikat(j));
     if (!bez_przekroju.empty()) stan = StanWerdyktu::BrakWerdyktu;
+    // The names a section file gives in elementy that no row matches: a member the engineer would
+    // believe checked. Every element matching a section's name is that section's (two would have
+    // been refused), so its own elements are enough to look through.
+    if (polecenie.sily) {
+        std::vector<std::vector<const std::string*>> wlasne(przekroje.size());
+        for (const ElementSil& e : elementy)
+            wlasne[e.przekroj].push_back(&e.nazwa);
+        for (std::size_t i = 0; i < przekroje.size(); ++i)
+            for (const std::string& n : przekroje[i].elementy) {
+                const std::vector<std::string> jeden = {n};
+                if (std::any_of(wlasne[i].begin(), wlasne[i].end(),
+                                [&](const std::string* e) { return obejmuje(jeden, *e); }))
+                    continue;
+                powiedz(blad_pliku(przekroje[i].nazwa, 0,
+                                   "elementy: „" + skrot(n) + "” – brak wierszy w pliku sił " + nazwa_sil,
+                                   "elementy: “" + skrot(n) + "” – no rows in the forces file " + nazwa_sil)
+                            .komunikat(j));
+                stan = StanWerdyktu::BrakWerdyktu;
+            }
+    }
     wypisz_koniec(stdout, j);
     return static_cast<int>(stan);
 }
@@ -710,8 +740,9 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
         NaglowekKombinacji naglowek;
-        std::vector<Kombinacja> k =
-            wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
+        std::vector<Kombinacja> k = wiersze_przekroju(
+            p->plik.elementy, wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek),
+            nazwa_kombinacji);
         for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
             naglowki.push_back(std::move(t));
         kombinacje.insert(kombinacje.end(), std::make_move_iterator(k.begin()),

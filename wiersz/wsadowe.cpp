@@ -1,9 +1,6 @@
 // What the batch modes share: reading and computing a section file, messages, files to write.
 #include "wsadowe.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
@@ -13,6 +10,7 @@
 #include "plik.h"
 #include "rysunki.h"
 #include "slup.h"
+#include "uruchom.h"
 
 namespace roz {
 
@@ -118,13 +116,10 @@ std::vector<Wejscie> przekroj_i_kombinacje(const std::vector<std::string>& pliki
 
 void nie_na_wejscie(const std::string& wyjscie, const std::vector<Wejscie>& wejscia, const std::string& co_pl,
                     const std::string& co_en) {
-    struct stat w {};
-    if (stat(wyjscie.c_str(), &w) != 0) return;  // a new file replaces nothing
+    // Each system tells two names of one file apart its own way (system_wiersza.h, through uruchom.h).
     for (const Wejscie& we : wejscia) {
         const bool standardowe = we.sciezka == kStandardoweWejscie;
-        struct stat opis {};
-        if ((standardowe ? fstat(STDIN_FILENO, &opis) : stat(we.sciezka.c_str(), &opis)) != 0) continue;
-        if (w.st_dev != opis.st_dev || w.st_ino != opis.st_ino) continue;
+        if (!(standardowe ? to_plik_wejscia(wyjscie) : ten_sam_plik(wyjscie, we.sciezka))) continue;
         const std::string pl = we.co_pl + (standardowe ? " (standardowe wejście)" : ""),
                           en = we.co_en + (standardowe ? " (standard input)" : "");
         throw blad_pliku(wyjscie, 0, "to jest " + pl + ", " + co_pl + " by go zastąpił; nic nie zapisano",

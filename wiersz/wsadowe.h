@@ -67,7 +67,8 @@ std::vector<Wejscie> przekroj_i_kombinacje(const std::vector<std::string>& pliki
 
 // A file written over a file it is made from would destroy it: the output is refused, before
 // anything is written, when it is one of the inputs by whatever name (the same device and inode,
-// after links; standard input through its descriptor, whatever file the shell gave it). The message
+// after links, or on Windows the same volume and file index; standard input through its
+// descriptor or handle, whatever file the shell gave it). The message
 // names the input and what would replace it, `co_pl`, `co_en` ("eksport", "the export"):
 // "K.csv: it is the combinations file (standard input), the report would replace it; nothing was
 // written".

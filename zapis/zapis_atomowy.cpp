@@ -10,36 +10,11 @@
 #include <cstring>
 
 #include "bledy.h"
+#include "zapis_systemu.h"
 
 namespace roz {
 
 namespace {
-
-// The saved file is a new one put in the old one's place, so it is made the old one's in owner,
-// group and mode before it takes that place. Only what differs is changed: a user who owns the old
-// file keeps it without the right to give files away.
-void jak_stary(QSaveFile& plik, const struct stat& stary, const std::string& nazwa) {
-    const int fd = plik.handle();
-    struct stat nowy {};
-    if (fstat(fd, &nowy) != 0) {
-        const int numer = errno;
-        plik.cancelWriting();
-        throw blad_zapisu(nazwa, opis_bledu_systemu(numer));
-    }
-    auto odmow = [&plik, &nazwa](const char* co_pl, const char* co_en) {
-        const std::string powod = std::strerror(errno);
-        plik.cancelWriting();
-        return blad_pliku(nazwa, 0, std::string(co_pl) + powod, std::string(co_en) + powod);
-    };
-    // Owner first: changing it clears the set-user-ID and set-group-ID bits the mode then restores.
-    if ((nowy.st_uid != stary.st_uid || nowy.st_gid != stary.st_gid) &&
-        fchown(fd, stary.st_uid, stary.st_gid) != 0)
-        throw odmow("nie można zachować właściciela pliku, plik pozostaje bez zmian: ",
-                    "cannot keep the file's owner, the file is left as it was: ");
-    if (fchmod(fd, stary.st_mode & 07777) != 0)
-        throw odmow("nie można zachować uprawnień pliku, plik pozostaje bez zmian: ",
-                    "cannot keep the file's permissions, the file is left as it was: ");
-}
 
 // Why the file could not be opened, written or put in place: the system's reason when the call
 // that failed left one in errno (a full disk says so, where the toolkit's own text is "Unknown
