@@ -280,6 +280,13 @@ TEST_F(Kombinacje, MomentsAboutZ) {
          {},
          {},
          "k.csv, line 1: “nazwa; NEd; M; Mz_dol” – no column Mz_gora (Mz_gora or Mz_top)"},
+        {"nazwa; NEd; M; Mz [MNm]\nK1; 1500; 45; 3\n",
+         {},
+         {},
+         {},
+         "k.csv, line 1: “nazwa; NEd; M; Mz [MNm]” – the column “Mz [MNm]”: the numbers are read in kNm, not "
+         "another "
+         "unit"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.bajty);
