@@ -281,8 +281,8 @@ enum class RegulaUkosna {
 // A load about both axes judged (5.8.9): the point about z beside the point about y
 // (OcenaObciazenia::punkt), the capacities and the tests of 5.8.9, and both methods' η.
 struct OcenaDwukierunkowa {
-    PunktOceniany z;   // about z: M the Mz given, MEd the judged MEdz (its e0, e2 of the turned section)
-    Os dodatki;        // the direction the imperfection and the minimum eccentricity act in (5.8.9(2))
+    PunktOceniany z;  // about z: M the Mz given, MEd the judged MEdz (its e0, e2 of the turned section)
+    Os dodatki;       // the direction the imperfection and the minimum eccentricity act in (5.8.9(2))
     std::optional<MomentyGraniczne> mrd_z;  // MRdz± at NEd, the N-Mz curve's
     double lambda_y = 0, lambda_z = 0;      // λ = l0/i about each axis, 0 without l0
     bool w538a = true, w538b = true;        // 5.38a and 5.38b hold for the judged moments
@@ -291,7 +291,7 @@ struct OcenaDwukierunkowa {
     // The capacities 5.39 divides by, each on the side its moment bends to (MRd+ or −MRd−); none
     // where NEd lies beyond the curve's range of N.
     std::optional<double> MRdy, MRdz;
-    std::optional<double> eta_y, eta_z;  // each judged moment on its own curve
+    std::optional<double> eta_y, eta_z;              // each judged moment on its own curve
     RegulaUkosna regula_589 = RegulaUkosna::Osobno;  // Osobno or Kryterium539
     // The simplified rules' η: the larger of eta_y and eta_z (Osobno) or the value of 5.39; none
     // when a moment meets no capacity.

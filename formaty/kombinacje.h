@@ -103,10 +103,10 @@ class CzytnikKombinacji {
 
 // A list of combinations as a file holds it: with a header naming the columns when a combination
 // has an element, end moments, an l0 or a moment about z ("nazwa; element; NEd; M; M_gora; M_dol;
-// l0; Mz; Mz_gora; Mz_dol", the columns used only), and a line each, the numbers exact (format_dokladny) with the process-wide decimal
-// separator; LF line ends. The names and elements must be such as a line can hold (neither empty
-// names, nor ';', line breaks, blanks at the ends or a leading '#'): what cannot be written throws
-// BladDwujezyczny.
+// l0; Mz; Mz_gora; Mz_dol", the columns used only), and a line each, the numbers exact (format_dokladny) with
+// the process-wide decimal separator; LF line ends. The names and elements must be such as a line can hold
+// (neither empty names, nor ';', line breaks, blanks at the ends or a leading '#'): what cannot be written
+// throws BladDwujezyczny.
 std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje);
 
 // "name; NEd; MEd; η; MRd+; MRd−; verdict; MEd; notes" and CR LF: NEd and the M given in the

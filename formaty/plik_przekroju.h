@@ -132,9 +132,9 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // part or key twice, a missing key, a model other than 1, 2 or 3, a text (of a field or of [opis])
 // longer than a field of the window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup]
 // that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
-// nie, ukosne other than 5.39 or dokladnie, a layer's n without its fi or the other way round, bars refused by sprawdz_prety_warstwy or
-// sprawdz_a_b, an area that disagrees with its layer's bars, a bad combination line) throws one
-// BladPliku naming the file, the line and what is wrong, in both languages.
+// nie, ukosne other than 5.39 or dokladnie, a layer's n without its fi or the other way round, bars refused
+// by sprawdz_prety_warstwy or sprawdz_a_b, an area that disagrees with its layer's bars, a bad combination
+// line) throws one BladPliku naming the file, the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, netto only
