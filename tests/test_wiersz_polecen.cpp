@@ -1113,6 +1113,15 @@ TEST_F(WierszPolecen, LoadsAboutBothAxes) {
     EXPECT_NE(w.wyjscie.find("\nZ2; 900; 60; ; "), std::string::npos) << w.wyjscie;
     // Without a load about z the lines are today's.
     EXPECT_TRUE(uruchom({"--sprawdz", "ukosny.rnm"}).wyjscie.starts_with("name; NEd [kN]; MEd [kNm]; η;"));
+    // A building's rows about z on a section without its bars: not judged, the layer named.
+    PlikPrzekroju bez = domyslny();
+    bez.elementy = {"S1"};
+    zapisz(QStringLiteral("bez.rnm"), zapisz_plik_przekroju(bez));
+    zapisz(QStringLiteral("sily.csv"), "element; NEd; M; Mz\nS1; 800; 40; 20\n");
+    w = uruchom({"--sprawdz", "bez.rnm", "--sily", "sily.csv"});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_NE(w.bledy.find(": ⚠ 1 combination: biaxial bending: layer 1 (A1 = "), std::string::npos)
+        << w.bledy;
 
     // The curve about z is the turned section's.
     PlikPrzekroju obrocony = p;

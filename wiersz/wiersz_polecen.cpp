@@ -345,7 +345,8 @@ struct Oceniany {
 
 // The section's design point, its own combinations and then the common ones (file `nazwa_wspolnych`)
 // that are its rows (wiersze_przekroju), judged. With `sily` (a forces file follows) a section for
-// elements has its checks about both axes made ready whenever it gives bars, for rows that may give Mz.
+// elements has its checks about both axes made ready, for rows that may give Mz (a section without
+// its bars keeps what they lack, to say for each such row).
 Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne,
                 const std::string& nazwa_wspolnych, bool sily) {
     oblicz(p, nazwa);
@@ -353,8 +354,7 @@ Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombina
     for (Kombinacja& k : wiersze_przekroju(p.plik.elementy, wspolne, nazwa_wspolnych))
         kombinacje.push_back(std::move(k));
     std::optional<UkladPretow> prety;
-    if (dwukierunkowe(kombinacje) || (sily && !p.plik.elementy.empty() && !p.plik.prety.pusty()))
-        prety = p.plik.prety;
+    if (dwukierunkowe(kombinacje) || (sily && !p.plik.elementy.empty())) prety = p.plik.prety;
     try {
         return {nazwa,
                 OcenaPrzekroju(SprawdzenieSlupa(p.stan, p.plik.model, p.plik.slup, prety), p.stan.sila,
