@@ -524,7 +524,7 @@ OcenaObciazenia SprawdzenieSlupa::ocen(double NEd, double M) const {
     std::vector<PunktOceniany> punkty = punkty_oceniane(przekroj_, slup_, NEd, M);
     OcenaPunktow o = ocen_punkty(krzywa_, punkty);
     o.werdykt.ustalony = werdykt_dany();
-    return {std::move(punkty[o.indeks]), o.werdykt, std::nullopt};
+    return {std::move(punkty[o.indeks]), o.werdykt, nullptr};
 }
 
 OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k, bool obie_metody) const {
@@ -536,7 +536,7 @@ OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k, bool obie_metody) co
     std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_, slup_, k);
     OcenaPunktow o = ocen_punkty(krzywa_, punkty);
     o.werdykt.ustalony = werdykt_dany();
-    return {std::move(punkty[o.indeks]), o.werdykt, std::nullopt};
+    return {std::move(punkty[o.indeks]), o.werdykt, nullptr};
 }
 
 std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja>& kombinacje) const {

@@ -311,7 +311,9 @@ struct OcenaDwukierunkowa {
 struct OcenaObciazenia {
     PunktOceniany punkt;
     Werdykt werdykt;
-    std::optional<OcenaDwukierunkowa> z;
+    // Held apart, shared when the judged load is copied: most loads are about y alone, and a list
+    // of 100 000 of them keeps to the size of their points.
+    std::shared_ptr<const OcenaDwukierunkowa> z;
 };
 
 class SprawdzenieDwukierunkowe;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -222,7 +223,7 @@ OcenaObciazenia ocen_dwukierunkowo(const SprawdzenieSlupa& s, const SprawdzenieD
     o.werdykt = g.werdykt;
     o.werdykt.mrd = mrd_y;
     o.werdykt.ustalony = s.werdykt_dany();
-    o.z = std::move(w);
+    o.z = std::make_shared<const OcenaDwukierunkowa>(std::move(w));
     return o;
 }
 

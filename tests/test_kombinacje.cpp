@@ -2,6 +2,7 @@
 // the lines of results judged against hand-made curves.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -578,7 +579,7 @@ TEST_F(Kombinacje, LinesOfResultsAboutBothAxes) {
     z.eta_589 = 0.8;
     z.dokladna = OcenaUkosna{};
     z.dokladna->eta = 0.7;
-    o.z = z;
+    o.z = std::make_shared<const OcenaDwukierunkowa>(z);
     o.werdykt.eta = 0.8;
     EXPECT_EQ(
         wiersz_wyniku(k, o, en, nullptr, true),
