@@ -1,6 +1,6 @@
 // Designing the reinforcement: the smallest factor k on the areas of chosen layers (the others
 // stay) such that every load is carried under the column checks of slup.h, within the limits of
-// 9.5.2(2) and (3); and bars of one diameter for an area, as a hint.
+// 9.5.2(2) and (3); with bars that fit each designed layer as a hint (prety.h).
 //
 // Units of the form: areas in cm² as the fields hold them, forces kN, moments kNm. The search is
 // a pure function of its arguments: it keeps no state between calls and may run on any thread,
@@ -19,6 +19,7 @@
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
+#include "prety.h"
 #include "slup.h"
 
 namespace roz {
@@ -53,8 +54,11 @@ struct WynikDoboru {
     std::size_t decydujaca = 0;      // index of the governing load
     OcenaObciazenia ocena;           // its judged point and verdict at the areas shown
     std::optional<double> eta_max;   // its η; none on a curve that has no η (no tension capacity)
-    int obliczenia = 0;              // the full calculations (curve and every load) it took
-    int ponowienia = 0;              // the search went on after a check at its answer failed
+    // For each chosen layer of a design found, the bars that fit its designed area (uklady_pretow);
+    // empty for the others.
+    std::array<std::vector<UkladPretow>, kWarstwy + 1> prety;
+    int obliczenia = 0;  // the full calculations (curve and every load) it took
+    int ponowienia = 0;  // the search went on after a check at its answer failed
 };
 
 // The design was stopped through its progress callback.
@@ -89,20 +93,5 @@ WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
 // 64,0 cm² max. η = 1,37" for a design that was not found (η rounded up; "As,min = … > As,max = …"
 // when the minimum itself exceeds the maximum; "poza krzywą" / "outside the curve" with no η).
 std::string opis_za_malego(const WynikDoboru& w, TOznacz_Jezyk jezyk);
-
-// Bars of one diameter: n bars of φ mm, of area A cm².
-struct Prety {
-    int n = 0;
-    int fi = 0;
-    double A = 0;
-};
-// The diameters a hint chooses from, mm.
-constexpr std::array<int, 5> kSrednicePretow = {12, 16, 20, 25, 32};
-// The fewest bars of one diameter of kSrednicePretow whose area reaches A [cm²], two at least (a
-// layer spans the width: a bar in each corner, 9.5.2(4)); ties: the smaller diameter, less steel.
-// None for A ≤ 0.
-std::optional<Prety> dobierz_prety(double A);
-// "4 φ20 = 12,57 cm²", the area to two decimals with the process-wide separator.
-std::string opis_pretow(const Prety& p);
 
 }  // namespace roz

@@ -934,10 +934,11 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
         return dobierz_zbrojenie(f, p.slup, obc, warstwy);
     };
     auto linie = [&](const WynikDoboru& w) {
-        std::string t = "layer; a [m]; A before [cm²]; A designed [cm²]\n";
+        std::string t = "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n";
+        // Bars only for a layer designed.
         for (int j = 1; j <= kWarstwy; ++j)
             t += std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
-                 w.teksty[j] + "\n";
+                 w.teksty[j] + "; " + (w.warstwy[j] ? opis_ukladow(w.prety[j], en) : "") + "\n";
         return t + "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) +
                " %\n";
     };

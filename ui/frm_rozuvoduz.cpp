@@ -335,6 +335,12 @@ void Tfrm_rozuvoduz::wroc_do_pola(std::optional<Pole> pole) {
 void Tfrm_rozuvoduz::polacz_zdarzenia() {
     for (TLabeledEdit* e : pola_)
         connect(e, &QLineEdit::textChanged, this, [this] { blad_pokazany_ = false; });
+    connect(lbe_Fyd_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (stal_ && t != stal_->fyd) {
+            stal_.reset();
+            lbe_Fyd_->setToolTip({});
+        }
+    });
     // The grid steps keep the computed curve: Enter redraws it on the new grid.
     for (TLabeledEdit* e : {lbe_Fck_, lbe_Sze_, lbe_GammaC_, lbe_Wys_, lbe_Fyd_, lbe_Es_, lbe_Ha1_, lbe_Ha2_,
                             lbe_Ha3_, lbe_Ha4_, lbe_Ha5_, lbe_PA1_, lbe_PA2_, lbe_PA3_, lbe_PA4_, lbe_PA5_})
@@ -866,6 +872,14 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     }
     for (std::size_t i = 0; i < pola_.size(); ++i)
         pola_[i]->setText(QString::fromStdString(p.teksty[i]));
+    stal_.reset();
+    lbe_Fyd_->setToolTip({});
+    if (p.fyk && p.gamma_S) {
+        stal_ = StalPliku{*p.fyk, *p.gamma_S, lbe_Fyd_->text()};
+        lbe_Fyd_->setToolTip(QStringLiteral("fyd = fyk/γS = %1 MPa / %2")
+                                 .arg(QString::fromStdString(format_ogolny(*p.fyk)),
+                                      QString::fromStdString(format_ogolny(*p.gamma_S))));
+    }
     alfa_cc_ = p.alfa_cc;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
@@ -897,6 +911,10 @@ PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
     for (std::size_t i = 0; i < pola_.size(); ++i)
         p.teksty[i] = pola_[i]->text().toStdString();
     p.alfa_cc = alfa_cc_;
+    if (stal_) {
+        p.fyk = stal_->fyk;
+        p.gamma_S = stal_->gamma_S;
+    }
     p.slup = werdykt_->slup();
     p.opis = raport_.opis();
     p.kombinacje = werdykt_->kombinacje();

@@ -244,6 +244,14 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
     double alfa_cc_ = 1;        // αcc, set in the column's dialog
+    // The steel as a section file gave it, fyk and γS in place of fyd, kept while the fyd field holds
+    // the text fyk/γS gave: the file is saved with them again and the report names them. A text typed
+    // into the field is fyd as given, and drops them.
+    struct StalPliku {
+        double fyk, gamma_S;
+        QString fyd;
+    };
+    std::optional<StalPliku> stal_;
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};
