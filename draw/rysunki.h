@@ -66,6 +66,9 @@ auto przed_rysunkiem(Plotno& p, Czytaj&& czytaj) {
 // page of the report picks the steps so that they fit).
 struct EtykietySiatki {
     Wsp co_N = 1, co_M = 1;  // ≥ 1
+    // A blank between a label's number and its unit, "4000 kN", as a printed page writes it; the
+    // window's boxes write "4000kN".
+    bool odstep_jednostki = false;
 };
 
 // Clears the picture and draws the grid, the axes, the labels and both curve branches.

@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDate>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -51,6 +53,17 @@
 #include "zapis_atomowy.h"
 
 namespace roz {
+
+namespace {
+
+// The SHA-256 of the bytes, in hex, as the report's title block ties it to its files.
+std::string sha256(const std::string& bajty) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bajty), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+}  // namespace
 
 namespace {
 
@@ -883,6 +896,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     alfa_cc_ = p.alfa_cc;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
+    plik_kombinacji_.reset();
     raport_.ustaw_opis(p.opis);
     plik_.ustaw(sciezka);
     btn_Oblicz_Click();
@@ -946,8 +960,29 @@ std::unique_ptr<Raport> Tfrm_rozuvoduz::raport_okna() {
     if (!stan_->obliczone) btn_Oblicz_Click();
     DaneRaportu d;
     d.przekroj = plik_okna();
-    d.plik = plik_.sciezka().isEmpty() ? std::string() : QFileInfo(plik_.sciezka()).fileName().toStdString();
-    d.data = QDate::currentDate();
+    // The section file as saved, when the window holds nothing else; otherwise the section as it would
+    // be saved now, said so.
+    d.plik.nazwa =
+        plik_.sciezka().isEmpty() ? std::string() : QFileInfo(plik_.sciezka()).fileName().toStdString();
+    d.plik.niezapisany = true;
+    if (!plik_.sciezka().isEmpty() && !isWindowModified()) {
+        QFile f(plik_.sciezka());
+        if (f.open(QIODevice::ReadOnly)) {
+            d.plik.sha256 = sha256(f.readAll().toStdString());
+            d.plik.niezapisany = false;
+        }
+    }
+    if (d.plik.niezapisany) {
+        try {
+            d.plik.sha256 = sha256(zapisz_plik_przekroju(d.przekroj));
+        } catch (const Blad&) {
+            // What no file can hold (a combination's name) has no file to name; the report says "—".
+        }
+    }
+    d.plik_kombinacji = plik_kombinacji_;
+    const QDateTime teraz = QDateTime::currentDateTime();
+    d.chwila = {teraz.date().year(), teraz.date().month(), teraz.date().day(), teraz.time().hour(),
+                teraz.time().minute()};
     d.jezyk = wybrany_jezyk;
     return std::make_unique<Raport>(std::move(d), *stan_);
 }
@@ -969,14 +1004,14 @@ void Tfrm_rozuvoduz::Raport_Click() {
         wybrany_jezyk);
     if (plik.isEmpty()) return;
     QSaveFile zapis(plik);
-    zapisz_atomowo(zapis, r->pdf().toStdString());
+    zapisz_atomowo(zapis, r->pdf());
 }
 
 void Tfrm_rozuvoduz::Drukuj_Raport_Click() {
     if (!opis_do_raportu()) return;
     const std::unique_ptr<Raport> r = raport_okna();
     QPrinter drukarka(QPrinter::HighResolution);
-    drukarka.setDocName(r->tytul());
+    drukarka.setDocName(QString::fromStdString(r->tytul()));
     if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
     drukuj_raport(drukarka, *r);
 }
@@ -1050,13 +1085,16 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 
 // Nothing changes unless the whole file reads: a bad line leaves what was loaded before.
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
-    werdykt_->ustaw_kombinacje(
-        roz::wczytaj_kombinacje(czytaj_wybrany_plik(sciezka), QFileInfo(sciezka).fileName().toStdString()));
+    const std::string bajty = czytaj_wybrany_plik(sciezka);
+    const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
+    werdykt_->ustaw_kombinacje(roz::wczytaj_kombinacje(bajty, nazwa));
+    plik_kombinacji_ = PlikRaportu{nazwa, sha256(bajty)};
     plik_.zmiana_danych();
     odswiez_kombinacje();
 }
 
 void Tfrm_rozuvoduz::Usun_Kombinacje_Click() {
+    plik_kombinacji_.reset();
     werdykt_->ustaw_kombinacje({});
     plik_.zmiana_danych();
     odswiez_kombinacje();

@@ -18,6 +18,7 @@
 #include "obliczenia.h"
 #include "plik_okna.h"
 #include "plik_przekroju.h"
+#include "raport.h"
 #include "raport_okna.h"
 #include "rysunki.h"
 #include "werdykt.h"
@@ -252,6 +253,9 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
         QString fyd;
     };
     std::optional<StalPliku> stal_;
+    // The combinations' file last loaded, for the report's title block; none once they are removed or
+    // a section is opened.
+    std::optional<PlikRaportu> plik_kombinacji_;
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};
