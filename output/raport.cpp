@@ -288,12 +288,15 @@ Tresc Budowa::zbuduj() {
     werdykt();
     kombinacje();
     ostrzezenia();
+    // Every page says what it belongs to: the element, the revision, the program, then the project,
+    // which alone is cut when the line is full.
     const OpisPrzekroju& o = s_.d.przekroj.opis;
     std::string stopka;
-    for (const std::string* t : {&o.projekt, &o.element})
-        if (!t->empty()) stopka += nazwa_na_stronie(*t) + " · ";
+    if (!o.element.empty()) stopka += nazwa_na_stronie(o.element) + " · ";
     if (!o.rewizja.empty()) stopka += T("rew. ", "rev. ") + nazwa_na_stronie(o.rewizja) + " · ";
-    t_.stopka = stopka + "Rozuvoduz N-M " ROZ_WERSJA;
+    stopka += "Rozuvoduz N-M " ROZ_WERSJA;
+    if (!o.projekt.empty()) stopka += " · " + nazwa_na_stronie(o.projekt);
+    t_.stopka = stopka;
     const bool angielski = po_angielsku();
     t_.numer = [angielski](int i, int n) {
         return (angielski ? "page " : "strona ") + std::to_string(i) + (angielski ? " of " : " z ") +

@@ -2,6 +2,7 @@
 #include "druk.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
@@ -76,8 +77,8 @@ class Drukarz {
   public:
     Drukarz(QPainter& p, double u) : p_(p), u_(u) {
         const CzcionkiRaportu& c = czcionki_raportu();
-        zwykla_ = {c.zwykla.get(), QRawFont(QByteArray::fromStdString(c.zwykla->bajty()), 12)};
-        gruba_ = {c.gruba.get(), QRawFont(QByteArray::fromStdString(c.gruba->bajty()), 12)};
+        zwykla_ = {c.zwykla.get(), kroj(*c.zwykla, c.katalog + "/DejaVuSans.ttf", false)};
+        gruba_ = {c.gruba.get(), kroj(*c.gruba, c.katalog + "/DejaVuSans-Bold.ttf", true)};
     }
     void operator()(const TekstStrony& t) {
         Kroj& k = t.gruby ? gruba_ : zwykla_;
@@ -121,6 +122,22 @@ class Drukarz {
     }
 
   private:
+    // The face as the system's fonts hold it, so that a printer's PDF embeds it with its letters
+    // (Qt draws a font read from bytes as outlines); read from the report's own file where the
+    // system's "DejaVu Sans" is another font, whose glyphs would not be those laid out.
+    static QRawFont kroj(const CzcionkaTrueType& nasza, const std::string& plik, bool gruby) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(gruby);
+        f.setPixelSize(12);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        QRawFont systemowa = QRawFont::fromFont(f);
+        const QString proba = QStringLiteral("Aąλ✔");
+        const QList<quint32> glify = systemowa.glyphIndexesForString(proba);
+        bool ta_sama = systemowa.isValid() && glify.size() == proba.size();
+        for (qsizetype i = 0; ta_sama && i < glify.size(); ++i)
+            ta_sama = glify[i] == nasza.glif(proba[i].unicode());
+        return ta_sama ? systemowa : QRawFont(QString::fromStdString(plik), 12);
+    }
     struct Kroj {
         const CzcionkaTrueType* czcionka = nullptr;
         QRawFont qt;

@@ -112,6 +112,9 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // The same as a user action once the window is up: an error is shown in a message box.
     void otworz_przekroj_po_starcie(const QString& sciezka);
     void zapisz_przekroj(const QString& sciezka);
+    // The section as its file would hold it: the fields, the model, αcc, the steel as the file gave
+    // it, the member data, the report's title block and the combinations.
+    PlikPrzekroju plik_okna() const;
     void Otworz_Przekroj_Click();
     void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below
     void Zapisz_Przekroj_Jako_Click();  // asks for the file
@@ -220,9 +223,6 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void utworz_akcje_pliku();
     void nazwij_akcje_pliku();
     QString plik_przekroju_dialogiem(bool zapis);
-    // The section as its file would hold it: the fields, the model, αcc, the member data, the
-    // report's title block and the combinations.
-    PlikPrzekroju plik_okna() const;
     // The title block asked for when it never was: false when the user cancelled.
     bool opis_do_raportu();
     std::unique_ptr<class Raport> raport_okna();
