@@ -353,7 +353,8 @@ TEST_F(Raporty, TheTitleBlockWithEveryFieldAndTheHashes) {
                 QStringLiteral("Plik kombinacji k.csv SHA-256 ") + q(hash_k.substr(0, 16)),
                 QStringLiteral("Program Rozuvoduz N-M 2.1"), QStringLiteral("Imię i nazwisko Podpis Data"),
                 QStringLiteral("Opracował J. Kowalski"), QStringLiteral("Sprawdził A. Nowak"),
-                QStringLiteral("Zatwierdził M. Wiśniewska"), QStringLiteral("Słup S1 · rew. B · Rozuvoduz N-M 2.1 · Hala0")});
+                QStringLiteral("Zatwierdził M. Wiśniewska"),
+                QStringLiteral("Słup S1 · rew. B · Rozuvoduz N-M 2.1 · Hala0")});
     // Sixteen digits, not more.
     nie_zawiera(s, {q(hash.substr(0, 17)), q(hash_k.substr(0, 17))});
     const CzcionkiRaportu& c = czcionki_raportu();

@@ -66,7 +66,8 @@ class RaportOkna : public Okno {
     QString tekst_pdf(const QString& sciezka) {
         return wyjscie_programu(QStringLiteral("pdftotext"), {sciezka, QStringLiteral("-")}).simplified() +
                QStringLiteral(" | ") +
-               wyjscie_programu(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sciezka, QStringLiteral("-")})
+               wyjscie_programu(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), sciezka, QStringLiteral("-")})
                    .simplified();
     }
 };
