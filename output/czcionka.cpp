@@ -100,6 +100,28 @@ std::u32string kody_utf8(std::string_view t) {
     return k;
 }
 
+std::string utf8(std::u32string_view k) {
+    std::string t;
+    for (const char32_t c : k) {
+        if (c < 0x80) {
+            t += static_cast<char>(c);
+        } else if (c < 0x800) {
+            t += static_cast<char>(0xC0 | (c >> 6));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            t += static_cast<char>(0xE0 | (c >> 12));
+            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            t += static_cast<char>(0xF0 | (c >> 18));
+            t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return t;
+}
+
 std::string_view CzcionkaTrueType::tabela(const char* znacznik) const {
     const std::string_view b = bajty_;
     const std::uint16_t n = u16(b, 4);

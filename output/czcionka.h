@@ -15,8 +15,10 @@ namespace roz {
 
 using Glif = std::uint16_t;  // a glyph index of the font
 
-// Code points of a UTF-8 text; a byte that does not start a valid sequence stands for U+FFFD.
+// Code points of a UTF-8 text; a byte that does not start a valid sequence stands for U+FFFD. And
+// code points back as UTF-8.
 std::u32string kody_utf8(std::string_view t);
+std::string utf8(std::u32string_view kody);
 
 class CzcionkaTrueType {
   public:

@@ -51,34 +51,11 @@ std::string zastap(std::string t, std::initializer_list<std::string> a) {
     return t;
 }
 
-std::string utf8(char32_t c) {
-    std::string t;
-    if (c < 0x80) {
-        t += static_cast<char>(c);
-    } else if (c < 0x800) {
-        t += static_cast<char>(0xC0 | (c >> 6));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        t += static_cast<char>(0xE0 | (c >> 12));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        t += static_cast<char>(0xF0 | (c >> 18));
-        t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        t += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return t;
-}
-
 // The name cut to `n` characters, "…" where it is cut.
 std::string skrocona(const std::string& nazwa, std::size_t n) {
     const std::u32string k = kody_utf8(nazwa);
     if (k.size() <= n) return nazwa;
-    std::string t;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        t += utf8(k[i]);
-    return t + "…";
+    return utf8(std::u32string_view(k).substr(0, n - 1)) + "…";
 }
 
 // Polish counts: 1 kombinacja, 2–4 (not 12–14) kombinacje, otherwise kombinacji.
@@ -106,15 +83,15 @@ Wsp krok_etykiet(Wsp komorka, double potrzeba) {
 }  // namespace
 
 std::string nazwa_na_stronie(const std::string& nazwa) {
-    std::string t;
+    std::u32string t;
     for (const char32_t c : kody_utf8(nazwa)) {
         const bool kierunek = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                               (c >= 0x2066 && c <= 0x2069);
         if (kierunek) continue;
         const bool sterujacy = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-        t += utf8(sterujacy ? U'\uFFFD' : c);
+        t += sterujacy ? U'\uFFFD' : c;
     }
-    return t;
+    return utf8(t);
 }
 
 // ---- the rows of the combinations' table ----

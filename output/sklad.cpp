@@ -86,28 +86,6 @@ constexpr std::size_t kAkapitRazem = 6;  // a paragraph of up to so many lines i
 
 // ---- text ----
 
-std::string utf8(std::u32string_view k) {
-    std::string t;
-    for (const char32_t c : k) {
-        if (c < 0x80) {
-            t += static_cast<char>(c);
-        } else if (c < 0x800) {
-            t += static_cast<char>(0xC0 | (c >> 6));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            t += static_cast<char>(0xE0 | (c >> 12));
-            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            t += static_cast<char>(0xF0 | (c >> 18));
-            t += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            t += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return t;
-}
-
 std::vector<std::string> zawin(const std::string& tekst, const Kroj& k, double szer) {
     const CzcionkaTrueType& f = czcionka(k.gruby);
     auto w = [&](char32_t c) { return f.szerokosc(f.glif(c)) * k.rozmiar; };
