@@ -495,8 +495,8 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
                             : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]; pręty, które się mieszczą\n";
     for (int k = 1; k <= kWarstwy; ++k)
         t += std::to_string(k) + "; " + p->plik.teksty[static_cast<std::size_t>(pole_a(k))] + "; " +
-             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + "; " +
-             (w.warstwy[k] ? opis_ukladow(w.prety[k], j) : std::string()) + "\n";
+             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + ";" +
+             (w.warstwy[k] ? " " + opis_ukladow(w.prety[k], j) : std::string()) + "\n";
     t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
     if (w.As_min_decyduje)
         t += "; As,min = " + format_stale(*w.As_min, 2) +
