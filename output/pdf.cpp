@@ -83,7 +83,8 @@ struct UzytaCzcionka {
     void uzyj(const std::string& t) {
         for (const char32_t c : kody_utf8(t)) {
             const Glif g = czcionka->glif(c);
-            if (znaki.emplace(g, c).second) glify.push_back(g);
+            // A letter the font lacks is its missing glyph, read back as U+FFFD whatever it was.
+            if (znaki.emplace(g, g == 0 ? U'\uFFFD' : c).second) glify.push_back(g);
         }
     }
     // The text as the subset's glyph numbers, in hex.
