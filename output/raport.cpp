@@ -736,7 +736,7 @@ void Budowa::smuklosc() {
         r.komorki.push_back(poz.klauzula);
         wiersze.push_back(std::move(r));
     }
-    dodaj(Tabela{std::move(kol), std::move(nagl), std::move(wiersze)});
+    dodaj(Tabela{std::move(kol), std::move(nagl), std::move(wiersze), false, true});
     akapit(
         T("Kolumny: punkt projektowy, kombinacja decydująca i kombinacja o największym NEd (λlim maleje z "
           "n), te "
@@ -918,7 +918,9 @@ void Budowa::kombinacje() {
         Tabela{{{0.09, Wyrownanie::Prawo}, {0.26}, liczba, liczba, liczba, {0.08, Wyrownanie::Prawo}, {0.27}},
                {T("Lp.", "No."), T("Nazwa", "Name"), "NEd [kN]", "M [kNm]", "MEd [kNm]", "η",
                 T("Werdykt", "Verdict")},
-               std::move(w)});
+               std::move(w),
+               false,
+               wybrane.pominiete > 0 || s_.decydujaca.has_value()});
     if (wybrane.pominiete)
         akapit(zastap(T("… oraz %1 niepokazanych.", "… and %1 more, not shown."),
                       {ile_kombinacji(wybrane.pominiete, s_.d.jezyk)}),

@@ -261,6 +261,7 @@ class Uklad {
             r.naglowek = naglowek;
             k.push_back(std::move(r));
         }
+        if (t.z_nastepnym && !t.wiersze.empty()) k.back().z_nastepnym = true;
         odstep(kPodTabela);
     }
 

@@ -60,7 +60,8 @@ struct Tabela {
     std::vector<KolumnaTabeli> kolumny;
     std::vector<std::string> naglowek;  // repeated on every page; none when empty
     std::vector<WierszTabeli> wiersze;
-    bool drobna = false;  // in the notes' size
+    bool drobna = false;       // in the notes' size
+    bool z_nastepnym = false;  // its last row kept on the page of the block after it (a note on it)
 };
 
 // A framed box of lines: warnings, and the banner that says no verdict is given.
