@@ -18,6 +18,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "werdykt.h"
+#include "wzory.h"
 
 namespace roz {
 
@@ -31,10 +32,10 @@ constexpr int kNajwiecejPonowien = 60;
 // The progress callback is asked between every so many loads of one calculation too.
 constexpr std::size_t kObciazeniaMiedzyPostepami = 4096;
 
-// An area in cm² rounded up to 0.01 cm², as its text with two decimals. The product's last bits
-// (1257.0000000000002 for 12.57 · 100) are not a hundredth more.
-std::string w_gore_do_setnych(double A) {
-    const double setne = std::ceil(A * 100 * (1 - 1e-12));
+// An area in cm² rounded up (or down) to 0.01 cm², as its text with two decimals. The product's
+// last bits (1257.0000000000002 for 12.57 · 100) are not a hundredth more, nor less.
+std::string do_setnych(double A, bool w_gore) {
+    const double setne = w_gore ? std::ceil(A * 100 * (1 - 1e-12)) : std::floor(A * 100 * (1 + 1e-12));
     return format_stale(setne / 100, 2);
 }
 
@@ -42,7 +43,7 @@ std::string w_gore_do_setnych(double A) {
 // the chosen layers set by the search.
 class FormularzDoboru : public Formularz {
   public:
-    explicit FormularzDoboru(const Formularz& f) : alfa_(f.alfa_cc()) {
+    explicit FormularzDoboru(const Formularz& f) : alfa_(f.alfa_cc()), netto_(f.netto()) {
         for (int i = 0; i < kLiczbaPol; ++i)
             teksty_[static_cast<std::size_t>(i)] = f.tekst(static_cast<Pole>(i));
         for (int m = 1; m <= 3; ++m)
@@ -53,12 +54,14 @@ class FormularzDoboru : public Formularz {
         return model >= 1 && model <= 3 && modele_[static_cast<std::size_t>(model)];
     }
     double alfa_cc() const override { return alfa_; }
+    bool netto() const override { return netto_; }
     void ustaw(Pole pole, std::string tekst) { teksty_[static_cast<std::size_t>(pole)] = std::move(tekst); }
 
   private:
     std::array<std::string, kLiczbaPol> teksty_;
     std::array<bool, 4> modele_{};
     double alfa_;
+    bool netto_;
 };
 
 // A load is carried: η ≤ 1 exactly (no tolerance: the design is never just above 1), or, on a curve
@@ -67,20 +70,20 @@ bool przeniesione(const Werdykt& w) {
     return w.eta ? *w.eta <= 1.0 : w.nosnosc;
 }
 
-// The governing load of a full calculation, by the rule of decydujaca.
+// A full calculation: every load judged at the areas as they stand, and whether each is carried
+// exactly (przeniesione).
 struct Pelna {
     bool niesie = true;
-    std::size_t decydujaca = 0;
-    std::optional<OcenaObciazenia> ocena;
+    OcenaPrzekroju ocena;
 };
 
 class Poszukiwanie {
   public:
-    Poszukiwanie(const Formularz& f, const DaneSlupa& slup, const std::vector<Kombinacja>& obciazenia,
+    Poszukiwanie(const Formularz& f, const DaneSlupa& slup, const std::vector<Kombinacja>& kombinacje,
                  const WarstwyDoboru& warstwy, const PostepDoboru& postep)
         : form_(f),
           slup_(slup),
-          obciazenia_(obciazenia),
+          kombinacje_(kombinacje),
           warstwy_(warstwy),
           postep_(postep),
           stan_(std::make_unique<StanObliczen>(form_)) {
@@ -98,12 +101,19 @@ class Poszukiwanie {
         for (int j = 1; j <= kWarstwy; ++j)
             if (warstwy_[j]) form_.ustaw(pole_A(j), format_dokladny(k * A_przed_[j]));
     }
-    // The chosen layers at the areas shown: k times their areas rounded up to 0.01 cm².
-    std::array<std::string, kWarstwy + 1> teksty_pokazane(double k) const {
+    // The chosen layers at the areas shown: k times their areas rounded up to 0.01 cm² (or down).
+    std::array<std::string, kWarstwy + 1> teksty_pokazane(double k, bool w_gore = true) const {
         std::array<std::string, kWarstwy + 1> t = teksty_przed_;
         for (int j = 1; j <= kWarstwy; ++j)
-            if (warstwy_[j]) t[j] = w_gore_do_setnych(k * A_przed_[j]);
+            if (warstwy_[j]) t[j] = do_setnych(k * A_przed_[j], w_gore);
         return t;
+    }
+    // ΣA of the areas' texts, cm².
+    static double suma(const std::array<std::string, kWarstwy + 1>& teksty) {
+        double As = 0;
+        for (int j = 1; j <= kWarstwy; ++j)
+            As += parsuj_liczbe(teksty[j]);
+        return As;
     }
     void ustaw(const std::array<std::string, kWarstwy + 1>& teksty) {
         for (int j = 1; j <= kWarstwy; ++j)
@@ -136,7 +146,8 @@ class Poszukiwanie {
 
     FormularzDoboru form_;
     const DaneSlupa& slup_;
-    const std::vector<Kombinacja>& obciazenia_;
+    const std::vector<Kombinacja>& kombinacje_;
+    std::vector<Kombinacja> obciazenia_;  // the loads of the result: the design point, the combinations
     WarstwyDoboru warstwy_;
     const PostepDoboru& postep_;
     std::unique_ptr<StanObliczen> stan_;
@@ -177,26 +188,18 @@ bool Poszukiwanie::niesie(double k) {
 
 Pelna Poszukiwanie::pelna() {
     postep();
-    const std::unique_ptr<SprawdzenieSlupa> s = sprawdzenie();
+    stan_->btn_Oblicz_Click();
+    ++obliczenia_;
     wykonane_ += 1;
-    Pelna p;
-    const bool z_eta = s->krzywa().poczatek_wewnatrz();
-    for (std::size_t i = 0; i < obciazenia_.size(); ++i) {
-        if (i % kObciazeniaMiedzyPostepami == kObciazeniaMiedzyPostepami - 1) postep();
-        OcenaObciazenia o = s->ocen(obciazenia_[i].NEd, obciazenia_[i].MEd);
-        const bool tak = przeniesione(o.werdykt);
-        // The rule of decydujaca: the largest η, the first of equal ones; with no η the first load
-        // outside the curve, or the first of all.
-        // A curve round the origin may still leave one ray without a crossing (no η): that load
-        // is then judged by inside or outside, as decydujaca does when an η is missing.
-        const bool oba_eta = z_eta && p.ocena && o.werdykt.eta && p.ocena->werdykt.eta;
-        const bool wybrana =
-            !p.ocena || (oba_eta ? *o.werdykt.eta > *p.ocena->werdykt.eta : (!tak && p.niesie));
-        if (wybrana) {
-            p.decydujaca = i;
-            p.ocena = std::move(o);
+    Pelna p{true, ocen_przekroj(*stan_, model_, slup_, kombinacje_)};
+    for (std::size_t i = 0; i < p.ocena.oceny().size(); ++i) {
+        if (const auto& powod = p.ocena.nieoceniona(i)) {
+            // No steel left: nothing is carried where the checks need the reinforcement. With
+            // steel it is the section's own fault.
+            if (suma_pol() > 0) throw BladDwujezyczny(powod->pl, powod->en);
+            p.niesie = false;
         }
-        p.niesie = p.niesie && tak;
+        p.niesie = p.niesie && przeniesione(p.ocena.oceny()[i].werdykt);
     }
     return p;
 }
@@ -232,14 +235,17 @@ WynikDoboru Poszukiwanie::szukaj() {
     w.teksty = teksty_przed_;
     model_ = wybrany_model(form_);
 
-    // The section as typed: it must compute, and its model must give a verdict.
+    // The section as typed: it must compute and have a verdict (its model's range, every load and
+    // As,min computed), or no design can be promised. Its loads are those searched for.
     stan_->btn_Oblicz_Click();
-    const SprawdzenieSlupa s(*stan_, model_, slup_);
-    if (!s.werdykt_dany()) {
-        const std::string pl = *s.brak_werdyktu(roz::pl), ang = *s.brak_werdyktu(en);
-        throw BladDwujezyczny(pl + ": zbrojenia nie można dobrać",
-                              ang + ": no reinforcement can be designed");
+    const OcenaPrzekroju jak_wpisany = ocen_przekroj(*stan_, model_, slup_, kombinacje_);
+    if (!jak_wpisany.werdykt_dany()) {
+        const std::vector<std::string> pl = jak_wpisany.ostrzezenia(roz::pl),
+                                       ang = jak_wpisany.ostrzezenia(en);
+        throw BladDwujezyczny(pl.front() + ": zbrojenia nie można dobrać",
+                              ang.front() + ": no reinforcement can be designed");
     }
+    obciazenia_ = jak_wpisany.obciazenia();
 
     double S = 0, stale = 0;  // cm², of the chosen layers and of the others
     for (int j = 1; j <= kWarstwy; ++j) {
@@ -252,32 +258,44 @@ WynikDoboru Poszukiwanie::szukaj() {
         }
     }
 
-    // 9.5.2(2) and (3), in cm².
-    double NEd_max = 0;
-    for (const Kombinacja& k : obciazenia_)
-        NEd_max = std::max(NEd_max, k.NEd);
-    const PrzekrojSlupa p = s.przekroj();
+    // 9.5.2(2) and (3), or 9.6.2(1) for a wall, in cm².
+    const double NEd_max = jak_wpisany.NEd_max();
+    const PrzekrojSlupa p = jak_wpisany.sprawdzenie().przekroj();
     w.Ac = p.b * p.h * 10000;
-    w.As_max = 0.04 * w.Ac;
-    if (const auto g = granice_zbrojenia(p, NEd_max)) w.As_min = g->As_min * 10000;
+    const auto granice = [&] { return granice_zbrojenia(przekroj_slupa(*stan_), slup_.element, NEd_max); };
+    const auto g0 = granice();
+    w.As_max = g0 ? g0->As_max * 10000 : As_max(p.b * p.h) * 10000;
+    if (g0) w.As_min = g0->As_min * 10000;
+    if (ponad(stale, w.As_max)) {
+        const std::string t = "As = " + format_stale(stale, 2) +
+                              " cm² > As,max = " + format_stale(w.As_max, 2) + " cm² (" +
+                              (slup_.element == Element::Sciana ? "9.6.2" : "9.5.2") + "): ";
+        throw BladDwujezyczny(
+            t + "warstwy niewybrane same przekraczają As,max, zbrojenia nie można dobrać",
+            t + "the layers not chosen pass As,max alone, no reinforcement can be designed");
+    }
     k_max_ = std::max(0.0, (w.As_max - stale) / S);
     const double k_min = w.As_min ? std::max(0.0, (*w.As_min - stale) / S) : 0.0;
 
+    // The result of a full calculation as the design's answer.
+    auto odpowiedz = [&](Pelna& pe) {
+        w.decydujaca = pe.ocena.decydujaca().value_or(0);
+        w.ocena = std::move(pe.ocena);
+        w.eta_max = w.decydujaca_ocena().werdykt.eta;
+        w.obliczenia = obliczenia_;
+    };
     auto za_maly = [&] {
         w.k = k_max_;
         ustaw(k_max_);
         Pelna pe = pelna();
         w.znaleziony = false;
-        w.decydujaca = pe.decydujaca;
-        w.ocena = std::move(*pe.ocena);
-        w.eta_max = w.ocena.werdykt.eta;
+        odpowiedz(pe);
         for (int j = 1; j <= kWarstwy; ++j) {
             w.A[j] = stan_->ta1[j] * 10000;
             if (warstwy_[j]) w.teksty[j] = format_dokladny(k_max_ * A_przed_[j]);
         }
         w.As = suma_pol() * 10000;
         w.rho = w.As / w.Ac;
-        w.obliczenia = obliczenia_;
         return w;
     };
     if (k_min > k_max_) return za_maly();
@@ -299,15 +317,17 @@ WynikDoboru Poszukiwanie::szukaj() {
 
     for (int ponowienie = 0;; ++ponowienie) {
         // The areas shown, each rounded up: they carry by a full calculation with no tolerance,
-        // and their sum reaches As,min.
-        const auto teksty = teksty_pokazane(k);
+        // and their sum reaches As,min. Where rounding up would pass As,max (k at or near k_max),
+        // the areas at As,max rounded down are the most the limit allows.
+        auto teksty = teksty_pokazane(k);
+        if (ponad(suma(teksty), w.As_max)) {
+            k = k_max_;
+            teksty = teksty_pokazane(k_max_, false);
+        }
         ustaw(teksty);
         Pelna pe = pelna();
-        const auto g = granice_zbrojenia(przekroj_slupa(*stan_), NEd_max);
+        const auto g = granice();
         const bool dosc_stali = !g || !g->za_malo;
-        // The areas shown, rounded up, must stay within As,max too (9.5.2(3)): at k_max the
-        // rounding alone can pass it, and then no design within the limits carries.
-        if (g && g->za_duzo) return za_maly();
         if (ponowienie < kNajwiecejPonowien && (!pe.niesie || !dosc_stali)) {
             // Not monotonic here, or As,min missed by the last bit: on upward, by the search's
             // precision at a time, each step judged at its own rounded areas above.
@@ -330,19 +350,14 @@ WynikDoboru Poszukiwanie::szukaj() {
         w.k = k;
         w.As_min_decyduje = przy_minimum && k_min > 0;
         w.teksty = teksty;
-        w.As = 0;
-        for (int j = 1; j <= kWarstwy; ++j) {
-            w.A[j] = parsuj_liczbe(teksty[j]);
-            w.As += w.A[j];
-        }
-        w.rho = w.As / w.Ac;
-        // The member data do not yet tell a wall from a column: a column's layers.
         for (int j = 1; j <= kWarstwy; ++j)
-            if (warstwy_[j]) w.prety[j] = uklady_pretow(p, w.A[j], false);
-        w.decydujaca = pe.decydujaca;
-        w.ocena = std::move(*pe.ocena);
-        w.eta_max = w.ocena.werdykt.eta;
-        w.obliczenia = obliczenia_;
+            w.A[j] = parsuj_liczbe(teksty[j]);
+        w.As = suma(teksty);
+        w.rho = w.As / w.Ac;
+        // The bars that give each designed layer's area, a wall's per metre (9.6.2(3)).
+        for (int j = 1; j <= kWarstwy; ++j)
+            if (warstwy_[j]) w.prety[j] = uklady_pretow(p, w.A[j], slup_.element == Element::Sciana);
+        odpowiedz(pe);
         w.ponowienia = ponowienie;
         return w;
     }
@@ -358,15 +373,12 @@ WarstwyDoboru warstwy_z_polem(const Formularz& formularz) {
 }
 
 WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
-                              const std::vector<Kombinacja>& obciazenia, const WarstwyDoboru& warstwy,
+                              const std::vector<Kombinacja>& kombinacje, const WarstwyDoboru& warstwy,
                               const PostepDoboru& postep) {
     sprawdz_dane_slupa(slup);
-    if (obciazenia.empty())
-        throw BladDwujezyczny("brak obciążeń, dla których dobrać zbrojenie",
-                              "no loads to design the reinforcement for");
     if (std::none_of(warstwy.begin() + 1, warstwy.end(), [](bool b) { return b; }))
         throw BladDwujezyczny("nie wybrano żadnej warstwy do doboru", "no layer chosen for the design");
-    Poszukiwanie p(formularz, slup, obciazenia, warstwy, postep);
+    Poszukiwanie p(formularz, slup, kombinacje, warstwy, postep);
     return p.szukaj();
 }
 

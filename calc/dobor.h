@@ -19,6 +19,7 @@
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "prety.h"
 #include "slup.h"
 
@@ -42,23 +43,28 @@ struct WynikDoboru {
     bool znaleziony = false;
     double k = 0;  // the factor on the chosen layers' areas (found to kPrecyzjaDoboru)
     // The areas before and the designed ones, cm², per layer; the designed ones are those shown:
-    // k times the area before, rounded up to 0.01 cm², in teksty (the texts for the fields, "12,57"),
-    // and unchanged, as typed, for the layers that were not chosen.
+    // k times the area before, rounded up to 0.01 cm² (down, where up would pass As,max), in
+    // teksty (the texts for the fields, "12,57"), and unchanged, as typed, for the layers that were
+    // not chosen.
     tab_kru A_przed{}, A{};
     std::array<std::string, kWarstwy + 1> teksty;
     WarstwyDoboru warstwy{};
     double As = 0, Ac = 0, rho = 0;  // As = ΣA [cm²], Ac = b·h [cm²], ρ = As/Ac
-    std::optional<double> As_min;    // 9.5.2(2) [cm²], when some load is a compression
-    double As_max = 0;               // 9.5.2(3) [cm²]
+    std::optional<double> As_min;    // 9.5.2(2) or 9.6.2(1) [cm²], when it applies
+    double As_max = 0;               // 9.5.2(3) or 9.6.2(1) [cm²]
     bool As_min_decyduje = false;    // k was raised to reach As,min
-    std::size_t decydujaca = 0;      // index of the governing load
-    OcenaObciazenia ocena;           // its judged point and verdict at the areas shown
-    std::optional<double> eta_max;   // its η; none on a curve that has no η (no tension capacity)
-    // For each chosen layer of a design found, the bars that fit its designed area (uklady_pretow);
-    // empty for the others.
+    std::size_t decydujaca = 0;      // index of the governing load among the loads of `ocena`
+    // The section at the areas shown (at As,max when none was found) under every load: the design
+    // point and the combinations judged, the governing load, the warnings.
+    std::optional<OcenaPrzekroju> ocena;
+    std::optional<double> eta_max;  // the governing load's η; none on a curve that has no η
+    // For each chosen layer of a design found, the bars that fit its designed area (uklady_pretow),
+    // a wall's per metre; empty for the others.
     std::array<std::vector<UkladPretow>, kWarstwy + 1> prety;
     int obliczenia = 0;  // the full calculations (curve and every load) it took
     int ponowienia = 0;  // the search went on after a check at its answer failed
+    // The governing load's judged point and verdict.
+    const OcenaObciazenia& decydujaca_ocena() const { return ocena->oceny()[decydujaca]; }
 };
 
 // The design was stopped through its progress callback.
@@ -72,21 +78,22 @@ class DoborPrzerwany : public std::exception {
 using PostepDoboru = std::function<bool(double)>;
 
 // The smallest k ≥ 0 such that, with the chosen layers' areas multiplied by k, every load (the
-// combinations and the design point the caller puts in `obciazenia`) is carried under the checks
-// of SprawdzenieSlupa (6.1(4), 5.2(7), 5.8.3, 5.8.8), i.e. the largest η ≤ 1; then
-// raised so that ΣA ≥ As,min of 9.5.2(2) when some load compresses, within As,max = 0.04·Ac of
-// 9.5.2(3). The areas shown (each rounded up to 0.01 cm²) are verified by one more full
-// calculation: η ≤ 1 exactly, with no tolerance; if they do not carry (η is not monotonic in k
-// for every section: ω raises the curvature through Kr of 5.8.8.3(3)), the search goes on upward.
-// And 0.99·k is checked not to carry unless As,min governs; where it carries, the search goes on
-// below it.
+// loads of OcenaPrzekroju: the form's design point NEd, MEd and the combinations) is carried under
+// the checks of SprawdzenieSlupa (6.1(4), 5.2(7), 5.8.3, 5.8.8), i.e. the largest η ≤ 1; then
+// raised so that ΣA ≥ As,min (a column's 9.5.2(2) when some load compresses, a wall's 9.6.2(1)),
+// within As,max = 0.04·Ac of 9.5.2(3) or 9.6.2(1). Areas that reach As,max exactly are a design. The areas
+// shown (each rounded up to 0.01 cm²) are verified by one more full calculation: η ≤ 1 exactly, with no
+// tolerance; if they do not carry (η is not monotonic in k for every section: ω raises the curvature through
+// Kr of 5.8.8.3(3)), the search goes on upward. And 0.99·k is checked not to carry unless As,min governs;
+// where it carries, the search goes on below it.
 //
 // Errors throw: those of the form and the calculation (bledy.h), the member data refused, no
 // layer chosen or a chosen one of area 0 ("A3 = 0 cm²: warstwa bez pola zbrojenia, nie ma czego
-// skalować"), no load, and a section outside its model's range
-// (no verdict, so no design can be promised), each BladDwujezyczny in both languages.
+// skalować"), layers not chosen whose areas alone pass As,max, and a section as typed that has no
+// verdict (outside its model's range, a load or As,min not computed: OcenaPrzekroju::werdykt_dany),
+// so that no design can be promised, each BladDwujezyczny in both languages.
 WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
-                              const std::vector<Kombinacja>& obciazenia, const WarstwyDoboru& warstwy,
+                              const std::vector<Kombinacja>& kombinacje, const WarstwyDoboru& warstwy,
                               const PostepDoboru& postep = {});
 
 // "przekrój za mały: przy As,max = 64,0 cm² maks. η = 1,37" / "section too small: at As,max =

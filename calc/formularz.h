@@ -68,6 +68,10 @@ class Formularz {
     // αcc, the coefficient of long-term effects on the concrete's strength, fcd = αcc·fck/γC
     // (3.1.6(1)): a number, set in the column's dialog or the section file, 1 unless given.
     virtual double alfa_cc() const { return 1.0; }
+    // The net concrete section: the concrete the bars displace is deducted, each layer's force
+    // being (σs − σc)·A with σc the concrete's stress at the layer's height under the chosen model.
+    // False (the gross section, as the curve has always been computed) unless set.
+    virtual bool netto() const { return false; }
 };
 
 // The number in an edit field. A text that is not a number throws BladKonwersji, which names the

@@ -9,6 +9,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "wspolczynniki.h"
+#include "wzory.h"
 #include "zmiennoprzecinkowe.h"
 
 namespace roz {
@@ -130,6 +131,7 @@ void StanObliczen::btn_Oblicz_Click() {
     moment = liczba_pola(formularz_, Pole::Mom);
     sprawdz_przekroj(fck, fyd_mpa, es_gpa, gammaC, szerokosc, wysokosc, th1, pola_cm2);
     sprawdz_alfa_cc(formularz_.alfa_cc());
+    netto = formularz_.netto();
 
     // Three separate tests, as the radio buttons are read; exactly one is checked in the window.
     for (int model = 1; model <= 3; ++model)
@@ -143,7 +145,7 @@ void StanObliczen::przelicz_model(int model) {
     // 3.1.6(1); at αcc = 1 the product is exactly fck/γC. fcd in kPa overflows through a huge fck
     // (one that overflows in kPa by itself) or through a γC near zero.
     try {
-        fcd = skonczona(formularz_.alfa_cc() * dziel(fck, gammaC) * 1000);
+        fcd = roz::fcd(formularz_.alfa_cc(), fck, gammaC);
     } catch (BladZmiennoprzecinkowy& e) {
         if (e.rodzaj() == BladZmiennoprzecinkowy::Rodzaj::Nadmiar)
             e.przypisz_pole(std::isfinite(fck * 1000) ? Pole::GammaC : Pole::Fck);
@@ -314,9 +316,36 @@ void StanObliczen::Oblicz_Naprezenia(int nr) {
 void StanObliczen::Oblicz_Sily_Stali(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    for (int i = 0; i < kPozycje; ++i)
-        for (int k = 1; k <= kWarstwy; ++k)
-            g.fst[i][k] = skonczona(g.sig[i][k] * g.ta[k]);
+    if (!netto) {
+        for (int i = 0; i < kPozycje; ++i)
+            for (int k = 1; k <= kWarstwy; ++k)
+                g.fst[i][k] = skonczona(g.sig[i][k] * g.ta[k]);
+        return;
+    }
+    // The net section: each bar displaces concrete that the concrete's force counts as if it were
+    // there, so its force is (σs − σc)·A, σc the concrete's stress at the layer's height.
+    for (int model = 1; model <= 3; ++model) {
+        if (!formularz_.model_wybrany(model)) continue;
+        for (int i = 0; i < kPozycje; ++i)
+            for (int k = 1; k <= kWarstwy; ++k) {
+                const double sc = naprezenie_betonu(model, g.iks[i], g.eps[i][k], wysokosc - g.th[k]);
+                g.fst[i][k] = skonczona((g.sig[i][k] - sc) * g.ta[k]);
+            }
+    }
+}
+
+double StanObliczen::naprezenie_betonu(int model, double x, double eps, double y) const {
+    if (model == 3) {
+        // 3.1.7(1), the parabola-rectangle law with n = 2: fcd·(1 − (1 − ε/εc2)²) up to εc2.
+        if (!(eps > 0)) return 0;
+        if (eps >= epsc2) return fcd;
+        const double u = 1 - eps / epsc2;
+        return fcd * (1 - u * u);
+    }
+    // 3.1.7(3), the rectangular block: η·fcd (η = 1 for model 1) down to λ·x (0.8·x for model 1)
+    // from the compressed edge, the whole section once that passes h.
+    const double glebokosc = model == 1 ? 0.8 * x : lambda * x;
+    return y <= glebokosc ? (model == 1 ? fcd : eta * fcd) : 0;
 }
 
 void StanObliczen::Oblicz_Sile_i_Moment(int nr) {

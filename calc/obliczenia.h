@@ -88,6 +88,7 @@ class StanObliczen {
 
     bool obliczone = false;     // both branches belong to the current inputs
     bool pokaz_kropke = false;  // the design point is shown
+    bool netto = false;  // computed as the net concrete section (Formularz::netto), an input as the model is
 
     // The arrays of one branch, so that each stage is written once for both; taking them counts as
     // a change of the curve (rewizja).
@@ -101,6 +102,9 @@ class StanObliczen {
 
   private:
     void przelicz_model(int model);
+    // The concrete's stress [kPa] under model `model` at a layer of strain eps [‰], y [m] below the
+    // compressed edge, the neutral axis x [m] deep: what the net section deducts.
+    double naprezenie_betonu(int model, double x, double eps, double y) const;
     void przelicz_galaz(int nr);
 
     const Formularz& formularz_;

@@ -9,16 +9,13 @@
 #include "kombinacja.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "wzory.h"
 #include "zmiennoprzecinkowe.h"
 
 namespace roz {
 
 namespace {
 
-// 6.1(4): the minimum eccentricity is h/30, at least 20 mm.
-constexpr double kE0Min = 0.020;  // m
-// 5.2(7): ei = θi·l0/2 with θi = θ0 = 1/200 (αh = αm = 1) is l0/400.
-constexpr double kL0DoEi = 400;
 // 5.8.3.1(1): the factors of λlim when φef or rm is not known.
 constexpr double kABezFi = 0.7;
 constexpr double kCBezRm = 0.7;
@@ -37,9 +34,10 @@ double pierwiastek(double x) {
 Smuklosc smuklosc(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     const double l0 = *slup.l0;
     Smuklosc z{};
-    z.ei = slup.ei ? *slup.ei : l0 / kL0DoEi;
-    z.i = s.h / std::sqrt(12.0);
-    z.lambda = dziel(l0, z.i);
+    z.ei = slup.ei ? *slup.ei : ei(l0);
+    z.znak_ei = 1;
+    z.i = i_przekroju(s.h);
+    z.lambda = lambda(l0, z.i);
     z.Ac = skonczona(s.b * s.h);
     z.As = suma_pol(s);
     const double Ac_fcd = skonczona(z.Ac * s.fcd);  // kN
@@ -82,33 +80,20 @@ KrzywiznaNominalna krzywizna_nominalna(const PrzekrojSlupa& s, const DaneSlupa& 
     return k;
 }
 
-// The point for one sign of the moment, znak = ±1, |M| = wielkosc.
-PunktOceniany punkt(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd, double M, double znak,
-                    double wielkosc) {
+// The point judged for the first-order moment m0ed (its direction `znak`, ±1, which a zero
+// moment needs), from M0 with the imperfection in z (none without l0) and the second-order moment
+// of the load, k2, where λ reached λlim.
+PunktOceniany punkt(double NEd, double M, const std::optional<Smuklosc>& z,
+                    const std::optional<KrzywiznaNominalna>& k2, double m0ed, double znak) {
     PunktOceniany p{};
     p.NEd = NEd;
     p.M = M;
-    double m0 = wielkosc;  // |M0|
-    if (slup.l0) {
-        p.slup = smuklosc(s, slup, NEd);
-        m0 = skonczona(wielkosc + NEd * p.slup->ei);
-        p.slup->M0 = znak * m0;
-    }
-    double m0ed = m0;  // |M0Ed|
-    if (slup.e0) {
-        // 6.1(4)
-        p.e0 = std::max(s.h / 30, kE0Min);
-        const double minimalny = skonczona(NEd * *p.e0);
-        p.e0_decyduje = minimalny > m0;
-        m0ed = std::max(m0, minimalny);
-    }
-    p.M0Ed = znak * m0ed;
-    p.MEd = p.M0Ed;
-    // 5.8.3.1(1): second-order effects may be ignored while λ is below λlim; from λlim on they are
-    // added by nominal curvature, 5.8.8.2(1). At λ = λlim exactly the safe side is taken.
-    if (p.slup && p.slup->lambda >= p.slup->lambda_lim) {
-        p.drugi_rzad = krzywizna_nominalna(s, slup, *p.slup, NEd);
-        p.MEd = znak * skonczona(m0ed + p.drugi_rzad->M2);
+    p.slup = z;
+    p.M0Ed = m0ed;
+    p.MEd = m0ed;
+    if (k2) {
+        p.drugi_rzad = k2;
+        p.MEd = skonczona(m0ed + znak * k2->M2);
     }
     return p;
 }
@@ -118,14 +103,14 @@ std::string cm2(double pole, int miejsca) {
     return format_stale(pole * 10000, miejsca);
 }
 
-// "⚠ As = a cm² op nazwa = g cm² (9.5.2)", with the fewest decimals from two that tell a from g.
-std::string ostrzezenie(double As, const char* op, const char* nazwa, double granica) {
+// "⚠ As = a cm² op nazwa = g cm² (klauzula)", with the fewest decimals from two that tell a from g.
+std::string ostrzezenie(double As, const char* op, const char* nazwa, double granica, const char* klauzula) {
     constexpr int kNajwiecejMiejsc = 6;
     int miejsca = 2;
     while (miejsca < kNajwiecejMiejsc && cm2(As, miejsca) == cm2(granica, miejsca))
         ++miejsca;
     return "⚠ As = " + cm2(As, miejsca) + " cm² " + op + " " + nazwa + " = " + cm2(granica, miejsca) +
-           " cm² (9.5.2)";
+           " cm² (" + klauzula + ")";
 }
 
 // The range that fck lies outside of, or none.
@@ -161,6 +146,7 @@ PrzekrojSlupa przekroj_slupa(const StanObliczen& s) {
     p.h = s.wysokosc;
     p.a = s.th1;
     p.A = s.ta1;
+    p.netto = s.netto;
     return p;
 }
 
@@ -219,16 +205,62 @@ std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlu
     sprawdz_dane_slupa(slup);
     skonczona(NEd);
     skonczona(M);
-    if (NEd <= 0) {
-        PunktOceniany p{};
-        p.NEd = NEd;
-        p.M = M;
-        p.M0Ed = M;
-        p.MEd = M;
-        return {p};
+    if (NEd <= 0 || (!slup.l0 && !slup.e0)) return {punkt(NEd, M, std::nullopt, std::nullopt, M, 1)};
+
+    // The direction of M, positive for M = 0: its points come first.
+    const double kierunek = M < 0 ? -1 : 1;
+    // 5.2(7), 5.8.3: the imperfection and the slenderness are the load's, whatever the direction.
+    std::optional<Smuklosc> z;
+    std::optional<KrzywiznaNominalna> k2;
+    if (slup.l0) {
+        z = smuklosc(s, slup, NEd);
+        // 5.8.3.1(1): second-order effects may be ignored while λ is below λlim; from λlim on they
+        // are added by nominal curvature, 5.8.8.2(1). At λ = λlim exactly the safe side is taken.
+        if (z->lambda >= z->lambda_lim) k2 = krzywizna_nominalna(s, slup, *z, NEd);
     }
-    if (M == 0 && (slup.e0 || slup.l0)) return {punkt(s, slup, NEd, M, 1, 0), punkt(s, slup, NEd, M, -1, 0)};
-    return {punkt(s, slup, NEd, M, std::signbit(M) ? -1 : 1, std::abs(M))};
+    std::optional<double> e0_m;  // 6.1(4)
+    double minimalny = 0;        // NEd·e0, kNm
+    if (slup.e0) {
+        e0_m = e0(s.h);
+        minimalny = skonczona(NEd * *e0_m);
+    }
+
+    std::vector<PunktOceniany> punkty;
+    std::vector<double> znaki;  // the direction of each point
+    auto dodaj = [&](const std::optional<Smuklosc>& zi, double m0ed, double znak, bool e0_decyduje) {
+        for (std::size_t i = 0; i < punkty.size(); ++i)
+            if (punkty[i].M0Ed == m0ed && znaki[i] == znak) {
+                // The same point from the other imperfection: the one acting its way tells it.
+                if (zi && zi->znak_ei == znak) punkty[i].slup = zi;
+                return;
+            }
+        znaki.push_back(znak);
+        PunktOceniany p = punkt(NEd, M, zi, k2, m0ed, znak);
+        p.e0 = e0_m;
+        p.e0_decyduje = e0_decyduje;
+        punkty.push_back(std::move(p));
+    };
+    // The imperfection with M and against it (5.2(1)P: the unfavourable direction); none without l0.
+    for (const double znak_ei : {kierunek, -kierunek}) {
+        std::optional<Smuklosc> zi = z;
+        double m0 = M;
+        if (zi) {
+            zi->znak_ei = znak_ei;
+            m0 = skonczona(M + znak_ei * skonczona(NEd * zi->ei));
+            zi->M0 = m0;
+        }
+        // A zero first-order moment takes the direction of its candidate.
+        const double znak = m0 > 0 ? 1 : m0 < 0 ? -1 : znak_ei;
+        if (e0_m && minimalny > std::abs(m0)) {
+            // 6.1(4): the minimum moment, in either direction, its own first.
+            dodaj(zi, znak * minimalny, znak, true);
+            dodaj(zi, -znak * minimalny, -znak, true);
+        } else {
+            dodaj(zi, m0, znak, false);
+        }
+        if (!zi) break;
+    }
+    return punkty;
 }
 
 OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany>& punkty) {
@@ -236,28 +268,44 @@ OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany
     werdykty.reserve(punkty.size());
     for (const PunktOceniany& p : punkty)
         werdykty.push_back(krzywa.ocen(p.NEd, p.MEd));
-    const std::size_t i = decydujaca(werdykty).value();
+    std::size_t i = decydujaca(werdykty).value();
+    // Of η that agree to the last bits, the first point's: a symmetric section's mirror image
+    // does not take its place.
+    if (const auto eta = werdykty[i].eta)
+        for (std::size_t j = 0; j < i; ++j)
+            if (werdykty[j].eta && *werdykty[j].eta >= *eta * (1 - kRemisPunktow)) {
+                i = j;
+                break;
+            }
     return {i, werdykty[i]};
 }
 
-std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, double NEd_max) {
-    if (!(NEd_max > 0)) return std::nullopt;
+bool ponad(double a, double b) {
+    return a > b * (1 + kTolerancjaGranic);
+}
+
+std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, Element element, double NEd_max) {
+    const bool sciana = element == Element::Sciana;
+    // 9.5.2 is the column's, a compression member's: for loads in tension alone it has nothing to
+    // say. A wall's minimum of 9.6.2(1) is a fraction of the concrete, whatever the loads.
+    if (!sciana && !(NEd_max > 0)) return std::nullopt;
     GraniceZbrojenia g{};
+    g.element = element;
     g.As = suma_pol(s);
     const double Ac = skonczona(s.b * s.h);
-    // 9.5.2(2); NEd [kN] / fyd [kPa] is an area in m².
-    g.As_min = std::max(dziel(skonczona(0.10 * NEd_max), s.fyd), 0.002 * Ac);
-    // 9.5.2(3), outside lap locations.
-    g.As_max = 0.04 * Ac;
-    g.za_malo = g.As < g.As_min;
-    g.za_duzo = g.As > g.As_max;
+    g.As_min = sciana ? As_v_min(Ac) : As_min(NEd_max, s.fyd, Ac);
+    g.As_max = sciana ? As_v_max(Ac) : As_max(Ac);
+    g.za_malo = ponad(g.As_min, g.As);
+    g.za_duzo = ponad(g.As, g.As_max);
     return g;
 }
 
 std::vector<std::string> ostrzezenia_zbrojenia(const GraniceZbrojenia& g) {
+    const bool sciana = g.element == Element::Sciana;
+    const char* klauzula = sciana ? "9.6.2" : "9.5.2";
     std::vector<std::string> t;
-    if (g.za_malo) t.push_back(ostrzezenie(g.As, "<", "As,min", g.As_min));
-    if (g.za_duzo) t.push_back(ostrzezenie(g.As, ">", "As,max", g.As_max));
+    if (g.za_malo) t.push_back(ostrzezenie(g.As, "<", sciana ? "As,vmin" : "As,min", g.As_min, klauzula));
+    if (g.za_duzo) t.push_back(ostrzezenie(g.As, ">", sciana ? "As,vmax" : "As,max", g.As_max, klauzula));
     return t;
 }
 
@@ -299,11 +347,6 @@ std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja
     return oceny;
 }
 
-std::vector<std::string> SprawdzenieSlupa::ostrzezenia(double NEd_max) const {
-    const auto g = granice_zbrojenia(przekroj_, NEd_max);
-    return g ? ostrzezenia_zbrojenia(*g) : std::vector<std::string>{};
-}
-
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny) {
     std::vector<Werdykt> w;
     w.reserve(oceny.size());
@@ -318,7 +361,8 @@ std::string uwagi_punktu(const PunktOceniany& p) {
         if (!t.empty()) t += ", ";
         t += u;
     };
-    if (p.slup) dodaj("ei");
+    // The imperfection with its direction: M0 = M + NEd·ei.
+    if (p.slup) dodaj("ei = " + mm(p.slup->ei == 0 ? 0.0 : p.slup->znak_ei * p.slup->ei) + " mm");
     if (p.e0_decyduje) dodaj("e0");
     if (p.drugi_rzad) {
         dodaj("λ > λlim");

@@ -19,6 +19,10 @@
 
 namespace roz {
 
+// What the member is: a column, whose longitudinal reinforcement 9.5.2 limits, or a wall (a
+// strip of it, b its length), which 9.6.2 limits instead.
+enum class Element { Slup, Sciana };
+
 // The member the section belongs to. Without l0 the section is judged alone: only the minimum
 // eccentricity applies. M given with member data is the member's equivalent first-order moment.
 struct DaneSlupa {
@@ -28,6 +32,7 @@ struct DaneSlupa {
     double c = 10;                // curvature distribution factor of e2 (8 for a constant M0), 0 < c ≤ 10
     std::optional<double> ei;     // eccentricity of the imperfection, m, ≥ 0; none: l0/400
     bool e0 = true;               // the minimum eccentricity of 6.1(4) is applied
+    Element element = Element::Slup;
 };
 
 // What the column checks read of a computed section: a few numbers, kept where the calculation's
@@ -35,7 +40,8 @@ struct DaneSlupa {
 // StanObliczen: fck MPa, fcd and fyd kPa, es kPa per ‰, lengths m, areas m².
 struct PrzekrojSlupa {
     double fck = 0, fcd = 0, fyd = 0, es = 0, b = 0, h = 0;
-    tab_kru a{}, A{};  // the layers of the section as entered (th1, ta1)
+    tab_kru a{}, A{};    // the layers of the section as entered (th1, ta1)
+    bool netto = false;  // its curve is of the net concrete section
 };
 PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
 // As, the sum of the layers' areas, m².
@@ -49,7 +55,8 @@ void sprawdz_dane_slupa(const DaneSlupa& slup);
 
 // The imperfection and the slenderness of the member, 5.2 and 5.8.3, for NEd > 0 with l0.
 struct Smuklosc {
-    double ei;          // eccentricity of the imperfection, m
+    double ei;          // eccentricity of the imperfection, m, ≥ 0
+    double znak_ei;     // its direction: M0 = M + znak_ei·NEd·ei, znak_ei = ±1
     double M0;          // first-order moment with the imperfection, kNm
     double i;           // radius of gyration of the concrete section, h/√12, m
     double lambda;      // λ = l0/i
@@ -90,22 +97,21 @@ struct PunktOceniany {
     bool smukly() const { return drugi_rzad.has_value(); }
 };
 
-// The point or points to judge for the design forces (NEd, M) of the section s:
+// The points to judge for the design forces (NEd, M) of the section s, every one of which is to be
+// judged; the load is as safe as the worst of them.
 // - NEd ≤ 0: the point as given.
-// - NEd > 0 without l0: M0Ed = sgn(M)·max(|M|, NEd·e0), e0 = max(h/30, 20 mm) (6.1(4)), when
-//   DaneSlupa::e0.
-// - NEd > 0 with l0: M0 = M + sgn(M)·NEd·ei (5.2(7)), then the minimum eccentricity on M0, then λ
-//   against λlim (5.8.3.1), and beyond it MEd = M0Ed + sgn(M0Ed)·M2 (5.8.8).
-// The sign throughout is that of M. M = 0 under compression has none of its own: when a rule adds
-// a moment (DaneSlupa::e0 on, or l0 given) two points are returned, the positive sign first, and
-// both are to be judged; they mirror each other, but an unsymmetric section's curve does not.
-// Otherwise one point.
+// - NEd > 0: the first-order moments M + NEd·ei and M − NEd·ei, the imperfection of 5.2(7) in
+//   both directions since either may be the unfavourable one (5.2(1)P) on an unsymmetric section
+//   (ei = 0 without l0: M alone). Each is raised to the minimum eccentricity of 6.1(4) when
+//   DaneSlupa::e0: one whose magnitude is below NEd·e0, e0 = max(h/30, 20 mm), gives the two points
+//   +NEd·e0 and −NEd·e0, the minimum moment acting in either direction. With l0, λ is compared with
+//   λlim (5.8.3.1), and beyond it each point gets the second-order moment of 5.8.8 in its own
+//   direction: MEd = M0Ed + sgn(M0Ed)·M2.
+// The points come in a fixed order, those in the direction of M first (M = 0: the positive one),
+// with no two alike: one point without l0 when |M| ≥ NEd·e0 or the minimum eccentricity is off, two
+// or three with l0 as a rule, four at most. A zero moment (M = 0 with no rule adding one) keeps
+// the direction of its candidate, so that M2 is judged both ways.
 //
-// Faults end it with the errors of bledy.h: member data refused by sprawdz_dane_slupa; a division
-// by zero or 0/0 (h = 0, b = 0 or fcd = 0 with l0; no reinforcement, or areas that sum to zero,
-// once λ > λlim; an n so small that it is 0) and the root of a negative number (areas that sum to
-// a negative ω or is²) as BladZmiennoprzecinkowy; NEd or M not finite, or any value that
-// overflows, as the overflow error. No NaN or infinity is ever returned.
 std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
                                            double M);
 inline std::vector<PunktOceniany> punkty_oceniane(const StanObliczen& s, const DaneSlupa& slup, double NEd,
@@ -118,31 +124,43 @@ struct OcenaPunktow {
     std::size_t indeks;  // in the points given
     Werdykt werdykt;
 };
-// The points judged against the curve; the largest η governs, the first of equal ones. Where a
-// point has no η (a section without tension capacity), the first point outside the curve governs,
-// or the first one when all lie inside: the rule of decydujaca for combinations. `punkty` must
-// not be empty.
+// Two points' η that differ by less than this relative amount are taken as equal: the points of a
+// symmetric section mirrored about M = 0 differ in the last bits of the curve, and the first of
+// them (in the direction of M) governs as it always did.
+constexpr double kRemisPunktow = 1e-12;
+// The points judged against the curve; the largest η governs, the first of equal ones (within
+// kRemisPunktow). Where a point has no η (a section without tension capacity), the first point
+// outside the curve governs, or the first one when all lie inside: the rule of decydujaca for
+// combinations. `punkty` must not be empty.
 OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany>& punkty);
 
-// The limits of the longitudinal reinforcement of a column, 9.5.2(2) and (3); areas in m².
+// The limits of the longitudinal reinforcement; areas in m². An area at a limit is within it:
+// the sum of areas typed to the limit's figure differs from it in the last bits only.
+constexpr double kTolerancjaGranic = 1e-9;
+// a > b by more than that relative tolerance.
+bool ponad(double a, double b);
 struct GraniceZbrojenia {
-    double As;      // sum of the layers' areas
-    double As_min;  // max(0.10·NEd,max/fyd, 0.002·Ac)
-    double As_max;  // 0.04·Ac
-    bool za_malo;   // As < As,min
-    bool za_duzo;   // As > As,max
+    Element element;  // whose rules: a column's 9.5.2, a wall's 9.6.2
+    double As;        // sum of the layers' areas
+    double As_min;    // column: max(0.10·NEd,max/fyd, 0.002·Ac), 9.5.2(2); wall: 0.002·Ac, 9.6.2(1)
+    double As_max;    // 0.04·Ac, 9.5.2(3) or 9.6.2(1)
+    bool za_malo;     // As < As,min (beyond the tolerance)
+    bool za_duzo;     // As > As,max (beyond the tolerance)
 };
-// The limits for the section s, NEd_max [kN] being the largest axial force of the points judged;
-// none when it is not compression (NEd_max ≤ 0). fyd = 0 is a division by zero.
-std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, double NEd_max);
-inline std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, double NEd_max) {
-    return granice_zbrojenia(przekroj_slupa(s), NEd_max);
+// The limits for the section s as a column or a wall, NEd_max [kN] being the largest axial force
+// of the loads judged; a column's are none when that is not compression (NEd_max ≤ 0), a wall's
+// always apply. A column's fyd = 0 is a division by zero.
+std::optional<GraniceZbrojenia> granice_zbrojenia(const PrzekrojSlupa& s, Element element, double NEd_max);
+inline std::optional<GraniceZbrojenia> granice_zbrojenia(const StanObliczen& s, Element element,
+                                                         double NEd_max) {
+    return granice_zbrojenia(przekroj_slupa(s), element, NEd_max);
 }
 
 // One line for each limit passed, none within them: "⚠ As = 0,20 cm² < As,min = 5,75 cm² (9.5.2)",
-// "⚠ As = 237,00 cm² > As,max = 64,00 cm² (9.5.2)". Symbols only, so one text in both languages,
-// with the process-wide decimal separator; two decimals, or as many more (up to six) as it takes
-// for the two numbers shown to differ.
+// "⚠ As = 237,00 cm² > As,max = 64,00 cm² (9.5.2)", for a wall "⚠ As = 3,00 cm² < As,vmin =
+// 4,00 cm² (9.6.2)". Symbols only, so one text in both languages, with the process-wide decimal
+// separator; two decimals, or as many more (up to six) as it takes for the two numbers shown to
+// differ.
 std::vector<std::string> ostrzezenia_zbrojenia(const GraniceZbrojenia& g);
 
 // Whether fck [MPa] lies within the chosen concrete model's range: 12 ≤ fck ≤ 90 for every model
@@ -187,9 +205,6 @@ class SprawdzenieSlupa {
     std::optional<std::string> brak_werdyktu(TOznacz_Jezyk jezyk) const {
         return roz::brak_werdyktu(model_, przekroj_.fck, jezyk);
     }
-    // The warnings of 9.5.2 (ostrzezenia_zbrojenia) for loads whose largest axial force is NEd_max
-    // [kN]: none when it is not compression or the areas lie within the limits.
-    std::vector<std::string> ostrzezenia(double NEd_max) const;
 
   private:
     PrzekrojSlupa przekroj_;
@@ -201,8 +216,9 @@ class SprawdzenieSlupa {
 // The governing one of judged loads, by the rule of decydujaca for verdicts.
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny);
 
-// The rules that changed the moment of a judged point, for the results' "uwagi" column: "e0"
-// (the minimum eccentricity governed), "ei" (the imperfection was added), "λ > λlim" and
+// The rules that changed the moment of a judged point, for the results' "uwagi" column: "ei =
+// −17,5 mm" (the imperfection added, M0 = M + NEd·ei, its sign its direction), "e0" (the minimum
+// eccentricity governed), "λ > λlim" and
 // "e2 = 54,8 mm" (the second-order moment), joined by ", "; empty when the point is the load as
 // given. Symbols only, one text in both languages.
 std::string uwagi_punktu(const PunktOceniany& p);

@@ -161,7 +161,8 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
     return std::move(czytnik.kombinacje());
 }
 
-std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk) {
+std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk,
+                          const Powod* nieoceniona) {
     const Werdykt& w = o.werdykt;
     // Appended piece by piece into one buffer: 100,000 lines are written at the command line.
     std::string t;
@@ -182,8 +183,31 @@ std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz
     t += "; ";
     t += format_3(o.punkt.MEd);
     t += "; ";
-    t += uwagi_punktu(o.punkt);
+    // A load not judged says why where the rules that made its moment would stand.
+    t += nieoceniona ? nieoceniona->w(jezyk) : uwagi_punktu(o.punkt);
     t += "\r\n";
+    return t;
+}
+
+std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk) {
+    const auto& powod = o.nieoceniona(i);
+    return wiersz_wyniku(o.obciazenia()[i], o.oceny()[i], jezyk, powod ? &*powod : nullptr);
+}
+
+std::string komentarz_przekroju(bool netto, TOznacz_Jezyk jezyk) {
+    if (jezyk == en)
+        return netto ? "# net section: the bars' areas deducted from the concrete\r\n"
+                     : "# gross section: the bars' areas not deducted from the concrete\r\n";
+    return netto ? "# przekrój netto: pola prętów odjęte od betonu\r\n"
+                 : "# przekrój brutto: pola prętów nie odjęte od betonu\r\n";
+}
+
+std::string wyniki_przekroju(const OcenaPrzekroju& o, TOznacz_Jezyk jezyk) {
+    std::string t = naglowek_wynikow(jezyk) + komentarz_przekroju(o.sprawdzenie().przekroj().netto, jezyk);
+    for (std::size_t i = 0; i < o.obciazenia().size(); ++i)
+        t += wiersz_wyniku(o, i, jezyk);
+    for (const std::string& w : o.ostrzezenia(jezyk))
+        t += "# " + w + "\r\n";
     return t;
 }
 

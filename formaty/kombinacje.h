@@ -20,6 +20,7 @@
 
 #include "jezyk.h"
 #include "kombinacja.h"
+#include "ocena_przekroju.h"
 #include "slup.h"
 #include "werdykt.h"
 
@@ -69,9 +70,19 @@ class CzytnikKombinacji {
 // "name; NEd; MEd; η; MRd+; MRd−; verdict; MEd; notes" and CR LF: NEd and the M given in the
 // general format; η of the judged point rounded up to four decimals, MRd± at NEd to three, each
 // empty where there is none; the verdict a word of slowo_werdyktu; then the judged moment MEd to
-// three decimals and the rules that made it (uwagi_punktu). UTF-8, the process-wide decimal
-// separator.
-std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk);
+// three decimals and the rules that made it (uwagi_punktu), or for a load that could not be judged
+// the reason why. UTF-8, the process-wide decimal separator.
+std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz_Jezyk jezyk,
+                          const Powod* nieoceniona = nullptr);
+// The line of load i of a section's result.
+std::string wiersz_wyniku(const OcenaPrzekroju& o, std::size_t i, TOznacz_Jezyk jezyk);
+// The comment under the header of a section's results, saying which concrete section its curve is of:
+// "# przekrój brutto: pola prętów nie odjęte od betonu" / "# gross section: the bars' areas not
+// deducted from the concrete", or the net one, and CR LF.
+std::string komentarz_przekroju(bool netto, TOznacz_Jezyk jezyk);
+// The results file of a section under its loads: the header, that comment, a line for every load
+// (the design point first), then each warning as a line starting with "# ".
+std::string wyniki_przekroju(const OcenaPrzekroju& o, TOznacz_Jezyk jezyk);
 // The column names of those lines, in the language, and CR LF.
 std::string naglowek_wynikow(TOznacz_Jezyk jezyk);
 // The same lines when the results of several section files stand in one list: the header begins

@@ -26,6 +26,7 @@ constexpr std::string_view kModel = "model";
 constexpr std::string_view kAlfaCc = "alfa_cc";
 // The steel as engineers give it, in place of fyd.
 constexpr std::string_view kFyk = "fyk", kGammaS = "gamma_S";
+constexpr std::string_view kNetto = "netto";
 constexpr std::string_view kCzescPrzekroju = "[przekroj]";
 constexpr std::string_view kCzescSlupa = "[slup]";
 constexpr std::string_view kCzescKombinacji = "[kombinacje]";
@@ -36,9 +37,20 @@ constexpr std::array<std::string_view, 6> kKluczeOpisu = {"projekt", "element", 
 constexpr std::array<std::string OpisPrzekroju::*, kKluczeOpisu.size()> kTekstyOpisu = {
     &OpisPrzekroju::projekt, &OpisPrzekroju::element,   &OpisPrzekroju::autor,
     &OpisPrzekroju::rewizja, &OpisPrzekroju::sprawdzil, &OpisPrzekroju::zatwierdzil};
-// The keys of [slup], in the order they are written.
-constexpr std::array<std::string_view, 6> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0"};
+// The keys of [slup], in the order they are written; element only for a wall.
+constexpr std::array<std::string_view, 7> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0", "element"};
 constexpr std::string_view kTak = "tak", kNie = "nie";
+constexpr std::string_view kSlup = "slup", kSciana = "sciana";
+
+// A key that says yes or no.
+bool tak_albo_nie(std::string_view klucz, std::string_view wartosc, const std::string& plik, int nr,
+                  std::string_view linia) {
+    if (wartosc != kTak && wartosc != kNie) {
+        const std::string k(klucz);
+        throw blad_wiersza(plik, nr, linia, k + " musi być „tak” albo „nie”", k + " must be “tak” or “nie”");
+    }
+    return wartosc == kTak;
+}
 
 bool w_cudzyslowie(std::string_view t) {
     return t.size() >= 2 && t.front() == '"' && t.back() == '"';
@@ -92,9 +104,14 @@ void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view warto
                  int nr, std::string_view linia) {
     const std::string k(klucz);
     if (klucz == "e0") {
-        if (wartosc != kTak && wartosc != kNie)
-            throw blad_wiersza(plik, nr, linia, "e0 musi być „tak” albo „nie”", "e0 must be “tak” or “nie”");
-        slup.e0 = wartosc == kTak;
+        slup.e0 = tak_albo_nie(klucz, wartosc, plik, nr, linia);
+        return;
+    }
+    if (klucz == "element") {
+        if (wartosc != kSlup && wartosc != kSciana)
+            throw blad_wiersza(plik, nr, linia, "element musi być „slup” albo „sciana”",
+                               "element must be “slup” or “sciana”");
+        slup.element = wartosc == kSciana ? Element::Sciana : Element::Slup;
         return;
     }
     // An empty value is a quantity not given (l0: the section alone; ei: l0/400).
@@ -160,7 +177,8 @@ void stal(PlikPrzekroju& p, const std::string& plik, std::string_view tekst, int
 
 bool domyslne(const DaneSlupa& s) {
     const DaneSlupa d;
-    return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0;
+    return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0 &&
+           s.element == d.element;
 }
 
 }  // namespace
@@ -189,7 +207,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
     int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
-    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_fyk = 0, wiersz_gamma_S = 0;
+    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_fyk = 0, wiersz_gamma_S = 0;
     std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
@@ -248,6 +266,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                     : klucz == kAlfaCc      ? &wiersz_alfa_cc
                     : klucz == kFyk         ? &wiersz_fyk
                     : klucz == kGammaS      ? &wiersz_gamma_S
+                    : klucz == kNetto       ? &wiersz_netto
                     : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
                                             : nullptr;
         }
@@ -281,6 +300,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
             } catch (const Blad& e) {
                 throw blad_wiersza(plik, nr, linia, e.komunikat(pl), e.komunikat(en));
             }
+        } else if (gdzie == &wiersz_netto) {
+            p.netto = tak_albo_nie(klucz, wartosc, plik, nr, linia);
         } else if (gdzie == &wiersz_modelu) {
             if (wartosc != "1" && wartosc != "2" && wartosc != "3")
                 throw blad_wiersza(plik, nr, linia, "model musi być 1, 2 albo 3",
@@ -359,16 +380,25 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
     }
     sprawdz_alfa_cc(p.alfa_cc);
     if (p.alfa_cc != 1) t += std::string(kAlfaCc) + " = " + format_dokladny(p.alfa_cc) + "\n";
+    if (p.netto) t += std::string(kNetto) + " = " + std::string(kTak) + "\n";
     if (!domyslne(p.slup)) {
         sprawdz_dane_slupa(p.slup);
         const DaneSlupa& d = p.slup;
-        const std::string wartosci[] = {liczba_albo_nic(d.l0), liczba_albo_nic(d.fi_ef),
-                                        liczba_albo_nic(d.rm), format_dokladny(d.c),
-                                        liczba_albo_nic(d.ei), std::string(d.e0 ? kTak : kNie)};
+        const std::string wartosci[] = {liczba_albo_nic(d.l0),
+                                        liczba_albo_nic(d.fi_ef),
+                                        liczba_albo_nic(d.rm),
+                                        format_dokladny(d.c),
+                                        liczba_albo_nic(d.ei),
+                                        std::string(d.e0 ? kTak : kNie),
+                                        std::string(d.element == Element::Sciana ? kSciana : kSlup)};
+        static_assert(std::size(wartosci) == kKluczeSlupa.size());
         t += kCzescSlupa;
         t += "\n";
-        for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
+        for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i) {
+            // A column, the default, is left unsaid: files written before walls stay as they were.
+            if (kKluczeSlupa[i] == "element" && d.element == Element::Slup) continue;
             t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
+        }
     }
     if (!p.opis.pusty()) {
         t += kCzescOpisu;

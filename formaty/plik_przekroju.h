@@ -9,6 +9,7 @@
 //   alfa_cc = 0,85          (optional, 1 when absent)
 //   fyk = 500               (optional, with gamma_S, in place of fyd: fyd = fyk/γS)
 //   gamma_S = 1,15
+//   netto = tak             (optional, tak/nie: the net concrete section; absent: nie, the gross one)
 //   [slup]                  (optional: the member and the minimum eccentricity)
 //   l0 = 6                  (empty or absent: the section alone)
 //   fi_ef = 1,5
@@ -16,6 +17,7 @@
 //   c = 10
 //   ei =                    (empty or absent: l0/400)
 //   e0 = tak                (tak/nie; absent: tak)
+//   element = sciana        (slup/sciana: a column or a wall; absent: slup)
 //   [opis]                  (optional: the calculation report's title block)
 //   projekt = Hala magazynowa
 //   element = Słup S1
@@ -26,8 +28,8 @@
 //   [kombinacje]
 //   K1; 1500; 150
 //
-// Every one of the 21 keys of [przekroj] but alfa_cc once (fyd, or fyk and gamma_S), in any order;
-// blanks around keys and
+// Every one of the 21 keys of [przekroj] but alfa_cc and netto once (fyd, or fyk and gamma_S), in
+// any order; blanks around keys and
 // texts are not part of them, and a text with blanks at its ends is written between double
 // quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
@@ -72,6 +74,7 @@ struct PlikPrzekroju {
     // The steel as its characteristic strength fyk [MPa] and partial factor γS, when the file gives
     // them in place of fyd: then teksty[Pole::Fyd] is fyk/γS written exactly. Both or neither.
     std::optional<double> fyk, gamma_S;
+    bool netto = false;  // the net concrete section (Formularz::netto)
     DaneSlupa slup;      // the member data and the minimum eccentricity
     OpisPrzekroju opis;  // the report's title block
     std::vector<Kombinacja> kombinacje;
@@ -90,6 +93,7 @@ class FormularzPliku : public Formularz {
     std::string tekst(Pole pole) const override { return p_.teksty[static_cast<std::size_t>(pole)]; }
     bool model_wybrany(int model) const override { return model == p_.model; }
     double alfa_cc() const override { return p_.alfa_cc; }
+    bool netto() const override { return p_.netto; }
 
   private:
     const PlikPrzekroju& p_;
@@ -114,15 +118,16 @@ bool ma_czesc_przekroju(std::string_view bajty);
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, fyk and
-// gamma_S in place of fyd when given, the [slup] part (all six keys) only when the member data are
-// not the defaults, the [opis] part (its six keys) only when one of them is not empty, the [kombinacje] part
-// only when there are combinations, their numbers written exactly (the shortest text that reads back to the
-// same double, with the process-wide decimal separator). Reading it gives back every text, the model, the
-// description and the combinations exactly. What no file can hold throws BladDwujezyczny: a model other than
-// 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a text of [opis] too long, fyk or
-// gamma_S alone, refused by fyd_ze_stali, or whose fyk/γS is not the fyd text, a combination name that is
-// empty, has blanks at its ends, holds ';' or a line break, or starts with '#', or forces that are not
-// finite.
+// gamma_S in place of fyd when given, netto only when tak, the [slup] part (its six keys, and
+// element for a wall) only when the member data are not the defaults, the [opis] part (its six
+// keys) only when one of them is not empty, the [kombinacje] part only when there are
+// combinations, their numbers written exactly (the shortest text that reads back to the same
+// double, with the process-wide decimal separator). Reading it gives back every text, the model,
+// the description and the combinations exactly. What no file can hold throws BladDwujezyczny: a
+// model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a text
+// of [opis] too long, fyk or gamma_S alone, refused by fyd_ze_stali, or whose fyk/γS is not the
+// fyd text, a combination name that is empty, has blanks at its ends, holds ';' or a line break,
+// or starts with '#', or forces that are not finite.
 std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
 
 }  // namespace roz

@@ -139,8 +139,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 blad("a judged moment is not finite", std::to_string(o.punkt.MEd));
             if (o.werdykt.eta && !(*o.werdykt.eta >= 0 && std::isfinite(*o.werdykt.eta)))
                 blad("a judged eta is not a finite number", std::to_string(*o.werdykt.eta));
-            if (o.punkt.NEd > 0 && std::abs(o.punkt.MEd) < std::abs(s->moment))
-                blad("a judged moment below the moment given", std::to_string(o.punkt.MEd));
+            // Under compression the moment judged is at least NEd·e0, in whichever direction.
+            if (o.punkt.NEd > 0 && o.punkt.e0 &&
+                std::abs(o.punkt.MEd) < o.punkt.NEd * *o.punkt.e0 * (1 - 1e-12))
+                blad("a judged moment below NEd·e0", std::to_string(o.punkt.MEd));
+            // The point judged governs: no other direction has a larger η.
+            for (const roz::PunktOceniany& p :
+                 roz::punkty_oceniane(sprawdzenie.przekroj(), dane_slupa, s->sila, s->moment)) {
+                const auto eta = sprawdzenie.krzywa().eta(p.NEd, p.MEd);
+                if (eta && o.werdykt.eta && *eta > *o.werdykt.eta * (1 + 1e-9))
+                    blad("a point of another direction has a larger eta", std::to_string(p.MEd));
+            }
         } catch (const roz::Blad& e) {
             sprawdz_komunikat(e);
         }

@@ -17,6 +17,7 @@
 #include "rysunek.h"
 #include "rysunki.h"
 #include "werdykt.h"
+#include "wzory.h"
 
 namespace roz {
 
@@ -51,18 +52,23 @@ std::string zastap(std::string t, std::initializer_list<std::string> a) {
     return t;
 }
 
+// Of many warnings, the first `n` and a line that counts the rest: a hundred thousand loads not
+// judged are a count on paper, the whole list on standard error and in the results file.
+constexpr std::size_t kOstrzezenNaWykresie = 4, kOstrzezenWRamce = 20, kPowodowNaBanerze = 3;
+std::vector<std::string> najwyzej(std::vector<std::string> t, std::size_t n, TOznacz_Jezyk j = pl) {
+    if (t.size() <= n) return t;
+    const std::size_t reszta = t.size() - n;
+    t.resize(n);
+    t.push_back(j == en ? "… and " + std::to_string(reszta) + " more warnings"
+                        : "… i " + std::to_string(reszta) + " dalszych ostrzeżeń");
+    return t;
+}
+
 // The name cut to `n` characters, "…" where it is cut.
 std::string skrocona(const std::string& nazwa, std::size_t n) {
     const std::u32string k = kody_utf8(nazwa);
     if (k.size() <= n) return nazwa;
     return utf8(std::u32string_view(k).substr(0, n - 1)) + "…";
-}
-
-// Polish counts: 1 kombinacja, 2–4 (not 12–14) kombinacje, otherwise kombinacji.
-std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk j) {
-    if (j == en) return n == 1 ? "1 combination" : std::to_string(n) + " combinations";
-    const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-    return std::to_string(n) + (n == 1 ? " kombinacja" : kilka ? " kombinacje" : " kombinacji");
 }
 
 // ---- the pictures ----
@@ -96,7 +102,7 @@ std::string nazwa_na_stronie(const std::string& nazwa) {
 
 // ---- the rows of the combinations' table ----
 
-WybraneKombinacje kombinacje_w_tabeli(const std::vector<OcenaObciazenia>& oceny) {
+WybraneKombinacje kombinacje_w_tabeli(std::span<const OcenaObciazenia> oceny) {
     WybraneKombinacje w;
     const std::size_t n = oceny.size();
     if (n <= kPelnaTabela) {
@@ -131,65 +137,44 @@ struct Raport::Stan {
     DaneRaportu d;
     const StanObliczen& stan;
     FormularzPliku formularz{d.przekroj};
-    SprawdzenieSlupa sprawdzenie;
+    // The section under its loads, as every front end judges it: the design point and every
+    // combination, the governing load, the limits and the warnings.
+    OcenaPrzekroju ocena;
+    const SprawdzenieSlupa& sprawdzenie = ocena.sprawdzenie();
     PunktNM punkt{};  // the design point as typed
-    OcenaObciazenia ocena_punktu;
-    std::vector<OcenaObciazenia> oceny;
+    const OcenaObciazenia& ocena_punktu = ocena.oceny().front();
+    std::span<const OcenaObciazenia> oceny = std::span(ocena.oceny()).subspan(1);  // the combinations'
+    // The governing load when it is a combination, as an index among them.
     std::optional<std::size_t> decydujaca;
-    std::optional<GraniceZbrojenia> granice;
+    const std::optional<GraniceZbrojenia>& granice = ocena.granice();
 
     Stan(DaneRaportu dane, const StanObliczen& s)
         : d(std::move(dane)),
           stan(s),
-          sprawdzenie(s, d.przekroj.model, d.przekroj.slup),
-          punkt{liczba_pola(formularz, Pole::Mom), liczba_pola(formularz, Pole::Sil)},
-          ocena_punktu(sprawdzenie.ocen(punkt.N, punkt.M)),
-          oceny(sprawdzenie.ocen(d.przekroj.kombinacje)),
-          decydujaca(roz::decydujaca(oceny)) {
-        double NEd_max = punkt.N;
-        for (const Kombinacja& k : d.przekroj.kombinacje)
-            NEd_max = std::max(NEd_max, k.NEd);
-        granice = granice_zbrojenia(sprawdzenie.przekroj(), NEd_max);
+          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, d.przekroj.kombinacje)),
+          punkt{s.moment, s.sila} {
+        if (const auto i = ocena.decydujaca(); i && *i > 0) decydujaca = *i - 1;
     }
 
     std::string T(const char* polski, const char* angielski) const {
         return d.jezyk == en ? angielski : polski;
     }
-    std::vector<std::string> ostrzezenia() const;
+    bool sciana() const { return d.przekroj.slup.element == Element::Sciana; }
+    // The result's warnings, then its notes on the empty cells of MRd±.
+    std::vector<std::string> ostrzezenia() const {
+        std::vector<std::string> t = ocena.ostrzezenia(d.jezyk), u = ocena.uwagi(d.jezyk);
+        t.insert(t.end(), u.begin(), u.end());
+        return t;
+    }
 };
-
-std::vector<std::string> Raport::Stan::ostrzezenia() const {
-    std::vector<std::string> t;
-    if (auto b = sprawdzenie.brak_werdyktu(d.jezyk)) t.push_back(std::move(*b));
-    if (granice)
-        for (std::string& o : ostrzezenia_zbrojenia(*granice))
-            t.push_back(std::move(o));
-    if (!ocena_punktu.werdykt.mrd)
-        t.push_back(d.jezyk == en ? "⚠ (NEd, MEd): NEd beyond the curve's range of N, no MRd±"
-                                  : "⚠ (NEd, MEd): NEd poza zakresem N krzywej, brak MRd±");
-    std::size_t poza = 0;
-    for (const OcenaObciazenia& o : oceny)
-        poza += !o.werdykt.mrd;
-    if (poza)
-        t.push_back(std::to_string(poza) + (d.jezyk == en
-                                                ? " ⚠ combination(s) with NEd beyond the curve's range of N"
-                                                : " ⚠ kombinacji z NEd poza zakresem N krzywej"));
-    return t;
-}
 
 Raport::Raport(DaneRaportu dane, const StanObliczen& stan)
     : s_(std::make_unique<Stan>(std::move(dane), stan)) {}
 
 Raport::~Raport() = default;
 
-bool Raport::ustalony() const {
-    return s_->sprawdzenie.werdykt_dany();
-}
-
-bool Raport::przeniesione() const {
-    if (!s_->ocena_punktu.werdykt.nosnosc) return false;
-    return std::all_of(s_->oceny.begin(), s_->oceny.end(),
-                       [](const OcenaObciazenia& o) { return o.werdykt.nosnosc; });
+const OcenaPrzekroju& Raport::ocena() const {
+    return s_->ocena;
 }
 
 std::string Raport::tytul() const {
@@ -216,12 +201,15 @@ class Budowa {
     bool po_angielsku() const { return s_.d.jezyk == en; }
     template <class E>
     void dodaj(E e) {
-        t_.elementy.push_back(Element{std::move(e)});
+        t_.bloki.push_back(Blok{std::move(e)});
     }
     void naglowek(const std::string& t) { dodaj(Naglowek{std::to_string(++rozdzial_) + ". " + t}); }
     void akapit(const std::string& t, Styl styl = Styl::Tekst, Barwa b = Barwa::Czarna,
                 bool z_nastepnym = false) {
         dodaj(Akapit{t, styl, b, z_nastepnym});
+    }
+    std::string cudzyslow(const std::string& t) const {
+        return po_angielsku() ? "“" + t + "”" : "„" + t + "”";
     }
     // The word of a verdict, "✔ nośność wystarczająca", and its colour.
     std::string slowo(const Werdykt& w) const {
@@ -285,17 +273,35 @@ Tresc Budowa::zbuduj() {
 // ---- 0. no verdict, said before anything else ----
 
 void Budowa::baner() {
-    const auto powod =
-        powod_braku_werdyktu(s_.sprawdzenie.model(), s_.sprawdzenie.przekroj().fck, s_.d.jezyk);
-    if (!powod) return;
-    dodaj(Ramka{
-        {T("BRAK WERDYKTU — ", "NO VERDICT — ") + *powod,
-         T("Poza zakresem modelu betonu (3.1.2(2), 3.1.7, tablica 3.1) krzywa i wartości są obliczone, "
-           "ale nie rozstrzygają o nośności: żadne obciążenie nie jest ocenione.",
-           "Outside the concrete model's range (3.1.2(2), 3.1.7, Table 3.1) the curve and the values are "
-           "computed but decide nothing: no load is judged.")},
-        Barwa::Ostrzezenie,
-        true});
+    const OcenaPrzekroju& o = s_.ocena;
+    if (o.werdykt_dany()) return;
+    // Why, from the result: the model's range, a check of the section not computed, loads not judged.
+    std::vector<std::string> powody;
+    if (auto p = powod_braku_werdyktu(s_.sprawdzenie.model(), s_.sprawdzenie.przekroj().fck, s_.d.jezyk))
+        powody.push_back(std::move(*p));
+    if (const auto& g = o.blad_granic()) powody.push_back(g->w(s_.d.jezyk));
+    std::size_t nieocenione = 0;
+    for (std::size_t i = 0; i < o.obciazenia().size(); ++i)
+        if (const auto& n = o.nieoceniona(i); n && ++nieocenione <= kPowodowNaBanerze)
+            powody.push_back(cudzyslow(skrocona(nazwa_na_stronie(o.obciazenia()[i].nazwa), kDlugoscNazwy)) +
+                             ": " + n->w(s_.d.jezyk));
+    std::vector<std::string> linie = {T("BRAK WERDYKTU — ", "NO VERDICT — ") + powody.front()};
+    linie.insert(linie.end(), powody.begin() + 1, powody.end());
+    if (nieocenione > kPowodowNaBanerze)
+        linie.push_back(zastap(T("… i %1 innych obciążeń, których nie oceniono (zob. Ostrzeżenia).",
+                                 "… and %1 more loads not judged (see Warnings)."),
+                               {std::to_string(nieocenione - kPowodowNaBanerze)}));
+    linie.push_back(
+        !s_.sprawdzenie.werdykt_dany()
+            ? T("Poza zakresem modelu betonu (3.1.2(2), 3.1.7, tablica 3.1) krzywa i wartości są "
+                "obliczone, ale nie rozstrzygają o nośności: żadne obciążenie nie ma werdyktu.",
+                "Outside the concrete model's range (3.1.2(2), 3.1.7, Table 3.1) the curve and the "
+                "values are computed but decide nothing: no load has a verdict.")
+            : T("Czego nie dało się obliczyć, to nie ma werdyktu, więc nie ma go przekrój: krzywa i "
+                "pozostałe wartości są obliczone, ale nie rozstrzygają o nośności.",
+                "What could not be computed has no verdict, so neither has the section: the curve and "
+                "the other values are computed but decide nothing."));
+    dodaj(Ramka{std::move(linie), Barwa::Ostrzezenie, true});
 }
 
 // ---- 1. the title block ----
@@ -372,8 +378,11 @@ void Budowa::zalozenia() {
                             "λlim = 20·A·B·C/√n (5.8.3.1(1)); c = %1 (5.8.8.2(4)); "),
                           {format_ogolny(d.c)});
     }
-    krajowe += T("As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).",
-                 "As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).");
+    krajowe += s_.sciana()
+                   ? T("ściana: As,vmin = 0,002·Ac, As,vmax = 0,04·Ac (9.6.2(1)).",
+                       "a wall: As,vmin = 0,002·Ac, As,vmax = 0,04·Ac (9.6.2(1)).")
+                   : T("słup: As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).",
+                       "a column: As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).");
 
     std::string beton;
     if (m == 1)
@@ -442,24 +451,30 @@ void Budowa::zalozenia() {
                     "same in "
                     "compression and tension; fyd, Es as in the data.")}},
         {{T("Przekrój", "Section"),
-          T("brutto: pola prętów nie są odejmowane od betonu (przy dużym ściskaniu i dużym stopniu zbrojenia "
-            "η "
-            "jest o ok. 1–2 % mniejsze niż dla przekroju netto).",
-            "gross: the bars' areas are not deducted from the concrete (under high compression and heavy "
-            "reinforcement η is some 1–2 % below the net-section value).")}},
+          p.netto
+              ? T("netto: beton wyparty przez pręty odjęty, siła warstwy (σs − σc)·Ai, σc naprężenie betonu "
+                  "na wysokości warstwy według modelu.",
+                  "net: the concrete the bars displace deducted, a layer's force (σs − σc)·Ai, σc the "
+                  "concrete's stress at the layer's height under the model.")
+              : T("brutto: pola prętów nie są odejmowane od betonu (przy dużym ściskaniu i dużym stopniu "
+                  "zbrojenia η jest nieco mniejsze niż dla przekroju netto, który daje ustawienie netto = "
+                  "tak).",
+                  "gross: the bars' areas are not deducted from the concrete (under high compression and "
+                  "heavy reinforcement η is somewhat below the net section's, which the setting netto = tak "
+                  "gives).")}},
         {{T("Moment", "Moment"), moment}},
         {{T("Nie sprawdzano", "Not checked"),
-          T("ścinania i skręcania (6.2, 6.3), stanów granicznych użytkowalności (rozdział 7), odporności "
-            "ogniowej "
-            "(EN 1992-1-2), zginania dwukierunkowego (5.8.9), metody nominalnej sztywności (5.8.7), "
-            "zbrojenia "
-            "poprzecznego i szczegółów konstrukcyjnych poza 9.5.2 (9.5.3, zakłady, zakotwienia), długości "
-            "efektywnej l0 i współczynnika φef (podane, nie wyznaczone).",
-            "shear and torsion (6.2, 6.3), serviceability (section 7), fire resistance (EN 1992-1-2), "
-            "biaxial "
-            "bending (5.8.9), the nominal stiffness method (5.8.7), transverse reinforcement and detailing "
-            "beyond "
-            "9.5.2 (9.5.3, laps, anchorage), the effective length l0 and φef (given, not derived).")}},
+          zastap(
+              T("ścinania i skręcania (6.2, 6.3), stanów granicznych użytkowalności (rozdział 7), odporności "
+                "ogniowej (EN 1992-1-2), zginania dwukierunkowego (5.8.9), metody nominalnej sztywności "
+                "(5.8.7), zbrojenia poprzecznego i szczegółów konstrukcyjnych poza %1 (zakłady, "
+                "zakotwienia), "
+                "długości efektywnej l0 i współczynnika φef (podane, nie wyznaczone).",
+                "shear and torsion (6.2, 6.3), serviceability (section 7), fire resistance (EN 1992-1-2), "
+                "biaxial bending (5.8.9), the nominal stiffness method (5.8.7), transverse reinforcement and "
+                "detailing beyond %1 (laps, anchorage), the effective length l0 and φef (given, not "
+                "derived)."),
+              {s_.sciana() ? "9.6.2" : "9.5.2"})}},
     };
     dodaj(Tabela{{{0.18}, {0.82}}, {}, std::move(w), true});
 }
@@ -517,23 +532,34 @@ void Budowa::dane() {
     Obok o;
     o.udzial_lewej = 0.6;
     o.lewa.push_back(
-        Element{Akapit{T("Warstwy zbrojenia: ai od dolnej krawędzi; d₁ = h − ai (przekrój jak "
-                         "wprowadzony), d₂ = ai (przekrój odwrócony)",
-                         "Reinforcement layers: ai above the lower edge; d₁ = h − ai (the section as "
-                         "entered), d₂ = ai (the section turned over)"),
-                       Styl::Drobny, Barwa::Czarna, true}});
+        Blok{Akapit{T("Warstwy zbrojenia: ai od dolnej krawędzi; d₁ = h − ai (przekrój jak "
+                      "wprowadzony), d₂ = ai (przekrój odwrócony)",
+                      "Reinforcement layers: ai above the lower edge; d₁ = h − ai (the section as "
+                      "entered), d₂ = ai (the section turned over)"),
+                    Styl::Drobny, Barwa::Czarna, true}});
     std::vector<WierszTabeli> warstwy;
     for (int j = 1; j <= kWarstwy; ++j)
         warstwy.push_back({{std::to_string(j), stale(st.th1[j], 3), cm2(st.ta1[j]),
                             stale(st.wysokosc - st.th1[j], 3), stale(st.th1[j], 3)}});
     const KolumnaTabeli liczba{1, Wyrownanie::Prawo};
-    o.lewa.push_back(Element{Tabela{{{1}, liczba, liczba, liczba, liczba},
-                                    {T("Warstwa", "Layer"), "ai [m]", "Ai [cm²]", "d₁ [m]", "d₂ [m]"},
-                                    std::move(warstwy),
-                                    true}});
+    o.lewa.push_back(Blok{Tabela{{{1}, liczba, liczba, liczba, liczba},
+                                 {T("Warstwa", "Layer"), "ai [m]", "Ai [cm²]", "d₁ [m]", "d₂ [m]"},
+                                 std::move(warstwy),
+                                 true}});
+    o.lewa.push_back(Blok{Akapit{
+        (p.netto ? T("Przekrój netto: beton wyparty przez pręty odjęty (siła warstwy (σs − σc)·Ai).",
+                     "Net section: the concrete the bars displace deducted (a layer's force (σs − σc)·Ai).")
+                 : T("Przekrój brutto: pola prętów nie odjęte od betonu.",
+                     "Gross section: the bars' areas not deducted from the concrete.")) +
+            " " +
+            (s_.sciana() ? T("Element: ściana, granice zbrojenia pionowego 9.6.2.",
+                             "Member: a wall, limits of the vertical reinforcement 9.6.2.")
+                         : T("Element: słup, granice zbrojenia 9.5.2.",
+                             "Member: a column, reinforcement limits 9.5.2.")),
+        Styl::Drobny}});
     const DaneSlupa& d = p.slup;
     if (!d.l0) {
-        o.lewa.push_back(Element{
+        o.lewa.push_back(Blok{
             Akapit{T("Element: sam przekrój, bez danych słupa (bez smukłości i efektów II rzędu).",
                      "Member: the section alone, no member data (no slenderness, no second-order effects).") +
                        " " +
@@ -543,12 +569,11 @@ void Budowa::dane() {
                                  "Minimum eccentricity e0 not applied.")),
                    Styl::Drobny}});
     } else {
-        o.lewa.push_back(
-            Element{Akapit{T("Dane słupa", "Member data"), Styl::Wyrozniony, Barwa::Czarna, true}});
+        o.lewa.push_back(Blok{Akapit{T("Dane słupa", "Member data"), Styl::Wyrozniony, Barwa::Czarna, true}});
         auto albo = [&](const std::optional<double>& v, int miejsca) {
             return v ? stale(*v, miejsca) : T("nie podano", "not given");
         };
-        o.lewa.push_back(Element{Tabela{
+        o.lewa.push_back(Blok{Tabela{
             {{0.14}, {0.22, Wyrownanie::Prawo}, {0.1}, {0.54}},
             {},
             {{{"l0", stale(*d.l0, 3), "m", T("długość efektywna (5.8.3.2)", "effective length (5.8.3.2)")}},
@@ -557,7 +582,7 @@ void Budowa::dane() {
              {{"rm", albo(d.rm, 2), "–", "M01/M02 (5.8.3.1(1))"}},
              {{"c", format_ogolny(d.c), "–",
                T("rozkład krzywizny (5.8.8.2(4))", "curvature distribution (5.8.8.2(4))")}},
-             {{"ei", mm(d.ei ? *d.ei : *d.l0 / 400), "mm",
+             {{"ei", mm(d.ei ? *d.ei : ei(*d.l0)), "mm",
                (d.ei ? std::string() : std::string("l0/400, ")) +
                    T("imperfekcja (5.2(7))", "imperfection (5.2(7))")}},
              {{"e0", d.e0 ? T("tak", "yes") : T("nie", "no"), "",
@@ -570,14 +595,14 @@ void Budowa::dane() {
     Rysowanie_Przekroju(szkic, wym);
     auto rysunek = std::make_shared<Rysunek>();
     rysunek->dodaj(std::move(szkic.przebieg));
-    o.prawa.push_back(Element{Rycina{rysunek, kSzkicW, kSzkicH, {}}});
+    o.prawa.push_back(Blok{Rycina{rysunek, kSzkicW, kSzkicH, {}}});
     o.prawa.push_back(
-        Element{Akapit{zastap(T("b × h = %1 × %2 m; zielone: warstwy o niezerowym polu; M > 0 ściska "
-                                "górną krawędź, N > 0: ściskanie",
-                                "b × h = %1 × %2 m; green: layers with an area; M > 0 compresses the "
-                                "upper edge, N > 0: compression"),
-                              {stale(wym.b, 3), stale(wym.h, 3)}),
-                       Styl::Drobny}});
+        Blok{Akapit{zastap(T("b × h = %1 × %2 m; zielone: warstwy o niezerowym polu; M > 0 ściska "
+                             "górną krawędź, N > 0: ściskanie",
+                             "b × h = %1 × %2 m; green: layers with an area; M > 0 compresses the "
+                             "upper edge, N > 0: compression"),
+                           {stale(wym.b, 3), stale(wym.h, 3)}),
+                    Styl::Drobny}});
     dodaj(std::move(o));
     prety();
 }
@@ -589,21 +614,29 @@ void Budowa::prety() {
     for (int j = 1; j <= kWarstwy; ++j) {
         if (!(p.A[j] > 0)) continue;
         const double A = p.A[j] * 10000;
-        w.push_back({{std::to_string(j), stale(A, 2), opis_ukladow(uklady_pretow(p, A, false), s_.d.jezyk)}});
+        w.push_back(
+            {{std::to_string(j), stale(A, 2), opis_ukladow(uklady_pretow(p, A, s_.sciana()), s_.d.jezyk)}});
     }
     if (w.empty()) return;
-    akapit(
-        zastap(
-            T("Pręty, które dają pole warstwy (podpowiedź; do obliczeń przyjęto pola Ai): jednej średnicy "
-              "10–40 mm, co najmniej po jednym w narożach (9.5.2(4)), w szerokości b z odstępem w świetle ≥ "
-              "max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); środki prętów narożnych %1 m od boków (jak "
-              "warstwy skrajne).",
-              "Bars that give a layer's area (a hint; the calculation uses the areas Ai): of one diameter of "
-              "10–40 mm, one in each corner at least (9.5.2(4)), within the width b at a clear spacing ≥ "
-              "max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); the corner bars' centres %1 m from the sides "
-              "(as the outer layers)."),
-            {stale(odsuniecie_od_bokow(p), 3)}),
-        Styl::Drobny, Barwa::Czarna, true);
+    const std::string wspolne =
+        T("Pręty, które dają pole warstwy (podpowiedź; do obliczeń przyjęto pola Ai): jednej średnicy 10–40 "
+          "mm, z "
+          "odstępem w świetle ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); ",
+          "Bars that give a layer's area (a hint; the calculation uses the areas Ai): of one diameter of "
+          "10–40 mm, "
+          "at a clear spacing ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); ");
+    akapit(wspolne +
+               (s_.sciana()
+                    ? T("ściany: pręty na metr długości b, w rozstawie co 10 mm, nie większym niż 3·h i "
+                        "400 mm (9.6.2(3)).",
+                        "a wall: bars per metre of its length b, at a spacing of whole 10 mm within 3·h and "
+                        "400 mm (9.6.2(3)).")
+                    : zastap(T("słupa: co najmniej po jednym w narożach (9.5.2(4)), w szerokości b, środki "
+                               "prętów narożnych %1 m od boków (jak warstwy skrajne).",
+                               "a column: one in each corner at least (9.5.2(4)), within the width b, the "
+                               "corner bars' centres %1 m from the sides (as the outer layers)."),
+                             {stale(odsuniecie_od_bokow(p), 3)})),
+           Styl::Drobny, Barwa::Czarna, true);
     dodaj(Tabela{{{0.1, Wyrownanie::Prawo}, {0.13, Wyrownanie::Prawo}, {0.77}},
                  {T("Warstwa", "Layer"), "Ai [cm²]",
                   T("Układy prętów, najmniejsze pole najpierw", "Arrangements, least area first")},
@@ -645,8 +678,13 @@ void Budowa::pochodne() {
     if (pp.e0) wiersz("e0 = max(h/30; 20 mm)", mm(*pp.e0), "mm", "6.1(4)");
     if (const auto& g = s_.granice) {
         wiersz("As = ΣAi", cm2(g->As), "cm²", "");
-        wiersz("As,min = max(0,10·NEd/fyd; 0,002·Ac)", cm2(g->As_min), "cm²", "9.5.2(2)");
-        wiersz("As,max = 0,04·Ac", cm2(g->As_max), "cm²", "9.5.2(3)");
+        if (g->element == Element::Sciana) {
+            wiersz("As,vmin = 0,002·Ac", cm2(g->As_min), "cm²", "9.6.2(1)");
+            wiersz("As,vmax = 0,04·Ac", cm2(g->As_max), "cm²", "9.6.2(1)");
+        } else {
+            wiersz("As,min = max(0,10·NEd,max/fyd; 0,002·Ac)", cm2(g->As_min), "cm²", "9.5.2(2)");
+            wiersz("As,max = 0,04·Ac", cm2(g->As_max), "cm²", "9.5.2(3)");
+        }
     }
     dodaj(Tabela{
         {{0.4}, {0.18, Wyrownanie::Prawo}, {0.1}, {0.32}},
@@ -794,11 +832,8 @@ void Budowa::wykres() {
     auto rysunek = std::make_shared<Rysunek>();
     rysunek->dodaj(std::move(pl.przebieg));
     // Outside the model's range, and with the limits of 9.5.2 passed, the strip the window shows.
-    std::vector<std::string> pasek;
-    if (auto b = s_.sprawdzenie.brak_werdyktu(s_.d.jezyk)) pasek.push_back(std::move(*b));
-    if (s_.granice)
-        for (std::string& o : ostrzezenia_zbrojenia(*s_.granice))
-            pasek.push_back(std::move(o));
+    std::vector<std::string> pasek =
+        najwyzej(s_.ocena.ostrzezenia(s_.d.jezyk), kOstrzezenNaWykresie, s_.d.jezyk);
     dodaj(Rycina{rysunek, kWykresW, kWykresH, std::move(pasek)});
     akapit(
         zastap(
@@ -844,15 +879,15 @@ void Budowa::werdykt() {
         akapit(T("Decydująca spośród kombinacji (największe η): ",
                  "Governing among the combinations (largest η): ") +
                nazwa(*s_.decydujaca));
-    // The whole verdict in one line, large: every load judged, or the reason there is none.
-    if (const auto powod = s_.sprawdzenie.brak_werdyktu(s_.d.jezyk)) {
-        akapit(*powod, Styl::Werdykt, Barwa::Ostrzezenie);
+    // The whole verdict in one line, large: every load judged, or the first reason there is none.
+    if (!s_.ocena.werdykt_dany()) {
+        akapit(s_.ocena.ostrzezenia(s_.d.jezyk).front(), Styl::Werdykt, Barwa::Ostrzezenie);
         return;
     }
     std::size_t nie = 0;
     for (const OcenaObciazenia& o : s_.oceny)
         nie += !o.werdykt.nosnosc;
-    const bool nosnosc = s_.ocena_punktu.werdykt.nosnosc && nie == 0;
+    const bool nosnosc = s_.ocena.przeniesione();
     std::string t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
                             : T("✘ nośność przekroczona", "✘ capacity exceeded");
     if (!s_.oceny.empty())
@@ -937,13 +972,14 @@ void Budowa::ostrzezenia() {
     naglowek(T("Ostrzeżenia", "Warnings"));
     std::vector<std::string> o = s_.ostrzezenia();
     if (o.empty()) {
-        akapit(T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.5.2.",
-                 "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within the "
-                 "limits of "
-                 "9.5.2."));
+        akapit(zastap(
+            T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach %1.",
+              "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within the "
+              "limits of %1."),
+            {s_.sciana() ? "9.6.2" : "9.5.2"}));
         return;
     }
-    dodaj(Ramka{std::move(o)});
+    dodaj(Ramka{najwyzej(std::move(o), kOstrzezenWRamce, s_.d.jezyk)});
 }
 
 }  // namespace

@@ -13,12 +13,14 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "plik_przekroju.h"
 #include "sklad.h"
 #include "slup.h"
@@ -73,20 +75,19 @@ struct WybraneKombinacje {
 // The rows of the combinations' table by the rule above. η ranks the loads; one without η (a
 // section without tension capacity) ranks below every η, and the first of equal ones first. A load
 // not carried is one with Werdykt::nosnosc false, also outside the model's range.
-WybraneKombinacje kombinacje_w_tabeli(const std::vector<OcenaObciazenia>& oceny);
+WybraneKombinacje kombinacje_w_tabeli(std::span<const OcenaObciazenia> oceny);
 
 // One report: the section computed in `stan` (from dane.przekroj's texts) and every load judged on
-// it, the design point (NEd, MEd of the texts) and each combination. A load that cannot be judged (a
-// moment that overflows) ends it with the error of SprawdzenieSlupa.
+// it, the design point (NEd, MEd of the texts) and each combination, as OcenaPrzekroju judges them:
+// a load that cannot be judged is said so, with no verdict.
 class Raport {
   public:
     Raport(DaneRaportu dane, const StanObliczen& stan);
     ~Raport();
 
-    // A verdict is given: fck lies within the concrete model's range.
-    bool ustalony() const;
-    // The design point and every combination are carried.
-    bool przeniesione() const;
+    // The section under its loads: the verdict, the governing load, the warnings (calc/'s result,
+    // which every front end shows alike).
+    const OcenaPrzekroju& ocena() const;
 
     // What the pages say, and the pages laid out. The fonts are read on first use: a missing one
     // throws BladDwujezyczny.

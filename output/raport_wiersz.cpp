@@ -4,9 +4,8 @@
 // and the combinations, and writes the report as a PDF, whole or not at all. It draws its pages
 // itself, in the fonts it reads from their files: no display and no GUI toolkit, Qt Core at most.
 // Exit status as --sprawdz's: 0 every load carried, 1 one is not, 2 an error (nothing written) or
-// no verdict (fck outside the model's range: the report says so, and is written). The loads are
-// the report's: the design point always, beside the combinations (--sprawdz judges the design
-// point only when there are no combinations).
+// no verdict (fck outside the model's range, a load or a check not computed: the report says so,
+// and is written). The loads are those of --sprawdz: the design point and every combination.
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -166,12 +165,10 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j) {
     if (p->plik.wiersz_naglowka_kombinacji)
         zglos(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
     if (naglowek_dodanych) zglos(*naglowek_dodanych);
-    if (!r.ustalony()) {
-        const SprawdzenieSlupa s(p->stan, p->plik.model, p->plik.slup);
-        if (const auto powod = s.brak_werdyktu(j)) zglos(*powod);
-        return kBladWiersza;
-    }
-    return r.przeniesione() ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
+    // Every warning the pages hold, as --sprawdz says them; the status is the result's.
+    for (const std::string& t : r.ocena().ostrzezenia(j))
+        zglos(t);
+    return static_cast<int>(r.ocena().stan());
 }
 
 }  // namespace

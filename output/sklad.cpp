@@ -171,7 +171,7 @@ class Uklad {
   public:
     std::vector<Kawalek> k;
 
-    void element(const Element& e, double szer) {
+    void blok(const Blok& e, double szer) {
         std::visit([&](const auto& t) { dodaj(t, szer); }, e.tresc);
     }
 
@@ -318,10 +318,10 @@ class Uklad {
     void dodaj(const Obok& o, double szer) {
         const double lewa = (szer - kMiedzyKolumnami) * o.udzial_lewej;
         const double prawa = szer - kMiedzyKolumnami - lewa;
-        auto kolumna = [](const std::vector<Element>& e, double w) {
+        auto kolumna = [](const std::vector<Blok>& e, double w) {
             Uklad u;
-            for (const Element& x : e)
-                u.element(x, w);
+            for (const Blok& x : e)
+                u.blok(x, w);
             // A column's last gap is the row's.
             while (!u.k.empty() && u.k.back().odstep)
                 u.k.pop_back();
@@ -372,8 +372,8 @@ std::vector<std::string> zawin(const std::string& tekst, Styl styl, double szer)
 
 std::vector<Strona> skladaj(const Tresc& tresc) {
     Uklad u;
-    for (const Element& e : tresc.elementy)
-        u.element(e, kSzer);
+    for (const Blok& e : tresc.bloki)
+        u.blok(e, kSzer);
     const std::vector<Kawalek>& k = u.k;
 
     std::vector<Strona> strony(1);

@@ -80,19 +80,19 @@ struct Rycina {
     std::vector<std::string> pasek;
 };
 
-struct Element;
+struct Blok;
 // Two columns side by side, kept on one page.
 struct Obok {
-    std::vector<Element> lewa, prawa;
+    std::vector<Blok> lewa, prawa;
     double udzial_lewej = 0.5;
 };
 
-struct Element {
+struct Blok {
     std::variant<Akapit, Naglowek, Tabela, Ramka, Rycina, Obok> tresc;
 };
 
 struct Tresc {
-    std::vector<Element> elementy;
+    std::vector<Blok> bloki;
     // The footer of every page: a text at its left, cut to fit, and the page's number ("strona 2
     // z 5") at its right.
     std::string stopka;

@@ -19,12 +19,14 @@ class OknoTestowe : public Formularz {
     std::string tekst(Pole pole) const override { return teksty[static_cast<int>(pole)]; }
     bool model_wybrany(int m) const override { return m == model; }
     double alfa_cc() const override { return alfa; }
+    bool netto() const override { return przekroj_netto; }
 
     std::string& operator[](Pole pole) { return teksty[static_cast<int>(pole)]; }
 
     std::array<std::string, kLiczbaPol> teksty;
     int model = kModelDomyslny;
-    double alfa = 1;  // αcc
+    double alfa = 1;              // αcc
+    bool przekroj_netto = false;  // the net concrete section
 };
 
 }  // namespace roz::test

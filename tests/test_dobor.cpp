@@ -159,20 +159,33 @@ TEST_F(Dobor, PureBendingOfASymmetricSectionMatchesTheHandValue) {
     EXPECT_NEAR(w.A[1], 10 * w.k, 0.01 + 1e-9);
 }
 
-// A load carried just at As,max: the areas shown, each rounded up to 0,01 cm², pass As,max by
-// the rounding alone. No design within the limits carries it, so the section is too small (the
-// default section and a squash load found by a search at As,max = 70,00 cm²).
-TEST_F(Dobor, RoundingUpNeverPassesAsMax) {
+// Loads carried just at As,max = 0.04·0.35·0.5 m² = 70 cm² on the default section (its four
+// layers scaled): 0.9995 of the largest compression (at the minimum eccentricity) carried at
+// As,max is a design, its areas within As,max (where rounded up to 0.01 cm² they would pass it,
+// the areas at As,max rounded down are taken); 1.0005 of it has none. A load just beyond what As,max carries
+// has no design, and the section is too small.
+TEST_F(Dobor, AreasReachAsMaxButNeverPassIt) {
     OknoTestowe f;
-    const std::vector<Kombinacja> obc = {{"N", 7841.12453460693, 0, 1}};
-    const WynikDoboru w = dobierz_zbrojenie(f, DaneSlupa{}, obc, warstwy_z_polem(f));
-    if (w.znaleziony) {
-        double As = 0;
-        for (int j = 1; j <= kWarstwy; ++j)
-            As += parsuj_liczbe(w.teksty[j]);
-        EXPECT_LE(As, w.As_max);
-    } else {
-        EXPECT_NEAR(w.As, w.As_max, 1e-9);
+    const WarstwyDoboru warstwy = warstwy_z_polem(f);
+    // The squash load at As,max: the areas at exactly k_max = 70/17.095 times those typed.
+    OknoTestowe przy_max = f;
+    for (int j = 1; j <= kWarstwy; ++j)
+        przy_max[pole_A(j)] = format_dokladny(parsuj_liczbe(f[pole_A(j)]) * 70 / 17.095);
+    auto st = std::make_unique<StanObliczen>(przy_max);
+    st->btn_Oblicz_Click();
+    // The judged point (N, N·e0) grows with N: η is proportional to N.
+    const double NRd = 2000 / *SprawdzenieSlupa(*st, 1, DaneSlupa{}).ocen(2000, 0).werdykt.eta;
+    for (const double czesc : {0.9995, 1.0005}) {
+        SCOPED_TRACE(czesc);
+        const WynikDoboru w = dobierz_zbrojenie(f, DaneSlupa{}, {{"N", czesc * NRd, 0, 1}}, warstwy);
+        EXPECT_EQ(w.znaleziony, czesc < 1);
+        EXPECT_LE(w.As, w.As_max);
+        if (w.znaleziony) {
+            EXPECT_GT(w.As, 0.99 * w.As_max);
+            EXPECT_TRUE(niezaleznie(z_tekstami(f, w), DaneSlupa{}, {{"N", czesc * NRd, 0, 1}}).niesie);
+        } else {
+            EXPECT_EQ(opis_za_malego(w, en).substr(0, 40), "section too small: at As,max = 70,0 cm²");
+        }
     }
 }
 
@@ -243,13 +256,14 @@ TEST_F(Dobor, TableOfDesigns) {
     const WynikDoboru jedna = dobierz_zbrojenie(belka, {}, {{"M+", 0, 300, 1}}, {false, true});
     EXPECT_EQ(jedna.teksty[5], "10");
     EXPECT_GT(jedna.A[1], 10);
-    // As,min case: 3.2 cm² is 1.60 cm² a layer on paper; but 0.4·0.4 is a hair above 0.16 in binary,
-    // so As,min as the window's warning computes it is a hair above 3.20 cm², and the design takes
-    // the next hundredth, 1.61 cm² a layer, rather than show an area the warning calls too small.
+    // As,min case: 3.2 cm² is 1.60 cm² a layer. 0.4·0.4 is a hair above 0.16 in binary, so As,min
+    // is a hair above 3.20 cm² and 1.60 + 1.60 a hair below it: the limit's tolerance takes them as
+    // equal, as the warning does, and the design needs no hundredth more.
     const OknoTestowe slup = formularz(kSlup);
     const WynikDoboru minimum = dobierz_zbrojenie(slup, {}, {{"K1", 500, 10, 1}}, warstwy_z_polem(slup));
-    EXPECT_EQ(minimum.teksty[1], "1,61");
-    EXPECT_EQ(minimum.teksty[5], "1,61");
+    EXPECT_EQ(minimum.teksty[1], "1,60");
+    EXPECT_EQ(minimum.teksty[5], "1,60");
+    EXPECT_TRUE(minimum.ocena->ostrzezenia(pl).empty());
     ASSERT_TRUE(minimum.As_min);
     EXPECT_NEAR(*minimum.As_min, 3.2, 1e-9);
 }
@@ -407,7 +421,12 @@ TEST_F(Dobor, RefusalsAndStopping) {
         return std::string("no error");
     };
     EXPECT_EQ(blad(f, obc, {}), "nie wybrano żadnej warstwy do doboru");
-    EXPECT_EQ(blad(f, {}, warstwy_z_polem(f)), "brak obciążeń, dla których dobrać zbrojenie");
+    // With no combinations the design point is the load: the section's NEd and MEd.
+    OknoTestowe z_punktem = f;
+    z_punktem[Pole::Sil] = "2500";
+    z_punktem[Pole::Mom] = "250";
+    EXPECT_EQ(dobierz_zbrojenie(z_punktem, {}, {}, warstwy_z_polem(f)).teksty,
+              dobierz_zbrojenie(f, {}, obc, warstwy_z_polem(f)).teksty);
     EXPECT_EQ(blad(f, obc, {false, true, true}),
               "A2 = 0 cm²: warstwa bez pola zbrojenia, nie ma czego skalować");
     Przekroj poza = kSlup;

@@ -104,7 +104,7 @@ TEST_F(DoborOkna, DesignedAppliedAndUndoneAsOneStep) {
                                         .arg(QString::fromStdString(format_stale(o.As, 2)),
                                              QString::fromStdString(format_stale(o.rho * 100, 2))));
     EXPECT_TRUE(d->lbl_Decydujaca_->text().startsWith(
-        QStringLiteral("decyduje: ") + QString::fromStdString(w->kombinacje()[o.decydujaca].nazwa) +
+        QStringLiteral("decyduje: ") + QString::fromStdString(o.ocena->obciazenia()[o.decydujaca].nazwa) +
         QStringLiteral(": NEd = ")))
         << d->lbl_Decydujaca_->text().toStdString();
     EXPECT_TRUE(d->lbl_Decydujaca_->text().endsWith(QString::fromStdString(format_eta(*o.eta_max, 4))));

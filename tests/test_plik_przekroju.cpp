@@ -202,6 +202,21 @@ TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
     EXPECT_EQ(r.slup.l0, 4);
     EXPECT_TRUE(r.slup.e0);
     EXPECT_EQ(r.slup.c, 10);
+
+    // The net section and a wall: each said only when not the default, and read back.
+    PlikPrzekroju n = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    n.netto = true;
+    n.slup.element = Element::Sciana;
+    const std::string tn = zapisz_plik_przekroju(n);
+    EXPECT_NE(tn.find("skok_M = 200\nnetto = tak\n[slup]\nl0 =\nfi_ef =\nrm =\nc = 10\nei =\ne0 = tak\n"
+                      "element = sciana\n[kombinacje]\n"),
+              std::string::npos)
+        << tn;
+    const PlikPrzekroju m = czytaj_plik_przekroju(tn, "p.rnm");
+    EXPECT_TRUE(m.netto);
+    EXPECT_TRUE(FormularzPliku(m).netto());
+    EXPECT_EQ(m.slup.element, Element::Sciana);
+    EXPECT_EQ(zapisz_plik_przekroju(m), tn);
 }
 
 // The report's title block goes in only when one of its texts is given, so that a section without
@@ -333,6 +348,12 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         {zmieniony("[kombinacje]\n", "[slup]\ne0 = może\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „e0 = może” – e0 musi być „tak” albo „nie”",
          "p.rnm, line 25: “e0 = może” – e0 must be “tak” or “nie”"},
+        {zmieniony("[kombinacje]\n", "[slup]\nelement = belka\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „element = belka” – element musi być „slup” albo „sciana”",
+         "p.rnm, line 25: “element = belka” – element must be “slup” or “sciana”"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nnetto = 1\n"), 24,
+         "p.rnm, wiersz 24: „netto = 1” – netto musi być „tak” albo „nie”",
+         "p.rnm, line 24: “netto = 1” – netto must be “tak” or “nie”"},
         {zmieniony("[kombinacje]\n", "[slup]\nl0 = 6\nl0 = 7\n[kombinacje]\n"), 26,
          "p.rnm, wiersz 26: „l0 = 7” – klucz „l0” powtórzony, pierwszy raz w wierszu 25",
          "p.rnm, line 26: “l0 = 7” – key “l0” repeated, first on line 25"},

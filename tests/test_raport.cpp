@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bledy.h"
 #include "czcionka.h"
 #include "liczby.h"
 #include "obliczenia.h"
@@ -154,12 +156,12 @@ TEST(Sklad, HeadingsKeptWithWhatFollowsAndTableHeadersRepeated) {
         SCOPED_TRACE(przed);
         Tresc t;
         for (int i = 0; i < przed; ++i)
-            t.elementy.push_back({akapit("wiersz " + std::to_string(i))});
-        t.elementy.push_back({Naglowek{"Rozdział"}});
+            t.bloki.push_back({akapit("wiersz " + std::to_string(i))});
+        t.bloki.push_back({Naglowek{"Rozdział"}});
         Tabela tab{{{1}, {1, Wyrownanie::Prawo}}, {"Nazwa", "Wartość"}, {}};
         for (int i = 0; i < 120; ++i)
             tab.wiersze.push_back({{"K" + std::to_string(i), std::to_string(i)}});
-        t.elementy.push_back({tab});
+        t.bloki.push_back({tab});
         t.numer = [](int i, int n) { return std::to_string(i) + " of " + std::to_string(n); };
         const std::vector<Strona> s = skladaj(t);
         ASSERT_GE(s.size(), 3u);
@@ -195,9 +197,9 @@ TEST(Sklad, EveryTextWithinItsWidth) {
         return z;
     }();
     Tresc t;
-    t.elementy.push_back({Ramka{{slowo}, Barwa::Ostrzezenie, true}});
-    t.elementy.push_back({akapit(zdanie)});
-    t.elementy.push_back({Tabela{{{0.2}, {0.8}}, {}, {{{slowo, zdanie}}}}});
+    t.bloki.push_back({Ramka{{slowo}, Barwa::Ostrzezenie, true}});
+    t.bloki.push_back({akapit(zdanie)});
+    t.bloki.push_back({Tabela{{{0.2}, {0.8}}, {}, {{{slowo, zdanie}}}}});
     t.stopka = zdanie;
     const CzcionkiRaportu& c = czcionki_raportu();
     for (const Strona& s : skladaj(t))
@@ -259,7 +261,12 @@ class Raporty : public ::testing::Test {
         s->btn_Oblicz_Click();
         DaneRaportu d;
         d.przekroj = p;
-        d.plik = {"slup.rnm", sha256(zapisz_plik_przekroju(p))};
+        d.plik.nazwa = "slup.rnm";
+        try {
+            d.plik.sha256 = sha256(zapisz_plik_przekroju(p));
+        } catch (const Blad&) {
+            // Forces no file can hold: a section of the window's, never saved.
+        }
         d.plik_kombinacji = std::move(kombinacje);
         d.chwila = {2026, 3, 14, 9, 5};
         d.jezyk = j;
@@ -281,8 +288,8 @@ class Raporty : public ::testing::Test {
                 w.rozmiar = linia.section(QLatin1Char(':'), 1).trimmed();
         }
         w.czcionki = wyjscie_programu(QStringLiteral("pdffonts"), {pdf});
-        w.ustalony = r.ustalony();
-        w.przeniesione = r.przeniesione();
+        w.ustalony = r.ocena().werdykt_dany();
+        w.przeniesione = r.ocena().przeniesione();
         w.strony = r.strony();
         return w;
     }
@@ -457,6 +464,47 @@ TEST_F(Raporty, NoVerdictOutsideTheModelsRange) {
     nie_zawiera(s, {q(format_eta(*o.werdykt.eta, 4)), QStringLiteral("nośność wystarczająca ✔"),
                     QStringLiteral("✔ nośność"), QStringLiteral("✘ nośność")});
     EXPECT_FALSE(s.ustalony);
+}
+
+// The result's answer on paper: a wall's limits (9.6.2) and its bars per metre, the net section
+// said, and a load that cannot be judged withholding the verdict, named in the banner.
+TEST_F(Raporty, AWallTheNetSectionAndALoadNotJudged) {
+    PlikPrzekroju p = domyslny();
+    p.slup.element = Element::Sciana;
+    p.netto = true;
+    tekst(p, Pole::Sze) = "1";
+    tekst(p, Pole::Wys) = "0,2";
+    for (const auto& [pole, t] : {std::pair{Pole::Ha1, "0,05"},
+                                  {Pole::Ha2, "0,1"},
+                                  {Pole::Ha3, "0,1"},
+                                  {Pole::Ha4, "0,1"},
+                                  {Pole::Ha5, "0,15"},
+                                  {Pole::PA1, "7"},
+                                  {Pole::PA2, "0"},
+                                  {Pole::PA3, "0"},
+                                  {Pole::PA4, "0"},
+                                  {Pole::PA5, "7"}})
+        tekst(p, pole) = t;
+    p.kombinacje = {{"K1", 1000, 20, 0}};
+    const Strony s = raport(p, pl);
+    zawiera(
+        s,
+        {QStringLiteral("ściana: As,vmin = 0,002·Ac, As,vmax = 0,04·Ac (9.6.2(1))"),
+         QStringLiteral("As,vmin = 0,002·Ac 4,00 cm² 9.6.2(1)"), QStringLiteral("Przekrój netto"),
+         QStringLiteral("netto: beton wyparty przez pręty odjęty"),
+         // 7 cm² over a metre, 0,2 thick: φ12 every 160 mm, as the hint's own test works out.
+         QStringLiteral("1 7,00 φ12 co 160 = 7,07 cm²/m / φ10 co 110 = 7,14 cm²/m / φ16 co 280 = 7,18 cm²/m"),
+         QStringLiteral("w granicach 9.6.2")});
+    nie_zawiera(s, {QStringLiteral("BRAK WERDYKTU"), QStringLiteral("As,min = max")});
+    EXPECT_TRUE(s.przeniesione);
+
+    p.kombinacje.push_back({"Za_duzy", 1000, INFINITY, 0});  // its moment cannot be judged
+    const Strony n = raport(p, pl);
+    EXPECT_TRUE(n.tekst.startsWith(QStringLiteral("BRAK WERDYKTU — „Za_duzy”: ")))
+        << n.tekst.left(200).toStdString();
+    zawiera(n, {QStringLiteral("Czego nie dało się obliczyć, to nie ma werdyktu"),
+                QStringLiteral("nośność wystarczająca: 1, nośność przekroczona: 0, brak werdyktu: 1")});
+    EXPECT_FALSE(n.ustalony);
 }
 
 // The English report, and a table of more than 200 combinations cut to those that matter, with

@@ -117,7 +117,9 @@ TEST_F(Slup, PublishedWorkedCheckOfASlenderColumn) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.c);
         const std::vector<PunktOceniany> punkty = punkty_oceniane(st, dane_przykladu(p.c), 2000, 20);
-        ASSERT_EQ(punkty.size(), 1u);
+        // The imperfection with M, as the check takes it, then against it: 20 − 21.22 = −1.22 kNm,
+        // below NEd·e0 = 40 kNm, so ±40 kNm, each with M2 in its own direction.
+        ASSERT_EQ(punkty.size(), 3u);
         const PunktOceniany& o = punkty[0];
         EXPECT_EQ(o.NEd, 2000);
         EXPECT_EQ(o.M, 20);
@@ -164,6 +166,13 @@ TEST_F(Slup, PublishedWorkedCheckOfASlenderColumn) {
         EXPECT_NEAR(k.M2, p.M2, p.tol_M2);
         EXPECT_NEAR(o.MEd, p.MEd, 0.05);
         EXPECT_EQ(o.MEd, o.M0Ed + k.M2);
+        EXPECT_NEAR(punkty[1].slup->M0, -1.22, 1e-12);
+        EXPECT_EQ(punkty[1].M0Ed, -40);
+        EXPECT_EQ(punkty[1].MEd, -40 - k.M2);
+        EXPECT_EQ(punkty[2].M0Ed, 40);
+        EXPECT_EQ(punkty[2].MEd, 40 + k.M2);
+        // A symmetric section: the largest moment governs, as the check judges it.
+        EXPECT_EQ(ocen_punkty(KrzywaNM(st), punkty).indeks, 0u);
     }
 }
 
@@ -175,8 +184,8 @@ TEST_F(Slup, MinimumEccentricityOfTheSectionAlone) {
         double NEd, M;
         bool e0_wlaczony;
         std::optional<double> e0;  // m
-        double MEd;                // kNm
-        bool decyduje;
+        double MEd;                // kNm, of the first point
+        bool decyduje;             // and then a second point, −MEd: e0 acts in either direction
     } przypadki[] = {
         {"0,40", "0,35", 1000, 15, true, 0.020, 20, true},     // h/30 = 13.3 mm: 20 mm; 1000·0.02 = 20 > 15
         {"0,40", "0,35", 1000, -15, true, 0.020, -20, true},   // the sign of M kept
@@ -198,7 +207,11 @@ TEST_F(Slup, MinimumEccentricityOfTheSectionAlone) {
         DaneSlupa slup;
         slup.e0 = p.e0_wlaczony;
         const std::vector<PunktOceniany> punkty = punkty_oceniane(oblicz(przekroj), slup, p.NEd, p.M);
-        ASSERT_EQ(punkty.size(), 1u);
+        ASSERT_EQ(punkty.size(), p.decyduje ? 2u : 1u);
+        if (p.decyduje) {
+            EXPECT_EQ(punkty[1].M0Ed, -punkty[0].M0Ed);
+            EXPECT_TRUE(punkty[1].e0_decyduje);
+        }
         ASSERT_EQ(punkty[0].e0.has_value(), p.e0.has_value());
         if (p.e0) {
             EXPECT_NEAR(*punkty[0].e0, *p.e0, 1e-15);
@@ -278,6 +291,58 @@ TEST_F(Slup, ZeroMomentIsJudgedWithBothSignsOnAnUnsymmetricSection) {
     const std::vector<PunktOceniany> bez = punkty_oceniane(st, slup, 2000, 0);
     ASSERT_EQ(bez.size(), 1u);
     EXPECT_EQ(bez[0].MEd, 0);
+}
+
+// A column reinforced unsymmetrically, as a checking engineer brought it: 300 × 500, C25/30,
+// γC = 1.5, αcc = 0.85, 18.85 / 4.02 / 6.28 cm² at 0.05 / 0.25 / 0.45 m, l0 = 7 m, φef = 2,
+// NEd = 2300 kN. ei = 7/400 = 17.5 mm, NEd·ei = 40.25 kNm; e0 = max(500/30 = 16.7 mm, 20 mm),
+// NEd·e0 = 46 kNm. More steel below mid-height: compression at mid-height bends the section like
+// a positive moment, and +46 kNm with its M2 governs whatever small M the frame gives. M = −10:
+// the imperfection with M gives −50.25 kNm (past 46, kept), against it +30.25 (below 46: ±46).
+// The engineer's hand calculation: η = 1.024 for M = 0 and for M = −10 alike (the imperfection
+// taken with M alone gave 0.740 for M = −10).
+TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
+    const Przekroj przekroj = {"25",
+                               "1,5",
+                               "0,30",
+                               "0,50",
+                               {"0,05", "0,25", "0,25", "0,25", "0,45"},
+                               {"18,85", "0", "4,02", "0", "6,28"},
+                               0.85};
+    const StanObliczen& st = oblicz(przekroj);
+    const KrzywaNM krzywa(st);
+    DaneSlupa slup;
+    slup.l0 = 7;
+    slup.fi_ef = 2;
+
+    const std::vector<PunktOceniany> punkty = punkty_oceniane(st, slup, 2300, -10);
+    ASSERT_EQ(punkty.size(), 3u);
+    ASSERT_TRUE(punkty[0].smukly());
+    const double M2 = punkty[0].drugi_rzad->M2;
+    EXPECT_NEAR(punkty[0].slup->M0, -50.25, 1e-12);
+    EXPECT_NEAR(punkty[0].M0Ed, -50.25, 1e-12);
+    EXPECT_NEAR(punkty[0].MEd, -50.25 - M2, 1e-12);
+    EXPECT_EQ(punkty[1].M0Ed, 46);  // the imperfection against M, raised: its own direction first
+    EXPECT_EQ(punkty[2].M0Ed, -46);
+    EXPECT_EQ(punkty[1].slup->znak_ei, 1);
+    EXPECT_EQ(punkty[1].MEd, 46 + M2);
+    const OcenaPunktow o = ocen_punkty(krzywa, punkty);
+    EXPECT_EQ(o.indeks, 1u);
+    ASSERT_TRUE(o.werdykt.eta);
+    EXPECT_NEAR(*o.werdykt.eta, 1.024, 0.0015);
+    EXPECT_FALSE(o.werdykt.nosnosc);
+
+    // A tenth of a kNm either way, or none, is the same load: the same η, not a flip of verdict.
+    const SprawdzenieSlupa sprawdzenie(st, 1, slup);
+    for (const double M : {0.0, -0.1, 0.1, -10.0})
+        EXPECT_EQ(sprawdzenie.ocen(2300, M).werdykt.eta, o.werdykt.eta) << M;
+
+    // The section alone: M = −10 is below NEd·e0 = 46 either way, and +46 governs as for M = 0.
+    const SprawdzenieSlupa przekroj_sam(st, 1, DaneSlupa{});
+    const OcenaObciazenia sam = przekroj_sam.ocen(2300, -10);
+    EXPECT_EQ(sam.punkt.MEd, 46);
+    EXPECT_EQ(sam.werdykt.eta, przekroj_sam.ocen(2300, 0).werdykt.eta);
+    EXPECT_GT(*sam.werdykt.eta, *krzywa.eta(2300, -46));
 }
 
 // 5.8.8.3(2): d = h/2 + is, is the radius of gyration of the layers' areas about mid-height
@@ -400,8 +465,9 @@ TEST_F(Slup, SlendernessAndCurvatureFactorsAtTheirLimits) {
         slup.rm = p.rm;
         slup.ei = p.ei;
         slup.e0 = p.e0;
+        // The first point is the imperfection with M; the others (against it) have their own test.
         const std::vector<PunktOceniany> punkty = punkty_oceniane(st, slup, p.NEd, p.M);
-        ASSERT_EQ(punkty.size(), 1u);
+        ASSERT_FALSE(punkty.empty());
         const PunktOceniany& o = punkty[0];
         ASSERT_TRUE(o.slup);
         EXPECT_NEAR(o.slup->lambda, p.lambda, 0.0005);
@@ -599,7 +665,8 @@ TEST_F(Slup, ReinforcementLimits) {
                                    "0,40",
                                    {"0,05", "0,20", "0,20", "0,20", "0,35"},
                                    {p.A1, "0", "0", "0", p.A5}};
-        const std::optional<GraniceZbrojenia> g = granice_zbrojenia(oblicz(przekroj), p.NEd_max);
+        const std::optional<GraniceZbrojenia> g =
+            granice_zbrojenia(oblicz(przekroj), Element::Slup, p.NEd_max);
         ASSERT_TRUE(g);
         EXPECT_NEAR(g->As * 1e4, p.As, 1e-9);
         EXPECT_NEAR(g->As_min * 1e4, p.As_min, 5e-7);
@@ -610,13 +677,49 @@ TEST_F(Slup, ReinforcementLimits) {
     }
     // No point in compression: no limits.
     const StanObliczen& st = oblicz(kPrzyklad);
-    EXPECT_FALSE(granice_zbrojenia(st, 0));
-    EXPECT_FALSE(granice_zbrojenia(st, -300));
+    EXPECT_FALSE(granice_zbrojenia(st, Element::Slup, 0));
+    EXPECT_FALSE(granice_zbrojenia(st, Element::Slup, -300));
+
+    // At a limit is within it. 35 + 35 cm² on 350 × 500 is As,max = 0.04·0.175 m² = 70 cm², but
+    // the sum in binary passes the product by its last bit; 1.6 + 1.6 cm² on 400 × 400 falls short
+    // of As,min = 0.002·0.16 m² = 3.20 cm² by its last bit.
+    const auto na_granicy = [&](const char* b, const char* h, const char* A, double NEd) {
+        const Przekroj p = {
+            "30", "1,4", b, h, {"0,05", "0,10", "0,10", "0,10", "0,15"}, {A, "0", "0", "0", A}};
+        return *granice_zbrojenia(oblicz(p), Element::Slup, NEd);
+    };
+    const GraniceZbrojenia przy_max = na_granicy("0,35", "0,50", "35", 2500);
+    ASSERT_GT(przy_max.As, przy_max.As_max);  // the last bit, which the rule must not see
+    EXPECT_FALSE(przy_max.za_duzo);
+    const GraniceZbrojenia przy_min = na_granicy("0,40", "0,40", "1,6", 500);
+    ASSERT_LT(przy_min.As, przy_min.As_min);
+    EXPECT_FALSE(przy_min.za_malo);
+    EXPECT_TRUE(ostrzezenia_zbrojenia(przy_max).empty() && ostrzezenia_zbrojenia(przy_min).empty());
+
+    // A wall, 9.6.2(1): a 1000 × 200 strip with 2.83 + 2.83 = 5.66 cm² under 3000 kN. As,vmin =
+    // 0.002·0.2 m² = 4.00 cm², As,vmax = 0.04·0.2 m² = 80 cm²: within, where a column needs
+    // 0.10·3000/435000 m² = 6.90 cm². Under tension alone a wall keeps its limits.
+    const auto sciana = [&](const char* A, Element e, double NEd) {
+        const Przekroj p = {
+            "30", "1,4", "1,0", "0,20", {"0,05", "0,10", "0,10", "0,10", "0,15"}, {A, "0", "0", "0", A}};
+        return granice_zbrojenia(oblicz(p), e, NEd);
+    };
+    const auto g_sciany = sciana("2,83", Element::Sciana, 3000);
+    ASSERT_TRUE(g_sciany);
+    EXPECT_NEAR(g_sciany->As_min * 1e4, 4.00, 1e-12);
+    EXPECT_NEAR(g_sciany->As_max * 1e4, 80.0, 1e-12);
+    EXPECT_TRUE(ostrzezenia_zbrojenia(*g_sciany).empty());
+    EXPECT_EQ(ostrzezenia_zbrojenia(*sciana("2,83", Element::Slup, 3000)),
+              std::vector<std::string>{"⚠ As = 5,66 cm² < As,min = 6,90 cm² (9.5.2)"});
+    const auto rozciagana = sciana("1,5", Element::Sciana, -200);
+    ASSERT_TRUE(rozciagana);
+    EXPECT_EQ(ostrzezenia_zbrojenia(*rozciagana),
+              std::vector<std::string>{"⚠ As = 3,00 cm² < As,vmin = 4,00 cm² (9.6.2)"});
     // The process-wide separator.
     ustaw_separator_dziesietny('.');
     const Przekroj maly = {
         "30", "1.4", "0.40", "0.40", {"0.05", "0.20", "0.20", "0.20", "0.35"}, {"0.1", "0", "0", "0", "0.1"}};
-    EXPECT_EQ(ostrzezenia_zbrojenia(*granice_zbrojenia(oblicz(maly), 2500)),
+    EXPECT_EQ(ostrzezenia_zbrojenia(*granice_zbrojenia(oblicz(maly), Element::Slup, 2500)),
               std::vector<std::string>{"⚠ As = 0.20 cm² < As,min = 5.75 cm² (9.5.2)"});
 }
 
@@ -699,7 +802,39 @@ TEST_F(Slup, ASymmetricColumnCarriedOnlyWithoutTheMinimumEccentricity) {
     EXPECT_EQ(format_eta(*po.werdykt.eta, 2), "1,04");
     EXPECT_FALSE(po.werdykt.nosnosc);
     // 9.5.2: 37.70 cm² lies between As,min = max(0.1·4600/435000 m² = 10.57 cm², 3.20) and 64 cm².
-    EXPECT_TRUE(ostrzezenia_zbrojenia(*granice_zbrojenia(st, 4600)).empty());
+    EXPECT_TRUE(ostrzezenia_zbrojenia(*granice_zbrojenia(st, Element::Slup, 4600)).empty());
+}
+
+// The net section, the same column with the concrete the bars displace deducted. At the curve's
+// top every layer lies in the block at fcd = 21428.6 kPa: NRd = 3428.6 + 37.698e-4·(350000 −
+// 21428.6) = 3428.6 + 1238.6 = 4667.2 kN, η = 4600/4667.2 = 0.9856, shown 0,99 (0,97 gross).
+// Below the top, a layer outside the block (deeper than 0.8·x) loses nothing.
+TEST_F(Slup, TheNetSectionDeductsTheConcreteTheBarsDisplace) {
+    const tab_dlu brutto_N = oblicz(kSlup12fi20).tsil1, brutto_M = s->tmom1;
+    okno.przekroj_netto = true;
+    const StanObliczen& st = oblicz(kSlup12fi20);
+    ASSERT_TRUE(st.netto);
+    const double fcd = 30.0 / 1.4 * 1000, As = 37.698e-4;
+    EXPECT_NEAR(brutto_N[kPozycje - 1] - st.tsil1[kPozycje - 1], fcd * As, 1e-9);
+    EXPECT_NEAR(st.tsil1[kPozycje - 1], 4667.2, 0.05);
+    DaneSlupa bez_e0;
+    bez_e0.e0 = false;
+    const OcenaObciazenia o = SprawdzenieSlupa(st, 1, bez_e0).ocen(4600, 0);
+    EXPECT_NEAR(*o.werdykt.eta, 4600 / 4667.2, 0.0002);
+    EXPECT_EQ(format_eta(*o.werdykt.eta, 2), "0,99");
+    // The first position of branch 1 whose neutral axis is 0.30 m deep or more: its block, about
+    // 0.24 m deep, holds the rows 0.05 and 0.15 m below the top (layers 5 and 4, 12.566 + 6.283
+    // cm²), not those 0.25 and 0.35 m below it.
+    std::size_t i = 0;
+    while (st.tiks1[i] < 0.30)
+        ++i;
+    const double blok = 0.8 * st.tiks1[i];
+    ASSERT_GT(blok, 0.15);
+    ASSERT_LT(blok, 0.25);
+    const double wyparte = fcd * (12.566 + 6.283) * 1e-4;  // kN, at 0.05 and 0.15 m
+    EXPECT_NEAR(brutto_N[i] - st.tsil1[i], wyparte, 1e-9);
+    // Their moments about mid-height: 12.566 cm² at +0.15 m and 6.283 cm² at +0.05 m.
+    EXPECT_NEAR(brutto_M[i] - st.tmom1[i], fcd * (12.566 * 0.15 + 6.283 * 0.05) * 1e-4, 1e-9);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "kombinacje.h"
 #include "liczby.h"
 #include "nazwy.h"
+#include "ocena_przekroju.h"
 #include "okno_gui.h"
 #include "parametry_slupa.h"
 #include "plik_testowy.h"
@@ -238,7 +239,15 @@ TEST_F(Werdykty, LoadCombinationsTheirVerdictsAndResults) {
         return true;
     };
     w->Zapisz_Wyniki_Kombinacji_Click();
-    EXPECT_EQ(test::plik(wyniki + QStringLiteral(".csv")), wyniki_kombinacji(w->kombinacje(), oceny, pl));
+    // The design point shown first, then the combinations, as --sprawdz writes them.
+    const std::string zapisane = test::plik(wyniki + QStringLiteral(".csv"));
+    EXPECT_EQ(zapisane, wyniki_przekroju(OcenaPrzekroju(sprawdzenie, 2000, 150, w->kombinacje()), pl));
+    EXPECT_TRUE(
+        zapisane.starts_with("nazwa; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; werdykt; MEd "
+                             "[kNm]; uwagi\r\n# przekrój brutto: pola prętów nie odjęte od betonu\r\n"
+                             "(NEd, MEd); 2000; 150; "))
+        << zapisane;
+    EXPECT_TRUE(zapisane.ends_with(wyniki_kombinacji(w->kombinacje(), oceny, pl)));
 
     w->Usun_Kombinacje_Click();
     EXPECT_TRUE(w->kombinacje().empty());
@@ -348,8 +357,9 @@ TEST_F(Werdykty, HintsOfThePointsOnTheDiagram) {
         << znacznik.toStdString();
     EXPECT_EQ(w->podpowiedz_wykresu(QPoint(5, 5)), QString());
 
-    // A name from a file is shown as plain text: markup in it is not acted on.
-    upusc(plik("k.csv", "<i>y</i><b>x</b>; 1500; 150\n"));
+    // A name from a file is shown as plain text: markup in it is not acted on (the second
+    // combination governs, so that the area names it).
+    upusc(plik("k.csv", "<i>y</i><b>x</b>; 1500; 150\n<i>y</i>z; 3000; 400\n"));
     const QPoint gdzie(static_cast<int>(k.x(150)), static_cast<int>(k.y(1500)));
     QHelpEvent pomoc(QEvent::ToolTip, gdzie, w->img_Wykres_->mapToGlobal(gdzie));
     QApplication::sendEvent(w->img_Wykres_, &pomoc);
@@ -820,9 +830,10 @@ TEST_F(PlikPrzekrojuWOknie, AFileThatIsNotASectionChangesNothing) {
     }
 }
 
-// Steel of no strength computes, and a point in compression has no As,min (0,10·NEd/fyd): the
-// window says so over the diagram instead of failing as it paints.
-TEST_F(Werdykty, SteelOfNoStrengthHasNoMinimumAreaAndTheWindowSaysSo) {
+// Steel of no strength computes, and a point in compression has no As,min (0,10·NEd/fyd): a check
+// that cannot be computed withholds the verdict, as in every front end. The window says why over
+// the diagram and gives no ✔ or ✘, instead of failing as it paints.
+TEST_F(Werdykty, SteelOfNoStrengthHasNoMinimumAreaAndNoVerdict) {
     wpisz(w->lbe_Fyd_, "0");
     klik(w->btn_Oblicz_);
     pokaz_punkt("1500", "100");
@@ -830,7 +841,10 @@ TEST_F(Werdykty, SteelOfNoStrengthHasNoMinimumAreaAndTheWindowSaysSo) {
     QLabel* pasek = w->findChild<QLabel*>(QStringLiteral("lbl_Ostrzezenia_"));
     ASSERT_TRUE(pasek);
     EXPECT_TRUE(pasek->isVisible());
-    EXPECT_EQ(pasek->text(), QStringLiteral("⚠ As,min (9.5.2): Floating point division by zero"));
+    EXPECT_EQ(pasek->text(),
+              QStringLiteral("⚠ As,min (9.5.2): Floating point division by zero: brak werdyktu"));
+    EXPECT_TRUE(obszar().endsWith(QStringLiteral("brak werdyktu"))) << obszar().toStdString();
+    EXPECT_FALSE(obszar().contains(QStringLiteral("✔")) || obszar().contains(QStringLiteral("✘")));
 }
 
 // The published slender column typed into the window: αcc and the member data in their dialog,
@@ -966,6 +980,32 @@ TEST_F(Werdykty, TheColumnDialogTheRingTheTableAndTheFile) {
     // The combinations came with the file: the table has them all at once.
     w->Wyniki_Kombinacji_Click();
     EXPECT_EQ(w->dlg_WynikiKombinacji()->tabela()->model()->rowCount(), 3);
+}
+
+// The net section and a wall from the column dialog: the net section changes the curve (it blanks
+// until calculated, then is the net one), a wall the limits; both go into the section file.
+TEST_F(Werdykty, TheNetSectionAndAWallFromTheDialog) {
+    klik(w->btn_Oblicz_);
+    const tab_dlu brutto = w->stan().tsil1;
+    klawisz(w.get(), QKeyCombination(Qt::CTRL, Qt::Key_L));
+    TParametrySlupa* d = w->dlg_ParametrySlupa();
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_FALSE(d->chk_Netto_->isChecked());
+    EXPECT_FALSE(d->chk_Sciana_->isChecked());
+    d->chk_Netto_->setChecked(true);
+    d->chk_Sciana_->setChecked(true);
+    d->accept();
+    EXPECT_FALSE(w->stan().obliczone);
+    EXPECT_EQ(w->dane_slupa().element, Element::Sciana);
+    klik(w->btn_Oblicz_);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_TRUE(w->stan().netto);
+    EXPECT_LT(w->stan().tsil1[kPozycje - 1], brutto[kPozycje - 1]);
+    const QString sciezka = katalog.filePath(QStringLiteral("netto.rnm"));
+    w->zapisz_przekroj(sciezka);
+    const std::string bajty = test::plik(sciezka);
+    EXPECT_NE(bajty.find("\nnetto = tak\n"), std::string::npos) << bajty;
+    EXPECT_NE(bajty.find("\nelement = sciana\n"), std::string::npos) << bajty;
 }
 
 }  // namespace

@@ -522,12 +522,17 @@ TEST_F(WierszPolecen, ResultsOnStandardOutput) {
                                                 {"na krzywej", parsuj_liczbe(N), parsuj_liczbe(M), 0},
                                                 {"dwa razy", parsuj_liczbe(N2), parsuj_liczbe(M2), 0},
                                                 {"4", 0, 0, 0}};  // an empty name is the line's number
-    const SprawdzenieSlupa sprawdzenie(*s, 1, bez_e0.slup);
-    std::string oczekiwane = naglowek_wynikow(en);
-    for (const Kombinacja& k : kombinacje)
-        oczekiwane += wiersz_wyniku(k, sprawdzenie.ocen(k.NEd, k.MEd), en);
+    // The design point's line first (the file's NEd = MEd = 0), then every combination: the
+    // result of the section under its loads, as the window's results file has it.
+    const OcenaPrzekroju ocena(SprawdzenieSlupa(*s, 1, bez_e0.slup), 0, 0, kombinacje);
+    std::string oczekiwane = wyniki_przekroju(ocena, en);
+    oczekiwane.erase(oczekiwane.find("\r\n# ⚠"));  // the warnings go to standard error
     oczekiwane.erase(std::remove(oczekiwane.begin(), oczekiwane.end(), '\r'), oczekiwane.end());
-    EXPECT_EQ(w.wyjscie, oczekiwane);
+    EXPECT_EQ(w.wyjscie, oczekiwane + "\n");
+    EXPECT_TRUE(w.wyjscie.starts_with(
+        "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n"
+        "# gross section: the bars' areas not deducted from the concrete\n"
+        "(NEd, MEd); 0; 0; 0,0000; "));
 
     auto wiersz = [&w](const std::string& poczatek) {
         const std::size_t od = w.wyjscie.find("\n" + poczatek);
@@ -544,7 +549,7 @@ TEST_F(WierszPolecen, ResultsOnStandardOutput) {
 }
 
 // Several section files in one run print what each run alone prints, the header once, each line
-// after the name of its file: with each section's own combinations (or its design point), and with
+// after the name of its file: with each section's design point and own combinations, and with
 // the combinations of --kombinacje judged for every section as the two-argument form judges them
 // for one. A warning names its file; a combination of any file not carried makes the status 1.
 TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
@@ -559,11 +564,12 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
     zapisz(QStringLiteral("k.csv"), "X; 100; 10\nY; -200; 40\n");
     const QStringList pliki = {"domyslny.rnm", "wysoki.rnm", "za_slaby.rnm"};
 
-    // The lines of one file's own run, without the header, each after the file's name.
+    // The lines of one file's own run, without the header and the comment, each after the file's
+    // name.
     auto pod_nazwa = [this](const QString& plik, const QStringList& kombinacje) {
         const Wynik w = uruchom(QStringList{"--sprawdz", plik} + kombinacje);
         std::string t;
-        for (std::size_t od = w.wyjscie.find('\n') + 1; od < w.wyjscie.size();) {
+        for (std::size_t od = w.wyjscie.find("\n(NEd, MEd)") + 1; od < w.wyjscie.size();) {
             const std::size_t koniec = w.wyjscie.find('\n', od) + 1;
             t += plik.toStdString() + "; " + w.wyjscie.substr(od, koniec - od);
             od = koniec;
@@ -574,7 +580,8 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
         SCOPED_TRACE(wspolne ? "with --kombinacje" : "each with its own");
         const QStringList kombinacje = wspolne ? QStringList{"k.csv"} : QStringList{};
         std::string oczekiwane =
-            "file; name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n";
+            "file; name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n"
+            "# gross section: the bars' areas not deducted from the concrete\n";
         for (const QString& plik : pliki)
             oczekiwane += pod_nazwa(plik, kombinacje);
         const Wynik w = uruchom(QStringList{"--sprawdz"} + pliki +
@@ -586,8 +593,9 @@ TEST_F(WierszPolecen, SeveralSectionFilesAreTheRunsOfEachUnderItsName) {
         EXPECT_EQ(
             w.bledy,
             "rozuvoduz: wysoki.rnm: ⚠ fck = 30 MPa outside the model's range (fck > 50 MPa): no verdict\n");
-        // The lines the arithmetic above expects: 2 + 1 + 2 own, or 2 + 0 + 2 own and 3 × 2 common.
-        EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), wspolne ? 11 : 6);
+        // The lines the arithmetic above expects: the header and the comment, each file's design
+        // point, 2 + 0 + 2 own, and 3 × 2 common.
+        EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), wspolne ? 15 : 9);
         EXPECT_NE(
             w.wyjscie.find(wspolne ? "\nwysoki.rnm; Y; -200; 40; " : "\nwysoki.rnm; (NEd, MEd); 900; 0; "),
             std::string::npos);
@@ -643,20 +651,26 @@ TEST_F(WierszPolecen, TheSecondOfTwoIsTheCombinationsFileUnlessItIsASection) {
     }
 }
 
-// With no combinations at all, the section's own design forces are the one line judged.
-TEST_F(WierszPolecen, WithNoCombinationsTheDesignPointIsJudged) {
-    for (const auto& [NEd, MEd, status] : {std::tuple{"1500", "150", 0}, std::tuple{"1500", "800", 1}}) {
-        PlikPrzekroju p = domyslny();
-        tekst(p, Pole::Sil) = NEd;
-        tekst(p, Pole::Mom) = MEd;
-        zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
-        const Wynik w = uruchom({"--sprawdz", "p.rnm"});
-        EXPECT_EQ(w.status, status);
-        const std::size_t od = w.wyjscie.find('\n') + 1;
-        EXPECT_TRUE(w.wyjscie.substr(od).starts_with("(NEd, MEd); " + std::string(NEd) + "; " + MEd + "; "))
-            << w.wyjscie;
-        EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 2);
-    }
+// The section's own design forces are always judged, the first line, named "(NEd, MEd)": alone
+// when there are no combinations, and before them when there are.
+TEST_F(WierszPolecen, TheDesignPointIsTheFirstLineJudged) {
+    for (const auto& [NEd, MEd, status] : {std::tuple{"1500", "150", 0}, std::tuple{"1500", "800", 1}})
+        for (const bool z_kombinacja : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << MEd << (z_kombinacja ? ", with K1" : ""));
+            PlikPrzekroju p = domyslny();
+            tekst(p, Pole::Sil) = NEd;
+            tekst(p, Pole::Mom) = MEd;
+            if (z_kombinacja) p.kombinacje = {{"K1", 100, 10, 0}};
+            zapisz(QStringLiteral("p.rnm"), zapisz_plik_przekroju(p));
+            const Wynik w = uruchom({"--sprawdz", "p.rnm"});
+            EXPECT_EQ(w.status, status);
+            const std::size_t od = w.wyjscie.find("\n(NEd, MEd)") + 1;
+            ASSERT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.begin() + od, '\n'), 2);  // header, comment
+            EXPECT_TRUE(
+                w.wyjscie.substr(od).starts_with("(NEd, MEd); " + std::string(NEd) + "; " + MEd + "; "))
+                << w.wyjscie;
+            EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), z_kombinacja ? 4 : 3);
+        }
 }
 
 // The language is that of the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty:
@@ -734,7 +748,7 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     EXPECT_EQ(w.status, 0) << w.bledy;
     EXPECT_EQ(w.bledy, "");
     EXPECT_NE(w.wyjscie.find("\n(NEd, MEd); 2000; 20; 0,83"), std::string::npos) << w.wyjscie;
-    EXPECT_TRUE(w.wyjscie.ends_with("; capacity sufficient; 150,765; ei, λ > λlim, e2 = 54,8 mm\n"))
+    EXPECT_TRUE(w.wyjscie.ends_with("; capacity sufficient; 150,765; ei = 10,6 mm, λ > λlim, e2 = 54,8 mm\n"))
         << w.wyjscie;
 
     tekst(p, Pole::PA1) = "0,1";
@@ -747,9 +761,9 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ As = 0,20 cm² < As,min = 3,20 cm² (9.5.2)\n");
     EXPECT_NE(w.wyjscie.find("; 500; 20; "), std::string::npos) << w.wyjscie;
 
-    // A slender member with no reinforcement has no curvature to compute (is = √(0/0)): the error
-    // names the file, the combination and its line, and nothing is printed, not even the lines
-    // judged before it.
+    // A slender member with no reinforcement has no curvature to compute (is = √(0/0)): those
+    // loads have no verdict, each line says why, and so does standard error; the run has none
+    // either (status 2). A load in tension is judged.
     for (int j = 1; j <= kWarstwy; ++j)
         tekst(p, pole_A(j)) = "0";
     p.slup.l0 = 6;
@@ -757,9 +771,15 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     zapisz(QStringLiteral("bez_stali.rnm"), zapisz_plik_przekroju(p));
     w = uruchom({"--sprawdz", "bez_stali.rnm"});
     EXPECT_EQ(w.status, 2);
-    EXPECT_EQ(w.wyjscie, "");
-    EXPECT_TRUE(w.bledy.starts_with("rozuvoduz: bez_stali.rnm, line ")) << w.bledy;
-    EXPECT_TRUE(w.bledy.ends_with(": “K2”: Invalid floating point operation\n")) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("\n(NEd, MEd); 500; 20; ; 84,236; -84,236; no verdict; 20,000; Invalid floating "
+                             "point operation\nK1; -1; 0; ; ; ; outside the curve; 0,000; \nK2; 2000; 10; ; "
+                             "147,891; -147,891; no verdict; 10,000; Invalid floating point operation\n"),
+              std::string::npos)
+        << w.wyjscie;
+    EXPECT_TRUE(
+        w.bledy.starts_with("rozuvoduz: ⚠ “(NEd, MEd)”: Invalid floating point operation: no verdict\n"
+                            "rozuvoduz: ⚠ “K2”: Invalid floating point operation: no verdict\n"))
+        << w.bledy;
 }
 
 // `rozuvoduz` starts the window's program found from where it lies itself: beside it, as in the
@@ -930,7 +950,6 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
     auto oczekiwany = [&](std::vector<Kombinacja> obc, const WarstwyDoboru& warstwy) {
         test::OknoTestowe f;
         f.teksty = p.teksty;
-        obc.push_back({"(NEd, MEd)", 0, 0, 0});
         return dobierz_zbrojenie(f, p.slup, obc, warstwy);
     };
     auto linie = [&](const WynikDoboru& w) {
@@ -973,12 +992,12 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
         const std::string naglowek =
             "name; NEd [kN]; MEd [kNm]; η; MRd+ [kNm]; MRd− [kNm]; verdict; MEd [kNm]; notes\n";
         EXPECT_TRUE(r.wyjscie.starts_with(linie(w) + naglowek)) << r.wyjscie;
-        const std::string decydujaca = c.obc[w.decydujaca].nazwa + "; ";
+        const std::string decydujaca = w.ocena->obciazenia()[w.decydujaca].nazwa + "; ";
         EXPECT_EQ(r.wyjscie.find(decydujaca, linie(w).size() + naglowek.size()),
                   linie(w).size() + naglowek.size())
             << r.wyjscie;
-        EXPECT_TRUE(r.wyjscie.ends_with("; capacity sufficient; " + format_3(w.ocena.punkt.MEd) + "; " +
-                                        uwagi_punktu(w.ocena.punkt) + "\n"))
+        EXPECT_TRUE(r.wyjscie.ends_with("; capacity sufficient; " + format_3(w.decydujaca_ocena().punkt.MEd) +
+                                        "; " + uwagi_punktu(w.decydujaca_ocena().punkt) + "\n"))
             << r.wyjscie;
     }
 

@@ -151,7 +151,7 @@ void TDoborZbrojenia::ustaw_teksty() {
     btn_Przerwij_->setText(kPrzerwij.w(j));
 }
 
-void TDoborZbrojenia::pokaz(PlikPrzekroju przekroj, std::vector<Kombinacja> obciazenia, TOznacz_Jezyk jezyk) {
+void TDoborZbrojenia::pokaz(PlikPrzekroju przekroj, std::vector<Kombinacja> kombinacje, TOznacz_Jezyk jezyk) {
     zatrzymaj();
     jezyk_ = jezyk;
     przekroj_.reset();  // no design while the ticks are set
@@ -168,7 +168,7 @@ void TDoborZbrojenia::pokaz(PlikPrzekroju przekroj, std::vector<Kombinacja> obci
         c->setEnabled(z_polem);
     }
     przekroj_ = std::make_shared<const PlikPrzekroju>(std::move(przekroj));
-    obciazenia_ = std::make_shared<const std::vector<Kombinacja>>(std::move(obciazenia));
+    kombinacje_ = std::make_shared<const std::vector<Kombinacja>>(std::move(kombinacje));
     show();
     raise();
     licz();
@@ -187,7 +187,7 @@ void TDoborZbrojenia::licz() {
     const unsigned pokolenie = ++pokolenie_;
     const TOznacz_Jezyk jezyk = jezyk_;
     // The thread has its own share of the section and the loads: nothing of the window is read.
-    auto praca = [this, pokolenie, warstwy, jezyk, przekroj = przekroj_, obc = obciazenia_] {
+    auto praca = [this, pokolenie, warstwy, jezyk, przekroj = przekroj_, obc = kombinacje_] {
         auto wynik = std::make_shared<std::optional<WynikDoboru>>();
         QString blad;
         try {
@@ -279,8 +279,8 @@ void TDoborZbrojenia::pokaz_wynik() {
                        .arg(q(format_stale(w->As, 2)), q(format_stale(w->rho * 100, 2)));
     if (w->As_min_decyduje) suma += kMinimum.w(j).arg(q(format_stale(*w->As_min, 2)));
     lbl_Suma_->setText(suma);
-    const Kombinacja& k = (*obciazenia_)[w->decydujaca];
-    const PunktOceniany& p = w->ocena.punkt;
+    const Kombinacja& k = w->ocena->obciazenia()[w->decydujaca];
+    const PunktOceniany& p = w->decydujaca_ocena().punkt;
     lbl_Decydujaca_->setText(
         kDecyduje.w(j).arg(nazwa_w_tekscie(q(k.nazwa)), q(format_ogolny(p.NEd)), q(format_3(p.MEd)),
                            w->eta_max ? q(format_eta(*w->eta_max, 4)) : QStringLiteral("—")));

@@ -40,9 +40,9 @@ class TDoborZbrojenia : public QDialog {
     ~TDoborZbrojenia() override;
 
     // Opens for the section `przekroj` (the window's texts, model, αcc and member data) and the
-    // loads (its combinations and the design point), with every layer of an area > 0 ticked, and
-    // starts the design. Modal to the window, which keeps painting but takes no input meanwhile.
-    void pokaz(PlikPrzekroju przekroj, std::vector<Kombinacja> obciazenia, TOznacz_Jezyk jezyk);
+    // combinations (the design point is the section's NEd and MEd), with every layer of an area > 0 ticked,
+    // and starts the design. Modal to the window, which keeps painting but takes no input meanwhile.
+    void pokaz(PlikPrzekroju przekroj, std::vector<Kombinacja> kombinacje, TOznacz_Jezyk jezyk);
 
     // A design is running.
     bool trwa() const { return watek_.joinable(); }
@@ -69,7 +69,7 @@ class TDoborZbrojenia : public QDialog {
     std::function<void(const Teksty&)> zastosuj_;
     TOznacz_Jezyk jezyk_ = pl;
     std::shared_ptr<const PlikPrzekroju> przekroj_;
-    std::shared_ptr<const std::vector<Kombinacja>> obciazenia_;
+    std::shared_ptr<const std::vector<Kombinacja>> kombinacje_;
     std::optional<WynikDoboru> wynik_;
     QString blad_;       // the error the last design ended with, or "stopped"
     std::thread watek_;  // the running design, joinable while it runs

@@ -50,6 +50,7 @@
 #include "tabela_wynikow.h"
 #include "texcept.h"
 #include "tlumaczenia_qt.h"
+#include "wzory.h"
 #include "zapis_atomowy.h"
 
 namespace roz {
@@ -548,10 +549,16 @@ void Tfrm_rozuvoduz::FormPaint() {
         if (stan_->pokaz_kropke) {
             if (!kroki) kroki = czytaj_kroki(*this);
             const PunktNM e = czytaj_punkt(*this, p, *stan_, *kroki);
-            std::optional<PunktNM> oceniany;
-            if (const auto o = werdykt_->ocen_punkt(e)) oceniany = PunktNM{o->punkt.MEd, o->punkt.NEd};
-            Rysowanie_Kropki(p, *stan_, *kroki, e, oceniany);
             werdykt_->ustaw_punkt_pokazany(e);
+            std::optional<PunktNM> oceniany;
+            if (const OcenaObciazenia* o = werdykt_->ocena_punktu())
+                oceniany = PunktNM{o->punkt.MEd, o->punkt.NEd};
+            try {
+                Rysowanie_Kropki(p, *stan_, *kroki, e, oceniany);
+            } catch (...) {
+                werdykt_->ustaw_punkt_pokazany(std::nullopt);  // not drawn
+                throw;
+            }
         }
     });
 }
@@ -894,6 +901,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
                                       QString::fromStdString(format_ogolny(*p.gamma_S))));
     }
     alfa_cc_ = p.alfa_cc;
+    netto_ = p.netto;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
     plik_kombinacji_.reset();
@@ -929,6 +937,7 @@ PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
         p.fyk = stal_->fyk;
         p.gamma_S = stal_->gamma_S;
     }
+    p.netto = netto_;
     p.slup = werdykt_->slup();
     p.opis = raport_.opis();
     p.kombinacje = werdykt_->kombinacje();
@@ -1018,12 +1027,13 @@ void Tfrm_rozuvoduz::Drukuj_Raport_Click() {
 
 // ---- the reinforcement designed: its dialog, the areas applied, and the design undone ----
 
-// The design point is a load to carry too: its texts must be numbers (an error takes the user to
-// the field), whatever the diagram shows.
+// The design point is a load to carry too (the design reads it from the section's texts): its texts
+// must be numbers (an error takes the user to the field), whatever the diagram shows.
 void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
     PlikPrzekroju p = plik_okna();
-    std::vector<Kombinacja> obciazenia = p.kombinacje;
-    obciazenia.push_back({"(NEd, MEd)", liczba_pola(*this, Pole::Sil), liczba_pola(*this, Pole::Mom), 0});
+    liczba_pola(*this, Pole::Sil);
+    liczba_pola(*this, Pole::Mom);
+    std::vector<Kombinacja> kombinacje = p.kombinacje;
     if (!dobor_)
         dobor_ = new TDoborZbrojenia(this, [this](const TDoborZbrojenia::Teksty& t) {
             akcja([&] {
@@ -1038,7 +1048,7 @@ void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
                 wpisz_zbrojenie(nowe);
             });
         });
-    dobor_->pokaz(std::move(p), std::move(obciazenia), wybrany_jezyk);
+    dobor_->pokaz(std::move(p), std::move(kombinacje), wybrany_jezyk);
 }
 
 void Tfrm_rozuvoduz::Cofnij_Dobor_Click() {
@@ -1138,7 +1148,7 @@ void Tfrm_rozuvoduz::dropEvent(QDropEvent* e) {
 void Tfrm_rozuvoduz::pokaz_werdykt() {
     werdykt_->pokaz(wybrany_jezyk, font());
     if (tabela_ && tabela_->isVisible()) {
-        const std::vector<OcenaObciazenia>& oceny = werdykt_->oceny();
+        const std::span<const OcenaObciazenia> oceny = werdykt_->oceny();
         tabela_->ustaw(werdykt_->kombinacje(), oceny, werdykt_->zmiana(), wybrany_jezyk);
     }
 }
@@ -1149,21 +1159,22 @@ void Tfrm_rozuvoduz::Parametry_Slupa_Click() {
     if (!parametry_)
         parametry_ = new TParametrySlupa(
             this, [this](double alfa, const DaneSlupa& d) { return smuklosc_punktu(alfa, d); },
-            [this](double alfa, const DaneSlupa& d) {
+            [this](const TParametrySlupa::Parametry& p) {
                 akcja([&] {
-                    // αcc changes the curve: it is stale, as after any other input; the member
-                    // data change only the points judged on it.
-                    if (alfa != alfa_cc_) {
-                        alfa_cc_ = alfa;
+                    // αcc and the net section change the curve: it is stale, as after any other
+                    // input; the member data change only the points judged on it.
+                    if (p.alfa_cc != alfa_cc_ || p.netto != netto_) {
+                        alfa_cc_ = p.alfa_cc;
+                        netto_ = p.netto;
                         lbe_Change();
                     }
-                    werdykt_->ustaw_slup(d);
+                    werdykt_->ustaw_slup(p.slup);
                     plik_.zmiana_danych();
                     if (stan_->obliczone) odswiez();
                     pokaz_werdykt();
                 });
             });
-    parametry_->pokaz(alfa_cc_, werdykt_->slup(), wybrany_jezyk);
+    parametry_->pokaz({alfa_cc_, netto_, werdykt_->slup()}, wybrany_jezyk);
 }
 
 // "λ = 51,96; λlim = 49,18" of the design point (NEd, MEd) as typed, on the current section with
@@ -1174,11 +1185,11 @@ QString Tfrm_rozuvoduz::smuklosc_punktu(double alfa, const DaneSlupa& d) {
     try {
         const double h = liczba_pola(*this, Pole::Wys);
         QString t =
-            QStringLiteral("λ = ") + QString::fromStdString(format_stale(*d.l0 / (h / std::sqrt(12.0)), 2));
+            QStringLiteral("λ = ") + QString::fromStdString(format_stale(lambda(*d.l0, i_przekroju(h)), 2));
         const double NEd = liczba_pola(*this, Pole::Sil);
         if (!stan_->obliczone || !(NEd > 0)) return t;
         PrzekrojSlupa p = przekroj_slupa(*stan_);
-        p.fcd = alfa * stan_->fck / stan_->gammaC * 1000;
+        p.fcd = fcd(alfa, stan_->fck, stan_->gammaC);
         const PunktOceniany o = punkty_oceniane(p, d, NEd, liczba_pola(*this, Pole::Mom)).front();
         return t + QStringLiteral("; λlim = ") + QString::fromStdString(format_stale(o.slup->lambda_lim, 2)) +
                (o.smukly() ? QStringLiteral(" → e2 = ") +

@@ -63,6 +63,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     std::string tekst(Pole pole) const override;
     bool model_wybrany(int model) const override;
     double alfa_cc() const override { return alfa_cc_; }
+    bool netto() const override { return netto_; }
     // Repaints the window now: the paint handler has run when this returns.
     void odswiez();
 
@@ -98,6 +99,8 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // judged against the current curve, their results saved.
     void wczytaj_kombinacje(const QString& sciezka);
     const std::vector<Kombinacja>& kombinacje() const { return werdykt_->kombinacje(); }
+    // The section under its loads on the current curve, none while there is none.
+    const OcenaPrzekroju* ocena() { return werdykt_->ocena(); }
     void Wczytaj_Kombinacje_Click();
     void Usun_Kombinacje_Click();
     void Zapisz_Wyniki_Kombinacji_Click();
@@ -245,6 +248,7 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     QFileDialog* sfd_ZapiszMN_ = nullptr;
     QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
     double alfa_cc_ = 1;        // αcc, set in the column's dialog
+    bool netto_ = false;        // the net concrete section, set there too
     // The steel as a section file gave it, fyk and γS in place of fyd, kept while the fyd field holds
     // the text fyk/γS gave: the file is saved with them again and the report names them. A text typed
     // into the field is fyd as given, and drops them.

@@ -21,6 +21,10 @@ namespace {
 using Tekst = TekstWlasny;
 constexpr Tekst kTytul{"Parametry słupa i materiału", "Column and material parameters"};
 constexpr Tekst kAlfaCc{"αcc (fcd = αcc·fck/γC, 3.1.6(1))", "αcc (fcd = αcc·fck/γC, 3.1.6(1))"};
+constexpr Tekst kNetto{"przekrój netto: beton wyparty przez pręty odjęty",
+                       "net section: the concrete the bars displace deducted"};
+constexpr Tekst kSciana{"ściana (granice zbrojenia 9.6.2 zamiast 9.5.2)",
+                        "wall (reinforcement limits of 9.6.2 instead of 9.5.2)"};
 constexpr Tekst kE0{"mimośród minimalny e0 = max(h/30; 20 mm), 6.1(4)",
                     "minimum eccentricity e0 = max(h/30; 20 mm), 6.1(4)"};
 constexpr Tekst kL0{"długość efektywna l0 [m] (puste: sam przekrój)",
@@ -52,7 +56,7 @@ QString tekst_liczby(std::optional<double> v) {
 }  // namespace
 
 TParametrySlupa::TParametrySlupa(QWidget* okno, std::function<QString(double, const DaneSlupa&)> smuklosc,
-                                 std::function<void(double, const DaneSlupa&)> przyjmij)
+                                 std::function<void(const Parametry&)> przyjmij)
     : QDialog(okno), smuklosc_(std::move(smuklosc)), przyjmij_(std::move(przyjmij)) {
     setObjectName(QStringLiteral("dlg_ParametrySlupa_"));
     auto pole = [this](const char* nazwa) {
@@ -68,9 +72,15 @@ TParametrySlupa::TParametrySlupa(QWidget* okno, std::function<QString(double, co
     edt_Rm_ = pole("edt_Rm_");
     edt_C_ = pole("edt_C_");
     edt_Ei_ = pole("edt_Ei_");
-    chk_E0_ = new QCheckBox(this);
-    chk_E0_->setObjectName(QStringLiteral("chk_E0_"));
-    connect(chk_E0_, &QCheckBox::toggled, this, [this] { odswiez_smuklosc(); });
+    auto pole_wyboru = [this](const char* nazwa) {
+        auto* c = new QCheckBox(this);
+        c->setObjectName(QString::fromLatin1(nazwa));
+        connect(c, &QCheckBox::toggled, this, [this] { odswiez_smuklosc(); });
+        return c;
+    };
+    chk_E0_ = pole_wyboru("chk_E0_");
+    chk_Netto_ = pole_wyboru("chk_Netto_");
+    chk_Sciana_ = pole_wyboru("chk_Sciana_");
     lbl_Smuklosc_ = new QLabel(this);
     lbl_Smuklosc_->setObjectName(QStringLiteral("lbl_Smuklosc_"));
     lbl_Smuklosc_->setTextFormat(Qt::PlainText);
@@ -93,12 +103,14 @@ TParametrySlupa::TParametrySlupa(QWidget* okno, std::function<QString(double, co
         formularz->addRow(etykieta, e);
     };
     wiersz(lbl_AlfaCc_, edt_AlfaCc_);
+    formularz->addRow(chk_Netto_);
     formularz->addRow(chk_E0_);
     wiersz(lbl_L0_, edt_L0_);
     wiersz(lbl_FiEf_, edt_FiEf_);
     wiersz(lbl_Rm_, edt_Rm_);
     wiersz(lbl_C_, edt_C_);
     wiersz(lbl_Ei_, edt_Ei_);
+    formularz->addRow(chk_Sciana_);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
     uklad->addWidget(lbl_Smuklosc_);
@@ -113,6 +125,8 @@ void TParametrySlupa::ustaw_teksty() {
     setWindowTitle(kTytul.w(j));
     lbl_AlfaCc_->setText(kAlfaCc.w(j));
     chk_E0_->setText(kE0.w(j));
+    chk_Netto_->setText(kNetto.w(j));
+    chk_Sciana_->setText(kSciana.w(j));
     lbl_L0_->setText(kL0.w(j));
     lbl_FiEf_->setText(kFiEf.w(j));
     lbl_Rm_->setText(kRm.w(j));
@@ -132,10 +146,13 @@ void TParametrySlupa::ustaw_teksty() {
         e->setAccessibleName(l->text());
 }
 
-void TParametrySlupa::pokaz(double alfa_cc, const DaneSlupa& slup, TOznacz_Jezyk jezyk) {
+void TParametrySlupa::pokaz(const Parametry& p, TOznacz_Jezyk jezyk) {
+    const DaneSlupa& slup = p.slup;
     jezyk_ = jezyk;
     ustaw_teksty();
-    edt_AlfaCc_->setText(tekst_liczby(alfa_cc));
+    edt_AlfaCc_->setText(tekst_liczby(p.alfa_cc));
+    chk_Netto_->setChecked(p.netto);
+    chk_Sciana_->setChecked(slup.element == Element::Sciana);
     chk_E0_->setChecked(slup.e0);
     edt_L0_->setText(tekst_liczby(slup.l0));
     edt_FiEf_->setText(tekst_liczby(slup.fi_ef));
@@ -150,7 +167,7 @@ void TParametrySlupa::pokaz(double alfa_cc, const DaneSlupa& slup, TOznacz_Jezyk
     edt_AlfaCc_->setFocus();
 }
 
-std::pair<std::optional<std::pair<double, DaneSlupa>>, QString> TParametrySlupa::odczytaj() const {
+std::pair<std::optional<TParametrySlupa::Parametry>, QString> TParametrySlupa::odczytaj() const {
     try {
         auto liczba = [](const QLineEdit* e, const char* nazwa) {
             try {
@@ -166,17 +183,20 @@ std::pair<std::optional<std::pair<double, DaneSlupa>>, QString> TParametrySlupa:
             if (e->text().trimmed().isEmpty()) return std::nullopt;
             return liczba(e, nazwa);
         };
-        const double alfa = liczba(edt_AlfaCc_, "αcc");
-        sprawdz_alfa_cc(alfa);
-        DaneSlupa d;
+        Parametry p;
+        p.alfa_cc = liczba(edt_AlfaCc_, "αcc");
+        sprawdz_alfa_cc(p.alfa_cc);
+        p.netto = chk_Netto_->isChecked();
+        DaneSlupa& d = p.slup;
         d.e0 = chk_E0_->isChecked();
+        d.element = chk_Sciana_->isChecked() ? Element::Sciana : Element::Slup;
         d.l0 = opcjonalna(edt_L0_, "l0");
         d.fi_ef = opcjonalna(edt_FiEf_, "φef");
         d.rm = opcjonalna(edt_Rm_, "rm");
         d.c = liczba(edt_C_, "c");
         d.ei = opcjonalna(edt_Ei_, "ei");
         sprawdz_dane_slupa(d);
-        return {std::pair{alfa, d}, QString()};
+        return {p, QString()};
     } catch (const Blad& e) {
         return {std::nullopt, QString::fromStdString(e.komunikat(jezyk_))};
     }
@@ -184,7 +204,7 @@ std::pair<std::optional<std::pair<double, DaneSlupa>>, QString> TParametrySlupa:
 
 void TParametrySlupa::odswiez_smuklosc() {
     const auto [wartosci, blad] = odczytaj();
-    lbl_Smuklosc_->setText(wartosci ? smuklosc_(wartosci->first, wartosci->second) : QString());
+    lbl_Smuklosc_->setText(wartosci ? smuklosc_(wartosci->alfa_cc, wartosci->slup) : QString());
 }
 
 void TParametrySlupa::accept() {
@@ -195,7 +215,7 @@ void TParametrySlupa::accept() {
     }
     lbl_Blad_->clear();
     QDialog::accept();
-    przyjmij_(wartosci->first, wartosci->second);
+    przyjmij_(*wartosci);
 }
 
 }  // namespace roz

@@ -32,10 +32,10 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void ustaw(const std::vector<Kombinacja>& k, const std::vector<OcenaObciazenia>& o, TOznacz_Jezyk j) {
+    void ustaw(const std::vector<Kombinacja>& k, std::span<const OcenaObciazenia> o, TOznacz_Jezyk j) {
         beginResetModel();
         kombinacje_ = &k;
-        oceny_ = &o;
+        oceny_ = o;
         wiersze_ = static_cast<int>(std::min(k.size(), o.size()));
         jezyk_ = j;
         endResetModel();
@@ -70,10 +70,10 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
         // The lists are the window's: a row past their end (between a change and the next call)
         // shows nothing.
         if (!i.isValid() || !kombinacje_ || static_cast<std::size_t>(i.row()) >= kombinacje_->size() ||
-            static_cast<std::size_t>(i.row()) >= oceny_->size())
+            static_cast<std::size_t>(i.row()) >= oceny_.size())
             return {};
         const Kombinacja& k = (*kombinacje_)[static_cast<std::size_t>(i.row())];
-        const OcenaObciazenia& o = (*oceny_)[static_cast<std::size_t>(i.row())];
+        const OcenaObciazenia& o = oceny_[static_cast<std::size_t>(i.row())];
         const auto& e2 = o.punkt.drugi_rzad;
         if (rola == Qt::TextAlignmentRole)
             return QVariant::fromValue(i.column() == Nazwa || i.column() == Werdykt_
@@ -120,7 +120,7 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
 
   private:
     const std::vector<Kombinacja>* kombinacje_ = nullptr;
-    const std::vector<OcenaObciazenia>* oceny_ = nullptr;
+    std::span<const OcenaObciazenia> oceny_;
     int wiersze_ = 0;
     TOznacz_Jezyk jezyk_ = pl;
 };
@@ -158,9 +158,8 @@ TTabelaWynikow::TTabelaWynikow(QWidget* okno, std::function<void(std::optional<s
 
 TTabelaWynikow::~TTabelaWynikow() = default;
 
-void TTabelaWynikow::ustaw(const std::vector<Kombinacja>& kombinacje,
-                           const std::vector<OcenaObciazenia>& oceny, unsigned long long zmiana,
-                           TOznacz_Jezyk jezyk) {
+void TTabelaWynikow::ustaw(const std::vector<Kombinacja>& kombinacje, std::span<const OcenaObciazenia> oceny,
+                           unsigned long long zmiana, TOznacz_Jezyk jezyk) {
     setWindowTitle(jezyk == en ? QStringLiteral("Combination results") : QStringLiteral("Wyniki kombinacji"));
     if (zmiana == zmiana_ && jezyk == jezyk_) return;
     zmiana_ = zmiana;

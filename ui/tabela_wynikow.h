@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "jezyk.h"
@@ -26,7 +27,7 @@ class TTabelaWynikow : public QDialog {
     // The rows: the combinations and their results, of equal length (both empty while there is no
     // current curve), which the table reads where they lie until the next call; `zmiana` counts
     // their changes, so that an unchanged list keeps its sorting and selection.
-    void ustaw(const std::vector<Kombinacja>& kombinacje, const std::vector<OcenaObciazenia>& oceny,
+    void ustaw(const std::vector<Kombinacja>& kombinacje, std::span<const OcenaObciazenia> oceny,
                unsigned long long zmiana, TOznacz_Jezyk jezyk);
 
     QTableView* tabela() const { return tabela_; }

@@ -40,26 +40,6 @@ QString znak(bool nosnosc) {
     return nosnosc ? QStringLiteral("✔") : QStringLiteral("✘");
 }
 
-// A load judged where the window cannot refuse it: a moment that overflows (loads or a member
-// far beyond any section) is not carried, the load as given, and the error said as a warning.
-OcenaObciazenia ocen_ostroznie(const SprawdzenieSlupa& s, double NEd, double M,
-                               std::vector<TWerdyktKombinacji::BladOceny>& bledy, const std::string& nazwa) {
-    try {
-        return s.ocen(NEd, M);
-    } catch (const Blad& e) {
-        OcenaObciazenia o{};
-        o.punkt.NEd = NEd;
-        o.punkt.M = M;
-        o.punkt.M0Ed = M;
-        o.punkt.MEd = M;
-        o.werdykt.nosnosc = false;
-        o.werdykt.ustalony = s.werdykt_dany();
-        o.werdykt.mrd = s.krzywa().mrd(NEd);
-        bledy.push_back({"⚠ " + nazwa + ": " + e.komunikat(pl), "⚠ " + nazwa + ": " + e.komunikat(en)});
-        return o;
-    }
-}
-
 }  // namespace
 
 TWerdyktKombinacji::TWerdyktKombinacji(QWidget* okno, QWidget* wykres, const StanObliczen& stan,
@@ -90,110 +70,91 @@ TWerdyktKombinacji::TWerdyktKombinacji(QWidget* okno, QWidget* wykres, const Sta
 
 TWerdyktKombinacji::~TWerdyktKombinacji() = default;
 
-const SprawdzenieSlupa* TWerdyktKombinacji::sprawdzenie() {
+PunktNM TWerdyktKombinacji::punkt_projektowy() const {
+    return punkt_pokazany_ ? *punkt_pokazany_ : PunktNM{stan_.moment, stan_.sila};
+}
+
+const OcenaPrzekroju* TWerdyktKombinacji::ocena() {
     if (!stan_.obliczone) return nullptr;
-    if (!sprawdzenie_ || rewizja_krzywej_ != stan_.rewizja) {
-        sprawdzenie_ = std::make_unique<SprawdzenieSlupa>(stan_, wybrany_model(formularz_), slup_);
+    if (!ocena_ || ocena_nieaktualna_ || rewizja_krzywej_ != stan_.rewizja) {
+        const PunktNM p = punkt_projektowy();
+        ocena_.emplace(SprawdzenieSlupa(stan_, wybrany_model(formularz_), slup_), p.N, p.M, kombinacje_);
         rewizja_krzywej_ = stan_.rewizja;
-        oceny_.clear();
+        ocena_nieaktualna_ = false;
         ++zmiany_;
     }
-    if (oceny_.size() != kombinacje_.size()) {
-        ++zmiany_;
-        std::vector<BladOceny> bledy;
-        oceny_.clear();
-        oceny_.reserve(kombinacje_.size());
-        for (const Kombinacja& k : kombinacje_)
-            oceny_.push_back(ocen_ostroznie(*sprawdzenie_, k.NEd, k.MEd, bledy, k.nazwa));
-        bledy_kombinacji_ = std::move(bledy);
-    }
-    return sprawdzenie_.get();
+    return &*ocena_;
 }
 
 const KrzywaNM* TWerdyktKombinacji::krzywa() {
-    const SprawdzenieSlupa* s = sprawdzenie();
-    return s ? &s->krzywa() : nullptr;
+    const OcenaPrzekroju* o = ocena();
+    return o ? &o->sprawdzenie().krzywa() : nullptr;
 }
 
 void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
     sprawdz_dane_slupa(slup);
     slup_ = slup;
-    sprawdzenie_.reset();
-    oceny_.clear();
+    ocena_nieaktualna_ = true;
     ++zmiany_;
 }
 
 void TWerdyktKombinacji::ustaw_kombinacje(std::vector<Kombinacja> kombinacje) {
     kombinacje_ = std::move(kombinacje);
-    oceny_.clear();
+    ocena_nieaktualna_ = true;
     ++zmiany_;
     wyrozniona_.reset();
 }
 
-const std::vector<OcenaObciazenia>& TWerdyktKombinacji::oceny() {
-    static const std::vector<OcenaObciazenia> zadne;
-    return sprawdzenie() ? oceny_ : zadne;
+void TWerdyktKombinacji::ustaw_punkt_pokazany(std::optional<PunktNM> punkt) {
+    punkt_pokazany_ = punkt;
+    // Only the design point is judged again; the combinations keep their judgements.
+    const PunktNM p = punkt_projektowy();
+    if (ocena_ && !ocena_nieaktualna_) {
+        const Kombinacja& k = ocena_->obciazenia().front();
+        // What oceny() gives, the combinations', is the same: zmiana() stays.
+        if (k.NEd != p.N || k.MEd != p.M) ocena_->ustaw_punkt(p.N, p.M);
+    }
+}
+
+std::span<const OcenaObciazenia> TWerdyktKombinacji::oceny() {
+    const OcenaPrzekroju* o = ocena();
+    return o ? std::span(o->oceny()).subspan(1) : std::span<const OcenaObciazenia>();
 }
 
 bool TWerdyktKombinacji::wyniki_gotowe() {
-    return sprawdzenie() && !kombinacje_.empty();
+    return ocena() && !kombinacje_.empty();
 }
 
 std::string TWerdyktKombinacji::wyniki(TOznacz_Jezyk jezyk) {
-    if (!sprawdzenie()) return {};
-    std::string t = wyniki_kombinacji(kombinacje_, oceny_, jezyk);
-    for (const std::string& o : teksty_ostrzezen(jezyk))
-        t += "# " + o + "\r\n";
-    return t;
+    const OcenaPrzekroju* o = ocena();
+    return o ? wyniki_przekroju(*o, jezyk) : std::string();
 }
 
-std::optional<OcenaObciazenia> TWerdyktKombinacji::ocen_punkt(PunktNM punkt) {
-    const SprawdzenieSlupa* s = sprawdzenie();
-    if (!s) return std::nullopt;
-    std::vector<BladOceny> bledy;
-    return ocen_ostroznie(*s, punkt.N, punkt.M, bledy, "(NEd, MEd)");
+const OcenaObciazenia* TWerdyktKombinacji::ocena_punktu() {
+    const OcenaPrzekroju* o = ocena();
+    return o ? &o->oceny().front() : nullptr;
 }
 
 std::vector<ZnacznikKombinacji> TWerdyktKombinacji::znaczniki() {
     std::vector<ZnacznikKombinacji> z;
-    if (!sprawdzenie()) return z;
+    const OcenaPrzekroju* ocena = this->ocena();
+    if (!ocena) return z;
     z.reserve(kombinacje_.size());
-    for (std::size_t i = 0; i < kombinacje_.size(); ++i) {
-        const OcenaObciazenia& o = oceny_[i];
+    const std::span<const OcenaObciazenia> oceny = this->oceny();
+    for (std::size_t i = 0; i < oceny.size(); ++i) {
+        const OcenaObciazenia& o = oceny[i];
         z.push_back({o.punkt.MEd, o.punkt.NEd, o.werdykt.nosnosc, {}, !o.werdykt.ustalony, wyrozniona_ == i});
     }
-    // Drawn alone, the name needs no isolation; its control characters would still show.
-    if (const auto d = decydujaca(oceny_))
-        z[*d].podpis = nazwa_bez_sterujacych(qs(kombinacje_[*d].nazwa)).toStdString();
+    // Drawn alone, the name needs no isolation; its control characters would still show. The
+    // design point, when it governs, is its own disc.
+    if (const auto d = ocena->decydujaca(); d && *d > 0)
+        z[*d - 1].podpis = nazwa_bez_sterujacych(qs(kombinacje_[*d - 1].nazwa)).toStdString();
     return z;
 }
 
 std::vector<std::string> TWerdyktKombinacji::teksty_ostrzezen(TOznacz_Jezyk L) {
-    std::vector<std::string> t;
-    const SprawdzenieSlupa* s = sprawdzenie();
-    if (!s) return t;
-    if (auto b = s->brak_werdyktu(L)) t.push_back(std::move(*b));
-    double NEd_max = 0;
-    if (punkt_pokazany_) NEd_max = punkt_pokazany_->N;
-    for (const Kombinacja& k : kombinacje_)
-        NEd_max = std::max(NEd_max, k.NEd);
-    // Steel of no strength (fyd = 0) has no As,min (0,10·NEd/fyd): said, since the area is set
-    // while the window paints and must not fail.
-    try {
-        for (std::string& o : s->ostrzezenia(NEd_max))
-            t.push_back(std::move(o));
-    } catch (const Blad& e) {
-        t.push_back("⚠ As,min (9.5.2): " + e.komunikat(L));
-    }
-    if (punkt_pokazany_) {
-        std::vector<BladOceny> bledy;
-        ocen_ostroznie(*s, punkt_pokazany_->N, punkt_pokazany_->M, bledy, "(NEd, MEd)");
-        for (const BladOceny& b : bledy)
-            t.push_back(L == en ? b.angielski : b.polski);
-    }
-    for (const BladOceny& b : bledy_kombinacji_)
-        t.push_back(L == en ? b.angielski : b.polski);
-    return t;
+    const OcenaPrzekroju* o = ocena();
+    return o ? o->ostrzezenia(L) : std::vector<std::string>{};
 }
 
 namespace {
@@ -241,9 +202,9 @@ QString znak_werdyktu(const Werdykt& w) {
 // diagram, and to the hint.
 void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, const QFont& czcionka) {
     QList<WierszWerdyktu> wiersze;
-    if (sprawdzenie()) {
-        if (const auto& p = punkt_pokazany_) {
-            const Werdykt w = ocen_punkt(*p)->werdykt;
+    if (const OcenaPrzekroju* o = ocena()) {
+        if (punkt_pokazany_) {
+            const Werdykt& w = o->oceny().front().werdykt;
             const QString kolor = kolor_werdyktu(w);
             if (w.eta)
                 wiersze.append(
@@ -251,10 +212,11 @@ void TWerdyktKombinacji::pokaz(TOznacz_Jezyk L, const QFont& czcionka) {
             wiersze.append(
                 {kolor, (w.eta ? QString() : znak_werdyktu(w)) + QString::fromUtf8(slowo_werdyktu(w, L))});
         }
-        if (const auto d = decydujaca(oceny_)) {
-            const Werdykt& w = oceny_[*d].werdykt;
+        // The governing load, among the combinations and the design point, once there are combinations.
+        if (const auto d = o->decydujaca(); d && !kombinacje_.empty()) {
+            const Werdykt& w = o->oceny()[*d].werdykt;
             // A name from a file: it cannot reorder the line or the lines after it.
-            const QString nazwa = nazwa_w_tekscie(qs(kombinacje_[*d].nazwa));
+            const QString nazwa = nazwa_w_tekscie(qs(o->obciazenia()[*d].nazwa));
             wiersze.append({kolor_werdyktu(w), w.eta ? znak_werdyktu(w) + napis(Napis::MaksEta, L) +
                                                            QStringLiteral(" = ") + qs(format_eta(*w.eta, 2)) +
                                                            QStringLiteral(" (") + nazwa + QLatin1Char(')')
@@ -321,7 +283,7 @@ QString momenty(const OcenaObciazenia& o, const QString& nazwa_M) {
     if (p.MEd == p.M && !p.slup) return QStringLiteral("%1 = %2 kNm").arg(nazwa_M, liczba(p.M));
     QStringList t;
     t << QStringLiteral("M = %1 kNm").arg(liczba(p.M));
-    if (p.slup) t << QStringLiteral("NEd·ei = %1 kNm").arg(moment(p.NEd * p.slup->ei));
+    if (p.slup) t << QStringLiteral("NEd·ei = %1 kNm").arg(moment(p.slup->M0 - p.M));
     if (p.e0) t << QStringLiteral("NEd·e0 = %1 kNm").arg(moment(p.NEd * *p.e0));
     if (p.drugi_rzad) t << QStringLiteral("M2 = %1 kNm").arg(moment(p.drugi_rzad->M2));
     t << QStringLiteral("MEd = %1 kNm").arg(moment(p.MEd));
@@ -336,7 +298,8 @@ QString momenty(const OcenaObciazenia& o, const QString& nazwa_M) {
 // The design point's hint, or else that of the topmost marker (or its arrow), within a few pixels
 // of `p`.
 QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, QSize obraz, TOznacz_Jezyk L) {
-    if (!sprawdzenie()) return {};
+    const OcenaPrzekroju* ocena = this->ocena();
+    if (!ocena) return {};
     auto blisko = [&](double M, double N) {
         try {
             return std::abs(skala.x(M) - p.x()) <= 5 && std::abs(skala.y(N) - p.y()) <= 5;
@@ -349,7 +312,7 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, QSiz
         return w.eta ? qs(format_eta(*w.eta, 2)) : QString::fromUtf8(slowo_werdyktu(w, L));
     };
     if (const auto& e = punkt_pokazany_) {
-        const OcenaObciazenia o = *ocen_punkt(*e);
+        const OcenaObciazenia& o = ocena->oceny().front();
         if (blisko(e->M, e->N) || blisko(o.punkt.MEd, o.punkt.NEd)) {
             const Werdykt& w = o.werdykt;
             QString t = QStringLiteral("NEd = %1 kN\n%2\nη = %3")
@@ -363,9 +326,10 @@ QString TWerdyktKombinacji::podpowiedz(QPoint p, const SkalaWykresu& skala, QSiz
             return t;
         }
     }
+    const std::span<const OcenaObciazenia> oceny = this->oceny();
     for (std::size_t i = kombinacje_.size(); i-- > 0;) {
         const Kombinacja& c = kombinacje_[i];
-        const OcenaObciazenia& o = oceny_[i];
+        const OcenaObciazenia& o = oceny[i];
         // Where the diagram drew it: at its judged point, or at the picture's edge with its arrow.
         const auto m = miejsce_znacznika(skala, obraz.width(), obraz.height(), o.punkt.MEd, o.punkt.NEd);
         if (!m || !m->obejmuje(p.x(), p.y())) continue;

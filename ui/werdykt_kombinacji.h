@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
 #include "kombinacje.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "rysunki.h"
 #include "slup.h"
 #include "werdykt.h"
@@ -39,9 +42,11 @@ class TWerdyktKombinacji {
     // limits), whole, over the top of the diagram; hidden while there are none.
     QLabel* ostrzezenia() const { return lbl_Ostrzezenia_; }
 
-    // The checks of the current curve, made again when a calculation has run or the member data
-    // have changed since they were made; none while the curve does not belong to the inputs.
-    const SprawdzenieSlupa* sprawdzenie();
+    // The section under its loads on the current curve (the design point and every combination
+    // judged, the governing load, the warnings), made again when a calculation has run or the
+    // member data or the combinations have changed since; none while the curve does not belong to
+    // the inputs.
+    const OcenaPrzekroju* ocena();
     const KrzywaNM* krzywa();
 
     // The member data the loads are judged with (the minimum eccentricity on by default).
@@ -52,13 +57,13 @@ class TWerdyktKombinacji {
     // Replaces the combinations (read whole from a file, or none).
     void ustaw_kombinacje(std::vector<Kombinacja> kombinacje);
     // The combinations judged on the current curve, in order; empty while it is not current.
-    const std::vector<OcenaObciazenia>& oceny();
+    std::span<const OcenaObciazenia> oceny();
     // Changes whenever what oceny() gives may have changed (read after oceny()).
     unsigned long long zmiana() const { return zmiany_ * 2 + (stan_.obliczone ? 0 : 1); }
     // There are combinations and a current curve to judge them on: their results can be saved.
     bool wyniki_gotowe();
-    // The results file's text: a line for each combination, in the language, then each warning
-    // as a line starting with "# ".
+    // The results file's text (wyniki_przekroju): the section, a line for the design point and
+    // each combination, in the language, then each warning as a line starting with "# ".
     std::string wyniki(TOznacz_Jezyk jezyk);
 
     // The combinations as the diagram marks them, at their judged points; none while the curve is
@@ -66,11 +71,12 @@ class TWerdyktKombinacji {
     std::vector<ZnacznikKombinacji> znaczniki();
     void wyroznij(std::optional<std::size_t> kombinacja) { wyrozniona_ = kombinacja; }
 
-    // The design point where the diagram last drew it, none when it did not: what the area judges
-    // and the hint tells.
-    void ustaw_punkt_pokazany(std::optional<PunktNM> punkt) { punkt_pokazany_ = punkt; }
-    // The design point (M, NEd) judged on the current curve; none while it is not current.
-    std::optional<OcenaObciazenia> ocen_punkt(PunktNM punkt);
+    // The design point where the diagram last drew it, none when it did not: what the area shows
+    // and the hint tells. The design point judged is this one, or while none is shown the NEd and
+    // MEd the last calculation read.
+    void ustaw_punkt_pokazany(std::optional<PunktNM> punkt);
+    // The design point judged on the current curve; none while it is not current.
+    const OcenaObciazenia* ocena_punktu();
 
     // Sets the area's text and the warnings' strip in the language, `czcionka` being the window's
     // font: the design point's η and verdict, the governing combination; the warnings whole.
@@ -84,14 +90,10 @@ class TWerdyktKombinacji {
     // The folder the combinations' dialogs open in: the one a file was last chosen in.
     QString katalog;
 
-    // A load that could not be judged (a moment that overflows), said in both languages.
-    struct BladOceny {
-        std::string polski, angielski;
-    };
-
   private:
-    // The warnings for what is judged now: the model's range, then the limits of 9.5.2.
+    // The warnings of the result (OcenaPrzekroju::ostrzezenia), none while it is not current.
     std::vector<std::string> teksty_ostrzezen(TOznacz_Jezyk jezyk);
+    PunktNM punkt_projektowy() const;
 
     const StanObliczen& stan_;
     const Formularz& formularz_;
@@ -99,13 +101,12 @@ class TWerdyktKombinacji {
     QLabel* lbl_Ostrzezenia_;
     std::vector<Kombinacja> kombinacje_;
     DaneSlupa slup_;
-    std::vector<OcenaObciazenia> oceny_;             // of kombinacje_ by sprawdzenie_, when made
-    std::unique_ptr<SprawdzenieSlupa> sprawdzenie_;  // of the calculation numbered rewizja_krzywej_
+    std::optional<OcenaPrzekroju> ocena_;  // of the calculation numbered rewizja_krzywej_
+    bool ocena_nieaktualna_ = true;        // the member data or the combinations changed since
     unsigned long long rewizja_krzywej_ = 0;
     std::optional<PunktNM> punkt_pokazany_;
     std::optional<std::size_t> wyrozniona_;
-    std::vector<BladOceny> bledy_kombinacji_;  // combinations that could not be judged, with oceny_
-    unsigned long long zmiany_ = 0;            // of oceny_
+    unsigned long long zmiany_ = 0;  // of ocena_
 };
 
 }  // namespace roz

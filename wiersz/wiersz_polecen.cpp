@@ -23,6 +23,7 @@
 #include "kombinacje.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "plik.h"
 #include "plik_przekroju.h"
 #include "rysunki.h"
@@ -34,9 +35,6 @@
 namespace roz {
 
 namespace {
-
-// The name of the one line judged when there are no combinations: the window's design point.
-constexpr const char* kPunktProjektowy = "(NEd, MEd)";
 
 enum class Tryb { Okno, Eksport, Sprawdz, Dobierz, Pomoc, Wersja };
 
@@ -146,13 +144,15 @@ std::string pomoc(TOznacz_Jezyk j) {
                "Without options the window opens, with SECTION.rnm computed when it is given.\n"
                "  --eksport RESULTS.txt  compute the section and write the points of its M-N curve\n"
                "                         to RESULTS.txt, as the window's \"Zapisz M-N\" does\n"
-               "  --sprawdz              compute each section and judge its load combinations,\n"
-               "                         then those of --kombinacje (the same for every section);\n"
-               "                         one line each on standard output after a header:\n"
+               "  --sprawdz              compute each section and judge its design point (the line\n"
+               "                         \"(NEd, MEd)\"), its load combinations, then those of\n"
+               "                         --kombinacje (the same for every section); one line\n"
+               "                         each on standard output after a header and a comment\n"
+               "                         on the concrete section (gross or net):\n"
                "                         name; NEd; MEd; η; MRd+; MRd−; verdict; MEd; notes\n"
-               "                         (the moment as given, then the one judged after\n"
-               "                         6.1(4) and 5.8.8 and the rules applied)\n"
-               "                         (with no combinations at all, the section's NEd and MEd);\n"
+               "                         (the moment as given, then the one judged after 6.1(4),\n"
+               "                         5.2(7) in the unfavourable direction and 5.8.8, and\n"
+               "                         the rules applied, or why a load cannot be judged);\n"
                "                         with several section files each line begins with its\n"
                "                         file's name: SECTION.rnm; name; NEd; ...\n"
                "  --kombinacje FILE      the combinations file of --sprawdz (\"-\": standard input);\n"
@@ -164,7 +164,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "                         of the chosen layers with which every combination (the\n"
                "                         file's own, then COMBINATIONS.csv) and the section's NEd\n"
                "                         and MEd are carried under the column checks, within\n"
-               "                         As,min and As,max of EN 1992-1-1 9.5.2; one line a layer:\n"
+               "                         As,min and As,max of EN 1992-1-1 9.5.2 (9.6.2 for a\n"
+               "                         wall); one line a layer:\n"
                "                         layer; a [m]; A before [cm²]; A designed [cm²], then As\n"
                "                         and ρ, and the governing combination's line of results\n"
                "  --warstwy 1,5          the layers --dobierz changes (all with an area > 0 unless\n"
@@ -176,7 +177,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "Numbers have a decimal comma. Exit status: 0 every combination carried (or the\n"
                "export written, or a design found), 1 some combination not carried (or the\n"
                "section too small even at As,max: nothing is written), 2 an error or no verdict\n"
-               "(fck outside the model's range). Every file is read and computed before anything\n"
+               "(fck outside the model's range, a load or a check that cannot be computed).\n"
+               "Every file is read and computed before anything\n"
                "is printed: after an error in any of them standard output stays empty.\n"
                "Messages are in Polish when the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
                "starts with \"pl\", in English otherwise.\n";
@@ -192,14 +194,16 @@ std::string pomoc(TOznacz_Jezyk j) {
            "Bez opcji otwiera się okno, z obliczonym przekrojem PLIK.rnm, jeśli jest podany.\n"
            "  --eksport WYNIKI.txt  oblicz przekrój i zapisz punkty jego krzywej M-N do pliku\n"
            "                        WYNIKI.txt, tak jak „Zapisz M-N” w oknie\n"
-           "  --sprawdz             oblicz każdy przekrój i oceń jego kombinacje obciążeń, a po\n"
-           "                        nich kombinacje z --kombinacje (te same dla każdego\n"
-           "                        przekroju); po nagłówku jeden wiersz każdej na\n"
-           "                        standardowym wyjściu:\n"
+           "  --sprawdz             oblicz każdy przekrój i oceń jego punkt projektowy (wiersz\n"
+           "                        „(NEd, MEd)”), jego kombinacje obciążeń, a po nich\n"
+           "                        kombinacje z --kombinacje (te same dla każdego\n"
+           "                        przekroju); po nagłówku i komentarzu o przekroju betonu\n"
+           "                        (brutto albo netto) jeden wiersz każdej na standardowym\n"
+           "                        wyjściu:\n"
            "                        nazwa; NEd; MEd; η; MRd+; MRd−; werdykt; MEd; uwagi\n"
-           "                        (moment podany, potem oceniany wg 6.1(4) i 5.8.8\n"
-           "                        oraz zastosowane reguły)\n"
-           "                        (gdy nie ma żadnej kombinacji: NEd i MEd przekroju);\n"
+           "                        (moment podany, potem oceniany wg 6.1(4), 5.2(7)\n"
+           "                        w niekorzystnym kierunku i 5.8.8 oraz zastosowane\n"
+           "                        reguły albo powód, dla którego nie da się go ocenić);\n"
            "                        przy kilku plikach przekrojów każdy wiersz zaczyna się\n"
            "                        nazwą swojego pliku: PLIK.rnm; nazwa; NEd; ...\n"
            "  --kombinacje PLIK     plik kombinacji dla --sprawdz („-”: standardowe wejście);\n"
@@ -211,7 +215,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "                        przy którym każda kombinacja (własne pliku, potem\n"
            "                        z KOMBINACJE.csv) oraz NEd i MEd przekroju są przeniesione\n"
            "                        przy sprawdzeniach słupa, w granicach As,min i As,max\n"
-           "                        EN 1992-1-1 9.5.2; po wierszu na warstwę:\n"
+           "                        EN 1992-1-1 9.5.2 (9.6.2 dla ściany); po wierszu na\n"
+           "                        warstwę:\n"
            "                        warstwa; a [m]; A przed [cm²]; A dobrane [cm²], potem As\n"
            "                        i ρ oraz wiersz wyników kombinacji decydującej\n"
            "  --warstwy 1,5         warstwy, które zmienia --dobierz (domyślnie każda z polem > 0)\n"
@@ -222,7 +227,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "Liczby z przecinkiem dziesiętnym. Kod wyjścia: 0 każda kombinacja przeniesiona (albo\n"
            "eksport zapisany, albo zbrojenie dobrane), 1 któraś kombinacja nie jest przeniesiona\n"
            "(albo przekrój za mały nawet przy As,max: nic nie jest zapisane), 2 błąd albo brak\n"
-           "werdyktu (fck poza zakresem modelu). Każdy plik jest wczytany i obliczony, zanim\n"
+           "werdyktu (fck poza zakresem modelu, obciążenie albo sprawdzenie, którego nie da\n"
+           "się obliczyć). Każdy plik jest wczytany i obliczony, zanim\n"
            "cokolwiek zostanie wypisane: po błędzie\n"
            "w którymkolwiek z nich standardowe wyjście pozostaje puste.\n"
            "Komunikaty są po polsku, gdy pierwsza ustawiona z LC_ALL, LC_MESSAGES i LANG zaczyna\n"
@@ -267,23 +273,20 @@ void wypisz_wiersz(std::string wiersz, TOznacz_Jezyk j) {
     wypisz(stdout, wiersz, j);
 }
 
-// A computed section, with what judging its combinations needs; the calculation's own state (a
-// few hundred kB) is not kept, so that a thousand sections fit easily.
+// A computed section and its loads, judged; the calculation's own state (a few hundred kB) is not
+// kept, so that a thousand sections fit easily.
 struct Oceniany {
-    std::string nazwa;                   // the file's name, as messages and the lines give it
-    std::vector<Kombinacja> kombinacje;  // its own; the design point when it has none and none are common
-    SprawdzenieSlupa sprawdzenie;        // its curve, its numbers and its member data
-    int wiersz_naglowka = 0;             // of its [kombinacje] part
+    std::string nazwa;  // the file's name, as messages and the lines give it
+    OcenaPrzekroju ocena;
+    int wiersz_naglowka = 0;  // of its [kombinacje] part
 };
 
-Oceniany policz(Przekroj& p, const std::string& nazwa, bool sa_wspolne) {
+// The section's design point, its own combinations and then the common ones, judged.
+Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
-    // Every section file has its design forces (the calculation reads them): with nothing else to
-    // judge they are what the window would judge.
-    if (kombinacje.empty() && !sa_wspolne)
-        kombinacje.push_back({kPunktProjektowy, p.stan.sila, p.stan.moment, 0});
-    return {nazwa, std::move(kombinacje), SprawdzenieSlupa(p.stan, p.plik.model, p.plik.slup),
+    kombinacje.insert(kombinacje.end(), wspolne.begin(), wspolne.end());
+    return {nazwa, ocen_przekroj(p.stan, p.plik.model, p.plik.slup, std::move(kombinacje)),
             p.plik.wiersz_naglowka_kombinacji};
 }
 
@@ -296,16 +299,31 @@ void sprawdz_nazwe_w_wierszu(const std::string& nazwa) {
                 "” holds a “;” or a line break, and it begins lines of results");
 }
 
-// Every section file is read and computed, in the order given, before anything is printed: an
-// error in any file ends the run with standard output empty. The combinations for every section
-// are read after the first section file, where the single file of the two-argument form always was.
+// The comment under the results' header: the concrete section of the curves, or, when the
+// sections differ, which of them are net.
+std::string komentarz_przekrojow(const std::vector<Oceniany>& przekroje, TOznacz_Jezyk j) {
+    std::vector<std::string> netto;
+    for (const Oceniany& o : przekroje)
+        if (o.ocena.sprawdzenie().przekroj().netto) netto.push_back(widoczne(o.nazwa));
+    if (netto.empty() || netto.size() == przekroje.size()) return komentarz_przekroju(!netto.empty(), j);
+    std::string t = j == en ? "# net section (the bars' areas deducted from the concrete): "
+                            : "# przekrój netto (pola prętów odjęte od betonu): ";
+    for (std::size_t i = 0; i < netto.size(); ++i)
+        t += (i ? ", " : "") + netto[i];
+    return t + (j == en ? "; the others gross\r\n" : "; pozostałe brutto\r\n");
+}
+
+// Every section file is read, computed and judged, in the order given, before anything is
+// printed: an error in any file ends the run with standard output empty. The combinations for every
+// section are read after the first section file, where the single file of the two-argument form
+// always was. Each section's lines are its design point's "(NEd, MEd)", then its own combinations,
+// then the common ones; a load that cannot be judged is a line with no verdict and its reason.
 int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::vector<std::string> sciezki = polecenie.pliki;
     const std::string nazwa_pierwszego = nazwa_pliku(sciezki[0], j);
     std::unique_ptr<Przekroj> pierwszy = wczytaj_przekroj(czytaj(sciezki[0], j), nazwa_pierwszego);
 
     std::vector<Kombinacja> wspolne;
-    std::string nazwa_wspolnych;                    // the combinations file's, as messages give it
     std::optional<std::string> naglowek_wspolnych;  // said with the results, after every file has read
     std::optional<std::string> drugi;  // the bytes of the second of two arguments, read to learn what it is
     std::optional<std::string> sciezka_kombinacji = polecenie.kombinacje;
@@ -319,7 +337,6 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     if (sciezka_kombinacji) {
         const std::string nazwa = nazwa_pliku(*sciezka_kombinacji, j);
-        nazwa_wspolnych = nazwa;
         int naglowek = 0;
         wspolne =
             wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j), nazwa, &naglowek);
@@ -329,92 +346,51 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     std::vector<Oceniany> przekroje;
     przekroje.reserve(sciezki.size());
-    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, !wspolne.empty()));
+    przekroje.push_back(policz(*pierwszy, nazwa_pierwszego, wspolne));
     pierwszy.reset();
     for (std::size_t i = 1; i < sciezki.size(); ++i) {
         const std::string nazwa = nazwa_pliku(sciezki[i], j);
         const std::unique_ptr<Przekroj> p =
             wczytaj_przekroj(drugi ? std::move(*drugi) : czytaj(sciezki[i], j), nazwa);
         drugi.reset();
-        przekroje.push_back(policz(*p, nazwa, !wspolne.empty()));
+        przekroje.push_back(policz(*p, nazwa, wspolne));
     }
     const bool z_plikiem = przekroje.size() > 1;
     if (z_plikiem)
         for (const Oceniany& o : przekroje)
             sprawdz_nazwe_w_wierszu(o.nazwa);
 
-    // Every load is judged, and every section's warnings made, before anything is written: an
-    // error (a slender member with no reinforcement, say, whose curvature cannot be computed)
-    // leaves standard output empty and names its file, the combination and its line.
-    struct Wyniki {
-        std::vector<OcenaObciazenia> oceny;  // its own combinations, then the common ones
-        std::vector<std::string> ostrzezenia;
-    };
-    std::vector<Wyniki> wyniki(przekroje.size());
-    for (std::size_t i = 0; i < przekroje.size(); ++i) {
-        const Oceniany& o = przekroje[i];
-        double NEd_max = 0;  // of the loads judged, for the limits of the reinforcement
-        auto ocen = [&](const Kombinacja& k, const std::string& plik) {
-            try {
-                wyniki[i].oceny.push_back(o.sprawdzenie.ocen(k.NEd, k.MEd));
-            } catch (const Blad& e) {
-                const std::string nazwa = "„" + skrot(widoczne(k.nazwa)) + "”: ",
-                                  name = "“" + skrot(widoczne(k.nazwa)) + "”: ";
-                throw blad_pliku(plik, k.wiersz, nazwa + e.komunikat(pl), name + e.komunikat(en));
-            }
-            NEd_max = std::max(NEd_max, k.NEd);
-        };
-        wyniki[i].oceny.reserve(o.kombinacje.size() + wspolne.size());
-        for (const Kombinacja& k : o.kombinacje)
-            ocen(k, o.nazwa);
-        for (const Kombinacja& k : wspolne)
-            ocen(k, nazwa_wspolnych);
-        try {
-            wyniki[i].ostrzezenia = o.sprawdzenie.ostrzezenia(NEd_max);
-        } catch (const Blad& e) {
-            throw blad_pliku(o.nazwa, 0, "As,min (9.5.2): " + e.komunikat(pl),
-                             "As,min (9.5.2): " + e.komunikat(en));
-        }
-    }
-
     // Nothing has been written before this point, so an error leaves standard output empty. The
     // lines go out in large blocks, not a system call each.
     static char bufor[1 << 16];
     std::setvbuf(stdout, bufor, _IOFBF, sizeof bufor);
     wypisz_wiersz(z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j), j);
-    bool nosnosc = true, bez_werdyktu = false;
+    wypisz_wiersz(komentarz_przekrojow(przekroje, j), j);
+    StanWerdyktu stan = StanWerdyktu::Przeniesione;
     if (naglowek_wspolnych) zglos(*naglowek_wspolnych);
-    for (std::size_t i = 0; i < przekroje.size(); ++i) {
-        const Oceniany& o = przekroje[i];
-        auto zglos_przekroju = [&](const std::string& t) { zglos(z_plikiem ? o.nazwa + ": " + t : t); };
+    for (const Oceniany& o : przekroje) {
         if (o.wiersz_naglowka) zglos(naglowek_pominiety(o.nazwa, o.wiersz_naglowka, j));
-        // Outside the model's range every line says "brak werdyktu"; the reason is said once.
-        if (const auto powod = o.sprawdzenie.brak_werdyktu(j)) {
-            zglos_przekroju(*powod);
-            bez_werdyktu = true;
-        }
         const std::string nazwa_pliku = widoczne(o.nazwa);
-        auto wypisz_ocene = [&](const Kombinacja& k, const OcenaObciazenia& ocena) {
+        for (std::size_t i = 0; i < o.ocena.obciazenia().size(); ++i) {
+            std::string w = wiersz_wyniku(o.ocena, i, j);
             // A name with a control character in it is written with its escapes.
-            Kombinacja widoczna;
-            const bool zmieniona = ma_sterujace(k.nazwa);
-            if (zmieniona) widoczna = {widoczne(k.nazwa), k.NEd, k.MEd, k.wiersz};
-            const Kombinacja& kw = zmieniona ? widoczna : k;
-            wypisz_wiersz(
-                z_plikiem ? wiersz_wyniku_pliku(nazwa_pliku, kw, ocena, j) : wiersz_wyniku(kw, ocena, j), j);
-            nosnosc = nosnosc && ocena.werdykt.nosnosc;
-        };
-        std::size_t n = 0;
-        for (const Kombinacja& k : o.kombinacje)
-            wypisz_ocene(k, wyniki[i].oceny[n++]);
-        for (const Kombinacja& k : wspolne)
-            wypisz_ocene(k, wyniki[i].oceny[n++]);
-        for (const std::string& t : wyniki[i].ostrzezenia)
-            zglos_przekroju(t);
+            if (ma_sterujace(o.ocena.obciazenia()[i].nazwa)) {
+                const std::string& n = o.ocena.obciazenia()[i].nazwa;
+                w = widoczne(n) + w.substr(n.size());
+            }
+            wypisz_wiersz(z_plikiem ? nazwa_pliku + "; " + w : w, j);
+        }
+        // Outside the model's range every line says "brak werdyktu"; the reason is said once, with
+        // every other warning, after the section's lines (written first, so that a terminal shows
+        // the two in their order).
+        const std::vector<std::string> ostrzezenia = o.ocena.ostrzezenia(j);
+        if (!ostrzezenia.empty()) std::fflush(stdout);
+        for (const std::string& t : ostrzezenia)
+            zglos(z_plikiem ? o.nazwa + ": " + t : t);
+        stan = std::max(stan, o.ocena.stan());
     }
     wypisz_koniec(stdout, j);
-    if (bez_werdyktu) return kBladWiersza;
-    return nosnosc ? kNosnoscWystarczajaca : kNosnoscPrzekroczona;
+    return static_cast<int>(stan);
 }
 
 // The layers of --warstwy: numbers 1 to 5 separated by commas, "1,5".
@@ -447,7 +423,7 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
-    std::vector<Kombinacja> obciazenia = p->plik.kombinacje;
+    std::vector<Kombinacja> kombinacje = p->plik.kombinacje;
     std::vector<std::string> naglowki;  // said with the results
     if (p->plik.wiersz_naglowka_kombinacji)
         naglowki.push_back(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
@@ -457,16 +433,15 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         std::vector<Kombinacja> k =
             wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
         if (naglowek) naglowki.push_back(naglowek_pominiety(nazwa_kombinacji, naglowek, j));
-        obciazenia.insert(obciazenia.end(), std::make_move_iterator(k.begin()),
+        kombinacje.insert(kombinacje.end(), std::make_move_iterator(k.begin()),
                           std::make_move_iterator(k.end()));
     }
     oblicz(*p, nazwa);
-    obciazenia.push_back({kPunktProjektowy, p->stan.sila, p->stan.moment, 0});
     const WarstwyDoboru warstwy =
         polecenie.warstwy ? czytaj_warstwy(*polecenie.warstwy) : warstwy_z_polem(p->formularz);
     WynikDoboru w;
     try {
-        w = dobierz_zbrojenie(p->formularz, p->plik.slup, obciazenia, warstwy);
+        w = dobierz_zbrojenie(p->formularz, p->plik.slup, kombinacje, warstwy);
     } catch (const Blad& e) {
         throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
     }
@@ -486,9 +461,15 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
 
     for (const std::string& t : naglowki)
         zglos(t);
+    // What the section at the designed areas (or at As,max) still has to be said of.
+    auto ostrzezenia = [&] {
+        for (const std::string& t : w.ocena->ostrzezenia(j))
+            zglos(t);
+    };
     if (!w.znaleziony) {
         wypisz(stdout, opis_za_malego(w, j) + "\n", j);
         wypisz_koniec(stdout, j);
+        ostrzezenia();
         return kNosnoscPrzekroczona;
     }
     std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n"
@@ -498,16 +479,20 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
              p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + ";" +
              (w.warstwy[k] ? " " + opis_ukladow(w.prety[k], j) : std::string()) + "\n";
     t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
-    if (w.As_min_decyduje)
-        t += "; As,min = " + format_stale(*w.As_min, 2) +
-             (j == en ? " cm² governs (9.5.2(2))" : " cm² decyduje (9.5.2(2))");
+    if (w.As_min_decyduje) {
+        const bool sciana = p->plik.slup.element == Element::Sciana;
+        t += (sciana ? "; As,vmin = " : "; As,min = ") + format_stale(*w.As_min, 2) +
+             (j == en ? " cm² governs (" : " cm² decyduje (") + (sciana ? "9.6.2(1))" : "9.5.2(2))");
+    }
     t += "\n";
     wypisz(stdout, t, j);
-    const Kombinacja& k = obciazenia[w.decydujaca];
-    Kombinacja widoczna{widoczne(k.nazwa), k.NEd, k.MEd, k.wiersz};
+    std::string wiersz = wiersz_wyniku(*w.ocena, w.decydujaca, j);
+    if (const std::string& n = w.ocena->obciazenia()[w.decydujaca].nazwa; ma_sterujace(n))
+        wiersz = widoczne(n) + wiersz.substr(n.size());
     wypisz_wiersz(naglowek_wynikow(j), j);
-    wypisz_wiersz(wiersz_wyniku(widoczna, w.ocena, j), j);
+    wypisz_wiersz(wiersz, j);
     wypisz_koniec(stdout, j);
+    ostrzezenia();
     return kNosnoscWystarczajaca;
 }
 

@@ -1,0 +1,145 @@
+// One section under its loads, judged once for every front end.
+#include "ocena_przekroju.h"
+
+#include <utility>
+
+#include "bledy.h"
+#include "wzory.h"
+
+namespace roz {
+
+namespace {
+
+// A name from a file, quoted in a warning: cut, as every quoted text is.
+std::string w_cudzyslowie(const std::string& nazwa, TOznacz_Jezyk jezyk) {
+    return jezyk == en ? "“" + skrot(nazwa) + "”" : "„" + skrot(nazwa) + "”";
+}
+
+}  // namespace
+
+std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk jezyk) {
+    const std::string liczba = std::to_string(n);
+    if (jezyk == en) return liczba + (n == 1 ? " combination" : " combinations");
+    // 1 kombinacja, 2–4 (not 12–14) kombinacje, otherwise kombinacji.
+    const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+    return liczba + (n == 1 ? " kombinacja" : kilka ? " kombinacje" : " kombinacji");
+}
+
+OcenaPrzekroju::OcenaPrzekroju(SprawdzenieSlupa s, double NEd, double M, std::vector<Kombinacja> kombinacje)
+    : s_(std::move(s)) {
+    obciazenia_.reserve(kombinacje.size() + 1);
+    obciazenia_.push_back({kPunktProjektowy, NEd, M, 0});
+    for (Kombinacja& k : kombinacje)
+        obciazenia_.push_back(std::move(k));
+    oceny_.resize(obciazenia_.size());
+    nieocenione_.resize(obciazenia_.size());
+    for (std::size_t i = 0; i < obciazenia_.size(); ++i)
+        ocen(i);
+    podsumuj();
+}
+
+void OcenaPrzekroju::ustaw_punkt(double NEd, double M) {
+    obciazenia_[0].NEd = NEd;
+    obciazenia_[0].MEd = M;
+    if (nieocenione_[0]) --ile_nieocenionych_;
+    ocen(0);
+    podsumuj();
+}
+
+void OcenaPrzekroju::ocen(std::size_t i) {
+    const Kombinacja& k = obciazenia_[i];
+    nieocenione_[i].reset();
+    try {
+        oceny_[i] = s_.ocen(k.NEd, k.MEd);
+        return;
+    } catch (const Blad& e) {
+        nieocenione_[i] = Powod{e.komunikat(pl), e.komunikat(en)};
+    }
+    ++ile_nieocenionych_;
+    OcenaObciazenia& o = oceny_[i];
+    o = {};
+    o.punkt.NEd = k.NEd;
+    o.punkt.M = k.MEd;
+    o.punkt.M0Ed = k.MEd;
+    o.punkt.MEd = k.MEd;
+    o.werdykt.nosnosc = false;
+    o.werdykt.mrd = s_.krzywa().mrd(k.NEd);
+}
+
+void OcenaPrzekroju::podsumuj() {
+    NEd_max_ = roz::NEd_max(obciazenia_);
+    granice_.reset();
+    blad_granic_.reset();
+    try {
+        granice_ = granice_zbrojenia(s_.przekroj(), s_.slup().element, NEd_max_);
+    } catch (const Blad& e) {
+        const std::string co =
+            s_.slup().element == Element::Sciana ? "As,vmin (9.6.2): " : "As,min (9.5.2): ";
+        blad_granic_ = Powod{co + e.komunikat(pl), co + e.komunikat(en)};
+    }
+    // The governing load among those judged, by the rule of decydujaca; a load not judged has no
+    // η to rank, and is said on its own.
+    std::vector<Werdykt> werdykty;
+    std::vector<std::size_t> indeksy;
+    werdykty.reserve(oceny_.size());
+    indeksy.reserve(oceny_.size());
+    const bool model = s_.werdykt_dany();
+    for (std::size_t i = 0; i < oceny_.size(); ++i) {
+        // Outside the model's range, or with a check of the section not computed, no load has a
+        // verdict; a load not judged has none of its own.
+        oceny_[i].werdykt.ustalony = model && !blad_granic_ && !nieocenione_[i];
+        if (nieocenione_[i]) continue;
+        werdykty.push_back(oceny_[i].werdykt);
+        indeksy.push_back(i);
+    }
+    const auto d = roz::decydujaca(werdykty);
+    decydujaca_ = d ? std::optional(indeksy[*d]) : std::nullopt;
+}
+
+bool OcenaPrzekroju::werdykt_dany() const {
+    return s_.werdykt_dany() && !blad_granic_ && ile_nieocenionych_ == 0;
+}
+
+StanWerdyktu OcenaPrzekroju::stan() const {
+    if (!werdykt_dany()) return StanWerdyktu::BrakWerdyktu;
+    for (const OcenaObciazenia& o : oceny_)
+        if (!o.werdykt.nosnosc) return StanWerdyktu::Przekroczone;
+    return StanWerdyktu::Przeniesione;
+}
+
+std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const {
+    std::vector<std::string> t;
+    const std::string brak = jezyk == en ? ": no verdict" : ": brak werdyktu";
+    if (auto b = s_.brak_werdyktu(jezyk)) t.push_back(std::move(*b));
+    if (blad_granic_) t.push_back("⚠ " + blad_granic_->w(jezyk) + brak);
+    for (std::size_t i = 0; i < nieocenione_.size(); ++i)
+        if (nieocenione_[i])
+            t.push_back("⚠ " + w_cudzyslowie(obciazenia_[i].nazwa, jezyk) + ": " + nieocenione_[i]->w(jezyk) +
+                        brak);
+    if (granice_)
+        for (std::string& o : ostrzezenia_zbrojenia(*granice_))
+            t.push_back(std::move(o));
+    return t;
+}
+
+std::vector<std::string> OcenaPrzekroju::uwagi(TOznacz_Jezyk jezyk) const {
+    std::vector<std::string> t;
+    if (!nieocenione_[0] && !oceny_[0].werdykt.mrd)
+        t.push_back(jezyk == en ? "⚠ (NEd, MEd): NEd beyond the curve's range of N, no MRd±"
+                                : "⚠ (NEd, MEd): NEd poza zakresem N krzywej, brak MRd±");
+    std::size_t poza = 0;
+    for (std::size_t i = 1; i < oceny_.size(); ++i)
+        poza += !nieocenione_[i] && !oceny_[i].werdykt.mrd;
+    if (poza)
+        t.push_back("⚠ " + ile_kombinacji(poza, jezyk) +
+                    (jezyk == en ? " with NEd beyond the curve's range of N, no MRd±"
+                                 : " z NEd poza zakresem N krzywej, brak MRd±"));
+    return t;
+}
+
+OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
+                             std::vector<Kombinacja> kombinacje) {
+    return OcenaPrzekroju(SprawdzenieSlupa(stan, model, slup), stan.sila, stan.moment, std::move(kombinacje));
+}
+
+}  // namespace roz

@@ -1,0 +1,104 @@
+// One section under its loads: the answer that the window, the command line, the report and the
+// reinforcement design all show, made here once. Which loads are judged (the design point and
+// every combination), each through SprawdzenieSlupa, the governing one, NEd,max and the limits of
+// the reinforcement, every warning, the loads that could not be judged and why, and whether a
+// verdict is given at all.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jezyk.h"
+#include "kombinacja.h"
+#include "slup.h"
+
+namespace roz {
+
+// The name the design point (NEd, MEd) goes by among the loads, in every language.
+inline constexpr const char* kPunktProjektowy = "(NEd, MEd)";
+
+// Why something could not be judged, in both languages.
+struct Powod {
+    std::string pl, en;
+    const std::string& w(TOznacz_Jezyk jezyk) const { return jezyk == roz::en ? en : pl; }
+};
+
+// What the answer comes to, as the batch modes' exit statuses say it.
+enum class StanWerdyktu {
+    Przeniesione = 0,  // a verdict, every load carried
+    Przekroczone = 1,  // a verdict, some load not carried
+    BrakWerdyktu = 2,  // no verdict: outside the model's range, or a load or a check not computed
+};
+
+class OcenaPrzekroju {
+  public:
+    // Every load judged on the section of s: the design point (NEd, M) first, then the
+    // combinations in their order. Nothing throws for a load: one that cannot be judged (a
+    // moment that overflows, a slender member without reinforcement) is kept as given, with no
+    // verdict, and its reason.
+    OcenaPrzekroju(SprawdzenieSlupa s, double NEd, double M, std::vector<Kombinacja> kombinacje);
+
+    // Another design point; the combinations keep their judgements.
+    void ustaw_punkt(double NEd, double M);
+
+    const SprawdzenieSlupa& sprawdzenie() const { return s_; }
+    // The loads: [0] the design point named kPunktProjektowy (line 0), then the combinations.
+    const std::vector<Kombinacja>& obciazenia() const { return obciazenia_; }
+    // Each load judged, in the same order. A load that could not be judged is the load as given
+    // (MEd = M), Werdykt::ustalony false, not carried, with MRd± at its NEd.
+    const std::vector<OcenaObciazenia>& oceny() const { return oceny_; }
+    // Why load i could not be judged; none when it was.
+    const std::optional<Powod>& nieoceniona(std::size_t i) const { return nieocenione_[i]; }
+    // The governing load (decydujaca): the largest η, the first of equal ones.
+    std::optional<std::size_t> decydujaca() const { return decydujaca_; }
+    // The largest NEd of the loads, for 9.5.2(2).
+    double NEd_max() const { return NEd_max_; }
+    // The limits of the reinforcement (9.5.2 or 9.6.2), none for a column with no load in
+    // compression or when they could not be computed (then blad_granic says why).
+    const std::optional<GraniceZbrojenia>& granice() const { return granice_; }
+    const std::optional<Powod>& blad_granic() const { return blad_granic_; }
+
+    // A verdict is given: fck lies within the model's range, and every load and every check
+    // could be computed.
+    bool werdykt_dany() const;
+    // Every load is carried and a verdict is given.
+    bool przeniesione() const { return stan() == StanWerdyktu::Przeniesione; }
+    StanWerdyktu stan() const;
+
+    // Every warning, in this order, in the language: the model's range (brak_werdyktu); a check
+    // that could not be computed ("⚠ As,min (9.5.2): Floating point division by zero: brak
+    // werdyktu"); each load not judged ("⚠ „K1”: Floating point overflow: brak werdyktu"); the
+    // reinforcement outside its limits (ostrzezenia_zbrojenia). What withholds a verdict or
+    // qualifies it: every front end says each of them.
+    std::vector<std::string> ostrzezenia(TOznacz_Jezyk jezyk) const;
+    // Notes on the numbers, where a table leaves a cell empty: the design point's NEd beyond the
+    // curve's range of N, and how many combinations have theirs beyond it (no MRd±; such a load
+    // is not carried, its line says so).
+    std::vector<std::string> uwagi(TOznacz_Jezyk jezyk) const;
+
+  private:
+    void ocen(std::size_t i);
+    void podsumuj();
+
+    SprawdzenieSlupa s_;
+    std::vector<Kombinacja> obciazenia_;
+    std::vector<OcenaObciazenia> oceny_;
+    std::vector<std::optional<Powod>> nieocenione_;
+    std::size_t ile_nieocenionych_ = 0;
+    std::optional<std::size_t> decydujaca_;
+    double NEd_max_ = 0;
+    std::optional<GraniceZbrojenia> granice_;
+    std::optional<Powod> blad_granic_;
+};
+
+// "1 kombinacja", "3 kombinacje", "12 kombinacji" / "1 combination", "3 combinations".
+std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk jezyk);
+
+// The result for a section computed in `stan` (its design point the NEd and MEd its calculation
+// read), concrete model `model`, member data `slup`, under `kombinacje`.
+OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
+                             std::vector<Kombinacja> kombinacje);
+
+}  // namespace roz
