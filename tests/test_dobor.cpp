@@ -268,6 +268,23 @@ TEST_F(Dobor, TableOfDesigns) {
     EXPECT_NEAR(*minimum.As_min, 3.2, 1e-9);
 }
 
+// A wall's design proposes its bars per metre: a strip 1000 × 200, both faces designed, the bars
+// those of a wall's layer 50 mm from its faces (9.6.2(3)), not a column's counted bars.
+TEST_F(Dobor, AWallsBarsPerMetre) {
+    const OknoTestowe f =
+        formularz({"30", "1", "0,2", {"0,05", "0,1", "0,1", "0,1", "0,15"}, {"5", "0", "0", "0", "5"}});
+    DaneSlupa sciana;
+    sciana.element = Element::Sciana;
+    const WynikDoboru w = dobierz_zbrojenie(f, sciana, {{"K1", 3000, 40, 1}}, warstwy_z_polem(f));
+    ASSERT_TRUE(w.znaleziony);
+    for (const int j : {1, 5}) {
+        ASSERT_FALSE(w.prety[j].empty()) << j;
+        EXPECT_EQ(w.prety[j], uklady_pretow(MiejsceNaPrety{w.A[j], 1.0, 0.05, 0.2, true})) << j;
+        for (const UkladPretow& u : w.prety[j])
+            EXPECT_GT(u.rozstaw, 0) << opis_ukladu(u, pl);
+    }
+}
+
 // A section that carries everything with room to spare is designed down.
 TEST_F(Dobor, RoomToSpareReducesTheAreas) {
     OknoTestowe f;  // the default 35 × 50 beam, 3.015 + 4.02 + 4.02 + 6.04 cm²
