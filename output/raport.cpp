@@ -151,7 +151,9 @@ struct Raport::Stan {
     Stan(DaneRaportu dane, const StanObliczen& s)
         : d(std::move(dane)),
           stan(s),
-          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, d.przekroj.kombinacje)),
+          // The combinations move into the result, which keeps them beside their judgements: a hundred
+          // thousand long names are not held twice.
+          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, std::move(d.przekroj.kombinacje))),
           punkt{s.moment, s.sila} {
         if (const auto i = ocena.decydujaca(); i && *i > 0) decydujaca = *i - 1;
     }
@@ -160,6 +162,8 @@ struct Raport::Stan {
         return d.jezyk == en ? angielski : polski;
     }
     bool sciana() const { return d.przekroj.slup.element == Element::Sciana; }
+    // Combination i, as loaded.
+    const Kombinacja& kombinacja(std::size_t i) const { return ocena.obciazenia()[i + 1]; }
     // The result's warnings, then its notes on the empty cells of MRd±.
     std::vector<std::string> ostrzezenia() const {
         std::vector<std::string> t = ocena.ostrzezenia(d.jezyk), u = ocena.uwagi(d.jezyk);
@@ -226,7 +230,7 @@ class Budowa {
         return !w.ustalony || !w.mrd ? "—" : kN(plus ? w.mrd->plus : w.mrd->minus);
     }
     std::string nazwa(std::size_t kombinacja) const {
-        return nazwa_na_stronie(s_.d.przekroj.kombinacje[kombinacja].nazwa);
+        return nazwa_na_stronie(s_.kombinacja(kombinacja).nazwa);
     }
 
     void baner();
@@ -941,7 +945,7 @@ void Budowa::kombinacje() {
     std::vector<WierszTabeli> w;
     w.reserve(wybrane.pokazane.size());
     for (const std::size_t i : wybrane.pokazane) {
-        const Kombinacja& k = s_.d.przekroj.kombinacje[i];
+        const Kombinacja& k = s_.kombinacja(i);
         const OcenaObciazenia& o = s_.oceny[i];
         w.push_back({{std::to_string(i + 1), skrocona(nazwa(i), kDlugoscNazwy), kN(k.NEd), kN(k.MEd),
                       kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
