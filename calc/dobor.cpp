@@ -356,7 +356,7 @@ WynikDoboru Poszukiwanie::szukaj() {
         w.rho = w.As / w.Ac;
         // The bars that give each designed layer's area, a wall's per metre (9.6.2(3)).
         for (int j = 1; j <= kWarstwy; ++j)
-            if (warstwy_[j]) w.prety[j] = uklady_pretow(p, w.A[j], slup_.element == Element::Sciana);
+            if (warstwy_[j]) w.prety[j] = dobierz_prety(p, w.A[j], slup_.element == Element::Sciana);
         odpowiedz(pe);
         w.ponowienia = ponowienie;
         return w;

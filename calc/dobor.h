@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "dobor_pretow.h"
 #include "formularz.h"
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
 #include "ocena_przekroju.h"
-#include "prety.h"
 #include "slup.h"
 
 namespace roz {
@@ -58,9 +58,9 @@ struct WynikDoboru {
     // point and the combinations judged, the governing load, the warnings.
     std::optional<OcenaPrzekroju> ocena;
     std::optional<double> eta_max;  // the governing load's η; none on a curve that has no η
-    // For each chosen layer of a design found, the bars that fit its designed area (uklady_pretow),
+    // For each chosen layer of a design found, the bars that fit its designed area (dobierz_prety),
     // a wall's per metre; empty for the others.
-    std::array<std::vector<UkladPretow>, kWarstwy + 1> prety;
+    std::array<std::vector<DobranePrety>, kWarstwy + 1> prety;
     int obliczenia = 0;  // the full calculations (curve and every load) it took
     int ponowienia = 0;  // the search went on after a check at its answer failed
     // The governing load's judged point and verdict.

@@ -10,10 +10,10 @@
 
 #include "bledy.h"
 #include "czcionka.h"
+#include "dobor_pretow.h"
 #include "liczby.h"
 #include "materialy.h"
 #include "pdf.h"
-#include "prety.h"
 #include "rysunek.h"
 #include "rysunki.h"
 #include "werdykt.h"
@@ -619,7 +619,7 @@ void Budowa::prety() {
         if (!(p.A[j] > 0)) continue;
         const double A = p.A[j] * 10000;
         w.push_back(
-            {{std::to_string(j), stale(A, 2), opis_ukladow(uklady_pretow(p, A, s_.sciana()), s_.d.jezyk)}});
+            {{std::to_string(j), stale(A, 2), opis_pretow(dobierz_prety(p, A, s_.sciana()), s_.d.jezyk)}});
     }
     if (w.empty()) return;
     const std::string wspolne =

@@ -16,10 +16,10 @@
 
 #include "bledy.h"
 #include "dobor.h"
+#include "dobor_pretow.h"
 #include "liczby.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
-#include "prety.h"
 #include "slup.h"
 #include "werdykt.h"
 
@@ -103,8 +103,8 @@ void sprawdz_znaleziony(const OknoTestowe& f, const DaneSlupa& slup, const std::
         EXPECT_GE(A, w.k * w.A_przed[j] * (1 - 1e-12));
         EXPECT_LT(A, w.k * w.A_przed[j] + 0.01);
         // The bars proposed for a designed layer each reach its area.
-        for (const UkladPretow& u : w.prety[j])
-            EXPECT_GE(u.A, A) << opis_ukladu(u, pl);
+        for (const DobranePrety& u : w.prety[j])
+            EXPECT_GE(u.A, A) << opis_pretow(u, pl);
     }
     EXPECT_NEAR(w.As, As, 1e-9);
     EXPECT_LE(As, w.As_max);  // the areas shown, rounded up, within As,max of 9.5.2(3)
@@ -279,9 +279,9 @@ TEST_F(Dobor, AWallsBarsPerMetre) {
     ASSERT_TRUE(w.znaleziony);
     for (const int j : {1, 5}) {
         ASSERT_FALSE(w.prety[j].empty()) << j;
-        EXPECT_EQ(w.prety[j], uklady_pretow(MiejsceNaPrety{w.A[j], 1.0, 0.05, 0.2, true})) << j;
-        for (const UkladPretow& u : w.prety[j])
-            EXPECT_GT(u.rozstaw, 0) << opis_ukladu(u, pl);
+        EXPECT_EQ(w.prety[j], dobierz_prety(MiejsceNaPrety{w.A[j], 1.0, 0.05, 0.2, true})) << j;
+        for (const DobranePrety& u : w.prety[j])
+            EXPECT_GT(u.rozstaw, 0) << opis_pretow(u, pl);
     }
 }
 
@@ -408,14 +408,14 @@ TEST_F(Dobor, BarsThatFit) {
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
-        EXPECT_EQ(opis_ukladow(uklady_pretow(c.m), pl), c.tekst);
+        EXPECT_EQ(opis_pretow(dobierz_prety(c.m), pl), c.tekst);
     }
-    EXPECT_TRUE(uklady_pretow(MiejsceNaPrety{0, 0.30, 0.05, 0.40}).empty());
-    EXPECT_EQ(opis_ukladow(uklady_pretow(MiejsceNaPrety{7.0, 1.0, 0.05, 0.20, true}), en),
+    EXPECT_TRUE(dobierz_prety(MiejsceNaPrety{0, 0.30, 0.05, 0.40}).empty());
+    EXPECT_EQ(opis_pretow(dobierz_prety(MiejsceNaPrety{7.0, 1.0, 0.05, 0.20, true}), en),
               "φ12 at 160 = 7,07 cm²/m / φ10 at 110 = 7,14 cm²/m / φ16 at 280 = 7,18 cm²/m");
     // A count exactly reaching the area is not one more: 4 φ20 is 12.566 cm².
-    EXPECT_EQ(uklady_pretow(MiejsceNaPrety{4 * std::numbers::pi * 400 / 4 / 100, 0.30, 0.05, 0.40})[0],
-              (UkladPretow{20, 4, 0, 4 * std::numbers::pi * 400 / 4 / 100}));
+    EXPECT_EQ(dobierz_prety(MiejsceNaPrety{4 * std::numbers::pi * 400 / 4 / 100, 0.30, 0.05, 0.40})[0],
+              (DobranePrety{20, 4, 0, 4 * std::numbers::pi * 400 / 4 / 100}));
     // The layers give the distance to the sides while the section has no cover of its own: a1 = 0,05
     // from the lower edge, a5 = 0,36 is 0,04 below the upper one.
     PrzekrojSlupa s;

@@ -957,12 +957,12 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
         // Bars only for a layer designed: in b = 0,40 m with the corner bars 0,05 m from the sides
         // (a1 = 0,05, h − a5 = 0,05).
         for (int j = 1; j <= kWarstwy; ++j)
-            t += std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
-                 w.teksty[j] + ";" +
-                 (w.warstwy[j]
-                      ? " " + opis_ukladow(uklady_pretow(MiejsceNaPrety{w.A[j], 0.40, 0.05, 0.40}), en)
-                      : "") +
-                 "\n";
+            t +=
+                std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
+                w.teksty[j] + ";" +
+                (w.warstwy[j] ? " " + opis_pretow(dobierz_prety(MiejsceNaPrety{w.A[j], 0.40, 0.05, 0.40}), en)
+                              : "") +
+                "\n";
         return t + "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) +
                " %\n";
     };

@@ -253,7 +253,7 @@ void TDoborZbrojenia::pokaz_wynik() {
         const auto i = static_cast<std::size_t>(k);
         const std::string& przed = przekroj_ ? przekroj_->teksty[static_cast<std::size_t>(pole_A(k))] : "";
         QString prety;
-        if (w && w->znaleziony && w->warstwy[i]) prety = q(opis_ukladow(w->prety[i], j));
+        if (w && w->znaleziony && w->warstwy[i]) prety = q(opis_pretow(w->prety[i], j));
         const QString komorki[] = {
             QString::number(k),
             przekroj_ ? q(przekroj_->teksty[static_cast<std::size_t>(pole_a(k))]) : QString(),

@@ -35,12 +35,12 @@ struct MiejsceNaPrety {
 };
 
 // One arrangement: n bars of φ in the layer (a column), or bars of φ every `rozstaw` mm (a wall).
-struct UkladPretow {
+struct DobranePrety {
     int fi = 0;       // mm
     int n = 0;        // a column's bars in the layer, 2 at least; 0 for a wall
     int rozstaw = 0;  // a wall's spacing of the bars, mm; 0 for a column
     double A = 0;     // cm²: the layer's area, a wall's per metre
-    bool operator==(const UkladPretow&) const = default;
+    bool operator==(const DobranePrety&) const = default;
 };
 
 // The least clear spacing of bars of φ [mm] with aggregate of dg [m], 8.2(2): max(φ, 20 mm,
@@ -57,7 +57,7 @@ double rozstaw_maksymalny_sciany(double h);
 // odstep_minimalny. A wall: for each diameter the greatest spacing, a whole multiple of 10 mm and
 // at most rozstaw_maksymalny_sciany, whose area per metre reaches A/b, with a clear spacing of at
 // least odstep_minimalny. None for A ≤ 0, or when no diameter fits.
-std::vector<UkladPretow> uklady_pretow(const MiejsceNaPrety& m);
+std::vector<DobranePrety> dobierz_prety(const MiejsceNaPrety& m);
 
 // The distance from the section's side faces to the corner bars' centres, m, as the layers give it
 // while the section holds no cover of its own: the least distance of a layer with an area to the
@@ -65,13 +65,13 @@ std::vector<UkladPretow> uklady_pretow(const MiejsceNaPrety& m);
 double odsuniecie_od_bokow(const PrzekrojSlupa& s);
 
 // The arrangements for layer j's area A [cm²] of the section s, a column's or a wall's layer.
-std::vector<UkladPretow> uklady_pretow(const PrzekrojSlupa& s, double A, bool sciana);
+std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana);
 
 // "6 φ16 = 12,06 cm²", a wall's "φ12 co 160 = 7,07 cm²/m" ("φ12 at 160" in English), the area to
 // two decimals with the process-wide separator.
-std::string opis_ukladu(const UkladPretow& u, TOznacz_Jezyk jezyk);
+std::string opis_pretow(const DobranePrety& u, TOznacz_Jezyk jezyk);
 // The arrangements joined by " / "; for none, "żaden układ jednej średnicy się nie mieści" / "no
 // arrangement of one diameter fits".
-std::string opis_ukladow(const std::vector<UkladPretow>& u, TOznacz_Jezyk jezyk);
+std::string opis_pretow(const std::vector<DobranePrety>& u, TOznacz_Jezyk jezyk);
 
 }  // namespace roz

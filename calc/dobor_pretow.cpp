@@ -1,5 +1,5 @@
 // Bars that fit a layer.
-#include "prety.h"
+#include "dobor_pretow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +40,8 @@ double rozstaw_maksymalny_sciany(double h) {
     return std::min(kRozstawScianyGrubosci * h * 1000, kRozstawScianyNajwiekszy);
 }
 
-std::vector<UkladPretow> uklady_pretow(const MiejsceNaPrety& m) {
-    std::vector<UkladPretow> u;
+std::vector<DobranePrety> dobierz_prety(const MiejsceNaPrety& m) {
+    std::vector<DobranePrety> u;
     if (!(m.A > 0) || !(m.b > 0)) return u;
     for (const int fi : kSrednicePretow) {
         const double jeden = pole_preta(fi);
@@ -60,7 +60,7 @@ std::vector<UkladPretow> uklady_pretow(const MiejsceNaPrety& m) {
             u.push_back({fi, n, 0, n * jeden});
         }
     }
-    std::stable_sort(u.begin(), u.end(), [](const UkladPretow& a, const UkladPretow& b) {
+    std::stable_sort(u.begin(), u.end(), [](const DobranePrety& a, const DobranePrety& b) {
         return a.A < b.A || (a.A == b.A && a.n < b.n);
     });
     if (u.size() > kUkladowPretow) u.resize(kUkladowPretow);
@@ -79,11 +79,11 @@ double odsuniecie_od_bokow(const PrzekrojSlupa& s) {
     return a_b;
 }
 
-std::vector<UkladPretow> uklady_pretow(const PrzekrojSlupa& s, double A, bool sciana) {
-    return uklady_pretow(MiejsceNaPrety{A, s.b, odsuniecie_od_bokow(s), s.h, sciana});
+std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana) {
+    return dobierz_prety(MiejsceNaPrety{A, s.b, odsuniecie_od_bokow(s), s.h, sciana});
 }
 
-std::string opis_ukladu(const UkladPretow& u, TOznacz_Jezyk jezyk) {
+std::string opis_pretow(const DobranePrety& u, TOznacz_Jezyk jezyk) {
     const std::string pole = format_stale(u.A, 2);
     if (u.rozstaw > 0)
         return "φ" + std::to_string(u.fi) + (jezyk == en ? " at " : " co ") + std::to_string(u.rozstaw) +
@@ -91,13 +91,13 @@ std::string opis_ukladu(const UkladPretow& u, TOznacz_Jezyk jezyk) {
     return std::to_string(u.n) + " φ" + std::to_string(u.fi) + " = " + pole + " cm²";
 }
 
-std::string opis_ukladow(const std::vector<UkladPretow>& u, TOznacz_Jezyk jezyk) {
+std::string opis_pretow(const std::vector<DobranePrety>& u, TOznacz_Jezyk jezyk) {
     if (u.empty())
         return jezyk == en ? "no arrangement of one diameter fits"
                            : "żaden układ jednej średnicy się nie mieści";
     std::string t;
-    for (const UkladPretow& x : u)
-        t += (t.empty() ? "" : " / ") + opis_ukladu(x, jezyk);
+    for (const DobranePrety& x : u)
+        t += (t.empty() ? "" : " / ") + opis_pretow(x, jezyk);
     return t;
 }
 
