@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bledy.h"
+#include "etapy.h"
 #include "liczby.h"
-#include "wspolczynniki.h"
 #include "wzory.h"
 #include "zmiennoprzecinkowe.h"
 
@@ -191,180 +191,62 @@ void StanObliczen::przelicz_galaz(int nr) {
     Oblicz_Sile_i_Moment(nr);
 }
 
-// Every stage tests each step of its formulas and each value before it stores it (see
-// zmiennoprzecinkowe.h), so a fault is raised at the exact element where it occurs, with everything
-// before that element stored and everything after it as it was.
+// The stages themselves are etapy.h's, written once for any number of layers; here they run on
+// the five layers of branch 1 or 2 with the state's parameters. Every stage tests each step of its
+// formulas and each value before it stores it (see zmiennoprzecinkowe.h), so a fault is raised at
+// the exact element where it occurs, with everything before that element stored and everything
+// after it as it was.
 
 void StanObliczen::Oblicz_Ksi(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    for (int i = 0; i < kPozycje - 1; ++i) {
-        g.ksi[i] = i * kKrokKsi;
-        g.iks[i] = skonczona(d * g.ksi[i]);
-    }
-    g.ksi[0] = kKsiPierwsze;
-    g.iks[0] = skonczona(d * kKsiPierwsze);
-    g.ksi[kPozycje - 1] = kKsiOstatnie;
-    g.iks[kPozycje - 1] = skonczona(d * kKsiOstatnie);
+    etapy::ksi(g, d);
 }
-
-namespace {
-
-// ω, ζ and (model 3) β of one position; see Oblicz_Beton.
-void beton_pozycji(int model, double ksi, double x, double h, double ksih, double eta, double lambda,
-                   double& om, double& dz, double& bt) {
-    if (model == 1) {
-        // Rectangular block 0.8·x deep at fcd; the whole section once 0.8·x passes h.
-        if (x > h && !(1.25 * ksih >= ksi)) {
-            om = ksih;
-            dz = skonczona(1 - 0.5 * ksih);
-        } else {
-            om = skonczona(0.8 * ksi);
-            dz = skonczona(1 - 0.4 * ksi);
-        }
-    } else if (model == 2) {
-        // Rectangular block λ·x deep at η·fcd.
-        if (ksi > ksih && !(dziel(ksih, lambda) >= ksi)) {
-            om = skonczona(ksih * eta);
-            dz = skonczona(1 - 0.5 * ksih);
-        } else {
-            om = skonczona(ksi * eta * lambda);
-            dz = skonczona(1 - 0.5 * ksi * lambda);
-        }
-    } else if (ksi > ksih) {
-        // Parabola-rectangle with the whole section compressed; β is the stress at the less
-        // compressed edge as a fraction of fcd.
-        const double mian = skonczona(7 * ksi - 3 * ksih);
-        bt = dziel(skonczona(7 * (ksi - ksih) * (7 * ksi + ksih)), skonczona(mian * mian));
-        const double beta = bt;
-        const double ksih2 = skonczona(ksih * ksih);
-        om = skonczona(k17_21 * ksih + k4_21 * beta * ksih);
-        dz = dziel(skonczona(17 * ksih - k99_14 * ksih2 + 4 * beta * ksih - k24_7 * beta * ksih2),
-                   skonczona(17 * ksih + 4 * beta * ksih));
-    } else {
-        om = skonczona(k17_21 * ksi);
-        dz = skonczona(1 - k99_238 * ksi);
-    }
-}
-
-}  // namespace
 
 void StanObliczen::Oblicz_Beton(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
     // Three separate tests, as the driver makes them.
-    for (int model = 1; model <= 3; ++model) {
-        if (!formularz_.model_wybrany(model)) continue;
-        for (int i = 0; i < kPozycje; ++i)
-            beton_pozycji(model, g.ksi[i], g.iks[i], wysokosc, ksih, eta, lambda, g.ome[i], g.dze[i],
-                          g.bet[i]);
-    }
+    for (int model = 1; model <= 3; ++model)
+        if (formularz_.model_wybrany(model)) etapy::beton(g, model, wysokosc, ksih, eta, lambda);
 }
 
 void StanObliczen::Oblicz_Sile_Betonu(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    for (int i = 0; i < kPozycje; ++i) {
-        g.zet[i] = skonczona(d * g.dze[i]);
-        g.fco[i] = skonczona(g.ome[i] * szerokosc * d * fcd);
-    }
+    etapy::sila_betonu(g, d, szerokosc, fcd);
 }
 
-// Strains of the five layers: pivot B (upper edge at εcu) while the neutral axis lies within the
-// section, pivot C (εc at depth (1 − εc/εcu)·h) once the whole section is compressed; linear in
-// depth in both cases. Every case is c·(x − y) / m with m = a·x − b: the textbook forms
-// (y − x)·(−εcu)/x and 1.75·(2x − 2y)/(2x − h) give the same numerators to the last bit, since
-// negation and doubling are exact, and 1·x is x.
 void StanObliczen::Oblicz_Odksztalcenia(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const double h = wysokosc;
-    for (int model = 1; model <= 3; ++model) {
-        if (!formularz_.model_wybrany(model)) continue;
-        for (int i = 0; i < kPozycje; ++i) {
-            const double x = skonczona(g.ksi[i] * d);
-            double c = model == 2 ? epscu3 : 3.5, mian = x;
-            const bool caly_sciskany = model == 1 ? g.iks[i] > h : g.ksi[i] > ksih;
-            if (caly_sciskany) {
-                c = model == 1 ? 3.5 : model == 2 ? epsc3 : 2.0;
-                const double a = model == 1 ? 2 : 1;
-                const double b = model == 1 ? h : model == 2 ? (1 - dziel(epsc3, epscu3)) * h : k3_7 * h;
-                mian = skonczona(a * x - b);
-            }
-            for (int k = 1; k <= kWarstwy; ++k) {
-                const double y = skonczona(h - g.th[k]);
-                g.eps[i][k] = dziel(skonczona(c * (x - y)), mian);
-            }
-        }
-    }
+    for (int model = 1; model <= 3; ++model)
+        if (formularz_.model_wybrany(model))
+            etapy::odksztalcenia(g, kWarstwy, model, d, wysokosc, ksih, epsc3, epscu3);
 }
 
 void StanObliczen::Oblicz_Naprezenia(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    // Elastic-perfectly plastic steel, the same in tension and compression; the yield test is on
-    // the strain, and a strain of exactly 0 counts as tension. -(es·(-ε)) is es·ε exactly.
-    for (int i = 0; i < kPozycje; ++i)
-        for (int k = 1; k <= kWarstwy; ++k) {
-            const double eps = g.eps[i][k];
-            const bool rozciagany = !(eps > 0);
-            const bool plynie = rozciagany ? !(-eps < epsyd) : eps >= epsyd;
-            g.sig[i][k] = skonczona(plynie ? (rozciagany ? -fyd : fyd) : es * eps);
-        }
+    etapy::naprezenia(g, kWarstwy, epsyd, fyd, es);
 }
 
 void StanObliczen::Oblicz_Sily_Stali(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
     if (!netto) {
-        for (int i = 0; i < kPozycje; ++i)
-            for (int k = 1; k <= kWarstwy; ++k)
-                g.fst[i][k] = skonczona(g.sig[i][k] * g.ta[k]);
+        etapy::sily_stali(g, kWarstwy);
         return;
     }
-    // The net section: each bar displaces concrete that the concrete's force counts as if it were
-    // there, so its force is (σs − σc)·A, σc the concrete's stress at the layer's height.
-    for (int model = 1; model <= 3; ++model) {
-        if (!formularz_.model_wybrany(model)) continue;
-        for (int i = 0; i < kPozycje; ++i)
-            for (int k = 1; k <= kWarstwy; ++k) {
-                const double sc = naprezenie_betonu(model, g.iks[i], g.eps[i][k], wysokosc - g.th[k]);
-                g.fst[i][k] = skonczona((g.sig[i][k] - sc) * g.ta[k]);
-            }
-    }
-}
-
-double StanObliczen::naprezenie_betonu(int model, double x, double eps, double y) const {
-    if (model == 3) {
-        // 3.1.7(1), the parabola-rectangle law with n = 2: fcd·(1 − (1 − ε/εc2)²) up to εc2.
-        if (!(eps > 0)) return 0;
-        if (eps >= epsc2) return fcd;
-        const double u = 1 - eps / epsc2;
-        return fcd * (1 - u * u);
-    }
-    // 3.1.7(3), the rectangular block: η·fcd (η = 1 for model 1) down to λ·x (0.8·x for model 1)
-    // from the compressed edge, the whole section once that passes h.
-    const double glebokosc = model == 1 ? 0.8 * x : lambda * x;
-    return y <= glebokosc ? (model == 1 ? fcd : eta * fcd) : 0;
+    for (int model = 1; model <= 3; ++model)
+        if (formularz_.model_wybrany(model))
+            etapy::sily_stali_netto(g, kWarstwy, model, wysokosc, fcd, eta, lambda, epsc2);
 }
 
 void StanObliczen::Oblicz_Sile_i_Moment(int nr) {
     if (!galaz_istnieje(nr)) return;
     Galaz g = galaz(nr);
-    const double polowa = wysokosc / 2;
-    // N is Fc plus the layer forces; M adds each about mid-height, Fc acting z above layer 1, i.e.
-    // at th[1] + z above the lower edge. Branch 2 is the section turned over, so its M changes sign.
-    for (int i = 0; i < kPozycje; ++i) {
-        const tab_kru& f = g.fst[i];
-        double n = g.fco[i];
-        for (int k = 1; k <= kWarstwy; ++k)
-            n += f[k];
-        double m = (g.zet[i] - polowa + g.th[1]) * g.fco[i];
-        for (int k = 1; k <= kWarstwy; ++k)
-            m += (g.th[k] - polowa) * f[k];
-        g.sil[i] = skonczona(n);
-        g.mom[i] = skonczona(nr == 2 ? -m : m);
-    }
+    etapy::sila_i_moment(g, kWarstwy, nr, wysokosc);
 }
 
 std::array<ZakresGalezi, 2> zakres_galezi(const StanObliczen& s) {

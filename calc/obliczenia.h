@@ -102,9 +102,6 @@ class StanObliczen {
 
   private:
     void przelicz_model(int model);
-    // The concrete's stress [kPa] under model `model` at a layer of strain eps [‰], y [m] below the
-    // compressed edge, the neutral axis x [m] deep: what the net section deducts.
-    double naprezenie_betonu(int model, double x, double eps, double y) const;
     void przelicz_galaz(int nr);
 
     const Formularz& formularz_;

@@ -8,6 +8,7 @@
 
 #include "liczby.h"
 #include "obliczenia.h"
+#include "os_z.h"
 
 namespace roz {
 
@@ -40,7 +41,8 @@ double kwadrat_odleglosci(PunktNM p, PunktNM a, PunktNM b) {
     return iloczyn_skalarny(r, r);
 }
 
-std::vector<PunktNM> wierzcholki_krzywej(const StanObliczen& s) {
+template <class Stan>
+std::vector<PunktNM> wierzcholki_krzywej(const Stan& s) {
     std::vector<PunktNM> w;
     w.reserve(2 * kPozycje);
     for (int i = 0; i < kPozycje; ++i)
@@ -53,6 +55,7 @@ std::vector<PunktNM> wierzcholki_krzywej(const StanObliczen& s) {
 }  // namespace
 
 KrzywaNM::KrzywaNM(const StanObliczen& s) : KrzywaNM(wierzcholki_krzywej(s)) {}
+KrzywaNM::KrzywaNM(const StanOsiZ& s) : KrzywaNM(wierzcholki_krzywej(s)) {}
 
 KrzywaNM::KrzywaNM(const std::vector<PunktNM>& wierzcholki) {
     bool pierwszy = true;

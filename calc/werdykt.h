@@ -15,6 +15,7 @@
 namespace roz {
 
 class StanObliczen;
+struct StanOsiZ;
 
 // The relative tolerance of "on the curve": η ≤ 1 + 1e-9 is carried, and η is shown rounded up
 // against the same bound (miesci_sie), so the number shown and the verdict always agree.
@@ -50,6 +51,8 @@ struct Werdykt {
 class KrzywaNM {
   public:
     explicit KrzywaNM(const StanObliczen& s);
+    // The N-Mz curve (os_z.h): Mz as the abscissa.
+    explicit KrzywaNM(const StanOsiZ& s);
     explicit KrzywaNM(const std::vector<PunktNM>& wierzcholki);
 
     // η, the verdict and MRd± of the design point E = (MEd, NEd).

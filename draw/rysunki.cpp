@@ -416,11 +416,28 @@ void Rysowanie_Przekroju(Plotno& p, const WymiaryPrzekroju& w) {
     const Wsp prawa = nearest(static_cast<double>(xb) + static_cast<double>(pw) / 2 + 2);
     bool znacznik[kWarstwy + 1] = {};
     Wsp yc[kWarstwy + 1] = {};
+    bool z_pretami[kWarstwy + 1] = {};
+    for (const Pret& pret : w.prety)
+        z_pretami[pret.warstwa] = true;
     for (int j = 1; j <= kWarstwy; ++j) {
-        znacznik[j] = A[j] > 0;
+        znacznik[j] = A[j] > 0 && !z_pretami[j];
         if (!znacznik[j]) continue;
         yc[j] = odejmij(yb, nearest(dziel(skonczona(ph * a[j]), h)));
         if (yc[j] > (Wsp{1} << 62) || yc[j] < -(Wsp{1} << 62) || xb < -(Wsp{1} << 62)) nadmiar();
+    }
+
+    // The bars' dots: centre and radius, r = φ/2 at the scale pw/b, 2 px at least.
+    struct Kropka {
+        Wsp x, y, r;
+    };
+    std::vector<Kropka> kropki;
+    for (const Pret& pret : w.prety) {
+        const Wsp x = dodaj(x0, nearest(dziel(skonczona(pw * pret.y), b)));
+        const Wsp y = odejmij(yb, nearest(dziel(skonczona(ph * pret.z), h)));
+        const Wsp r = std::max<Wsp>(2, nearest(dziel(skonczona(pw * pret.fi / 2000), b)));
+        for (Wsp v : {x, y, r})
+            if (v > (Wsp{1} << 62) || v < -(Wsp{1} << 62)) nadmiar();
+        kropki.push_back({x, y, r});
     }
 
     auto lamana = [&p](std::initializer_list<std::pair<Wsp, Wsp>> punkty) {
@@ -460,6 +477,10 @@ void Rysowanie_Przekroju(Plotno& p, const WymiaryPrzekroju& w) {
     p.kolor_pedzla(kLimonka);
     for (int j = 1; j <= kWarstwy; ++j)
         if (znacznik[j]) p.prostokat(xb - 2, yc[j] - 2, prawa, yc[j] + 2);
+    if (kropki.empty()) return;
+    p.kolor_pedzla(kCzarny);
+    for (const Kropka& k : kropki)
+        p.elipsa(k.x - k.r, k.y - k.r, k.x + k.r, k.y + k.r);
 }
 
 }  // namespace roz

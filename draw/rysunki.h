@@ -7,6 +7,7 @@
 #include "formularz.h"
 #include "obliczenia.h"
 #include "plotno.h"
+#include "prety.h"
 #include "werdykt.h"
 
 #include <optional>
@@ -124,18 +125,21 @@ PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObli
 void Rysowanie_Kropki(Plotno& p, const StanObliczen& s, KrokiSiatki kroki, PunktNM punkt,
                       std::optional<PunktNM> oceniany = std::nullopt);
 
-// What the sketch shows: b and h [m], and each layer's height above the lower edge [m] and area
-// [m²], index 1 ... 5.
+// What the sketch shows: b and h [m], each layer's height above the lower edge [m] and area [m²],
+// index 1 ... 5, and the bars in plan where the layers give them (prety_podane): a layer with bars
+// shows them as dots at their places instead of its mark.
 struct WymiaryPrzekroju {
     double b = 0, h = 0;
     tab_kru a{}, A{};
+    std::vector<Pret> prety;
 };
 // The twelve texts in the calculation's order (b, h, a1 ... a5, A1 ... A5); the first that is not a
 // number throws naming its field.
 WymiaryPrzekroju czytaj_wymiary(const Formularz& formularz);
 
-// Clears the picture and draws the section b × h with its dimensions, the M and N symbols and a
-// mark for each layer with an area.
+// Clears the picture and draws the section b × h with its dimensions, the M and N symbols, a mark
+// for each layer with an area and no bars given, and a black dot for each bar given, as wide as
+// the bar at the sketch's scale and at least 4 px across.
 void Rysowanie_Przekroju(Plotno& p, const WymiaryPrzekroju& w);
 
 }  // namespace roz

@@ -27,6 +27,10 @@ constexpr std::string_view kAlfaCc = "alfa_cc";
 // The steel as engineers give it, in place of fyd.
 constexpr std::string_view kFyk = "fyk", kGammaS = "gamma_S";
 constexpr std::string_view kNetto = "netto";
+constexpr std::string_view kAB = "a_b";
+// The keys of a layer's bars, index 1 ... 5 (0 unused).
+constexpr std::array<std::string_view, kWarstwy + 1> kKluczeN = {"", "n1", "n2", "n3", "n4", "n5"};
+constexpr std::array<std::string_view, kWarstwy + 1> kKluczeFi = {"", "fi1", "fi2", "fi3", "fi4", "fi5"};
 constexpr std::string_view kCzescPrzekroju = "[przekroj]";
 constexpr std::string_view kCzescSlupa = "[slup]";
 constexpr std::string_view kCzescKombinacji = "[kombinacje]";
@@ -175,6 +179,66 @@ void stal(PlikPrzekroju& p, const std::string& plik, std::string_view tekst, int
     wiersz_fyd = wiersz_fyk;
 }
 
+// A count of bars: digits alone, as the file writes it.
+int liczba_pretow(const std::string& plik, int nr, std::string_view linia, const std::string& klucz,
+                  std::string_view wartosc) {
+    int n = 0;
+    const auto [koniec, blad] = std::from_chars(wartosc.data(), wartosc.data() + wartosc.size(), n);
+    const bool cyfry =
+        std::all_of(wartosc.begin(), wartosc.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (wartosc.empty() || !cyfry || blad != std::errc() || koniec != wartosc.data() + wartosc.size())
+        throw blad_wiersza(plik, nr, linia, "„" + klucz + "” nie jest liczbą prętów",
+                           "“" + klucz + "” is not a number of bars");
+    return n;
+}
+
+// One of the bars' keys of [przekroj] into the bars, each value checked on its own line.
+void klucz_pretow(UkladPretow& u, std::string_view klucz, std::string_view wartosc, const std::string& plik,
+                  int nr, std::string_view linia) {
+    const std::string k(klucz);
+    try {
+        if (klucz == kAB) {
+            u.a_b = liczba_klucza(plik, nr, linia, k, wartosc);
+            sprawdz_a_b(*u.a_b);
+            return;
+        }
+        for (int j = 1; j <= kWarstwy; ++j) {
+            auto& p = u.warstwy[static_cast<std::size_t>(j)];
+            if (klucz != kKluczeN[static_cast<std::size_t>(j)] &&
+                klucz != kKluczeFi[static_cast<std::size_t>(j)])
+                continue;
+            if (!p) p = PretyWarstwy{};
+            // This key alone, the other one standing at a value it accepts.
+            PretyWarstwy sam{1, 1.0};
+            if (klucz.front() == 'n')
+                p->n = sam.n = liczba_pretow(plik, nr, linia, k, wartosc);
+            else
+                p->fi = sam.fi = liczba_klucza(plik, nr, linia, k, wartosc);
+            sprawdz_prety_warstwy(j, sam);
+            return;
+        }
+    } catch (const BladPliku&) {
+        throw;
+    } catch (const Blad& e) {
+        throw blad_wiersza(plik, nr, linia, e.komunikat(pl), e.komunikat(en));
+    }
+}
+
+// The text of layer j's area once it agrees with the layer's bars (sprawdz_pole_warstwy): the bars'
+// area, exactly.
+std::string pole_z_pretow(const std::string& tekst_A, int j, const PretyWarstwy& p) {
+    double A = 0;
+    try {
+        A = parsuj_liczbe(tekst_A);
+    } catch (const BladKonwersji&) {
+        const std::string k = "A" + std::to_string(j);
+        throw BladDwujezyczny("„" + k + "” nie jest liczbą, a warstwa podaje pręty",
+                              "“" + k + "” is not a number, and the layer gives bars");
+    }
+    sprawdz_pole_warstwy(j, A, p);
+    return format_dokladny(pole_warstwy(p));
+}
+
 bool domyslne(const DaneSlupa& s) {
     const DaneSlupa d;
     return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0 &&
@@ -182,6 +246,18 @@ bool domyslne(const DaneSlupa& s) {
 }
 
 }  // namespace
+
+void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst) {
+    auto& prety = p.prety.warstwy[static_cast<std::size_t>(j)];
+    if (prety) {
+        try {
+            pole_z_pretow(tekst, j, *prety);
+        } catch (const Blad&) {
+            prety.reset();
+        }
+    }
+    p.teksty[static_cast<std::size_t>(pole_A(j))] = std::move(tekst);
+}
 
 std::string_view klucz_pola(Pole pole) {
     return kKlucze[static_cast<std::size_t>(pole)];
@@ -207,7 +283,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
     int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
-    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_fyk = 0, wiersz_gamma_S = 0;
+    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0, wiersz_fyk = 0, wiersz_gamma_S = 0;
+    std::array<int, kWarstwy + 1> wiersz_n{}, wiersz_fi{};
     std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
@@ -262,11 +339,16 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
             if (klucz_o != kKluczeOpisu.end())
                 gdzie = &wiersz_klucza_opisu[static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())];
         } else {
+            const auto n = std::find(kKluczeN.begin() + 1, kKluczeN.end(), klucz);
+            const auto fi = std::find(kKluczeFi.begin() + 1, kKluczeFi.end(), klucz);
             gdzie = klucz == kModel         ? &wiersz_modelu
                     : klucz == kAlfaCc      ? &wiersz_alfa_cc
                     : klucz == kFyk         ? &wiersz_fyk
                     : klucz == kGammaS      ? &wiersz_gamma_S
                     : klucz == kNetto       ? &wiersz_netto
+                    : klucz == kAB          ? &wiersz_a_b
+                    : n != kKluczeN.end()   ? &wiersz_n[static_cast<std::size_t>(n - kKluczeN.begin())]
+                    : fi != kKluczeFi.end() ? &wiersz_fi[static_cast<std::size_t>(fi - kKluczeFi.begin())]
                     : pole != kKlucze.end() ? &wiersz_pola[static_cast<std::size_t>(pole - kKlucze.begin())]
                                             : nullptr;
         }
@@ -307,6 +389,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                 throw blad_wiersza(plik, nr, linia, "model musi być 1, 2 albo 3",
                                    "the model must be 1, 2 or 3");
             p.model = wartosc.front() - '0';
+        } else if (pole == kKlucze.end()) {
+            klucz_pretow(p.prety, klucz, wartosc, plik, nr, linia);
         } else {
             // The window would cut a longer text to what its field holds, and compute another section.
             if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstPola))
@@ -343,6 +427,24 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
             throw blad_pliku(plik, nr, e.komunikat(pl), e.komunikat(en));
         }
     }
+    // A layer's bars are its count and its diameter together, and they agree with its area.
+    for (std::size_t j = 1; j <= kWarstwy; ++j) {
+        if (!p.prety.warstwy[j]) continue;
+        if (!wiersz_n[j] || !wiersz_fi[j]) {
+            const bool jest_n = wiersz_n[j] != 0;
+            const std::string jest(jest_n ? kKluczeN[j] : kKluczeFi[j]),
+                brak(jest_n ? kKluczeFi[j] : kKluczeN[j]);
+            throw blad_pliku(plik, jest_n ? wiersz_n[j] : wiersz_fi[j], jest + " bez klucza " + brak,
+                             jest + " without the key " + brak);
+        }
+        std::string& tekst_A = p.teksty[static_cast<std::size_t>(pole_A(static_cast<int>(j)))];
+        const int wiersz_A = wiersz_pola[static_cast<std::size_t>(pole_A(static_cast<int>(j)))];
+        try {
+            tekst_A = pole_z_pretow(tekst_A, static_cast<int>(j), *p.prety.warstwy[j]);
+        } catch (const Blad& e) {
+            throw blad_pliku(plik, wiersz_A, e.komunikat(pl), e.komunikat(en));
+        }
+    }
     p.kombinacje = std::move(czytnik.kombinacje());
     p.wiersz_naglowka_kombinacji = czytnik.wiersz_naglowka();
     return p;
@@ -353,12 +455,20 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         throw BladDwujezyczny("model " + std::to_string(p.model) + " nie istnieje",
                               "there is no model " + std::to_string(p.model));
     std::string t = "# Rozuvoduz N-M\n";
+    // A layer that gives its bars has their area, once its text agrees with them.
+    std::array<std::string, kLiczbaPol> teksty = p.teksty;
+    for (std::size_t j = 1; j <= kWarstwy; ++j)
+        if (const auto& w = p.prety.warstwy[j]) {
+            sprawdz_prety_warstwy(static_cast<int>(j), *w);
+            std::string& tekst_A = teksty[static_cast<std::size_t>(pole_A(static_cast<int>(j)))];
+            tekst_A = pole_z_pretow(tekst_A, static_cast<int>(j), *w);
+        }
     t += kCzescPrzekroju;
     t += "\nmodel = " + std::to_string(p.model) + "\n";
     if (p.fyk.has_value() != p.gamma_S.has_value())
         throw BladDwujezyczny("fyk i gamma_S tylko razem", "fyk and gamma_S only together");
     for (std::size_t i = 0; i < kKlucze.size(); ++i) {
-        const std::string& tekst = p.teksty[i];
+        const std::string& tekst = teksty[i];
         const std::string klucz(kKlucze[i]);
         if (p.fyk && i == static_cast<std::size_t>(Pole::Fyd)) {
             // The steel as given; the field's text must be what it gives, or the file would compute
@@ -381,6 +491,15 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
     sprawdz_alfa_cc(p.alfa_cc);
     if (p.alfa_cc != 1) t += std::string(kAlfaCc) + " = " + format_dokladny(p.alfa_cc) + "\n";
     if (p.netto) t += std::string(kNetto) + " = " + std::string(kTak) + "\n";
+    if (p.prety.a_b) {
+        sprawdz_a_b(*p.prety.a_b);
+        t += std::string(kAB) + " = " + format_dokladny(*p.prety.a_b) + "\n";
+    }
+    for (std::size_t j = 1; j <= kWarstwy; ++j)
+        if (const auto& w = p.prety.warstwy[j]) {
+            t += std::string(kKluczeN[j]) + " = " + std::to_string(w->n) + "\n";
+            t += std::string(kKluczeFi[j]) + " = " + format_dokladny(w->fi) + "\n";
+        }
     if (!domyslne(p.slup)) {
         sprawdz_dane_slupa(p.slup);
         const DaneSlupa& d = p.slup;

@@ -10,6 +10,9 @@
 //   fyk = 500               (optional, with gamma_S, in place of fyd: fyd = fyk/γS)
 //   gamma_S = 1,15
 //   netto = tak             (optional, tak/nie: the net concrete section; absent: nie, the gross one)
+//   a_b = 0,05              (optional: the bars in plan, prety.h; the side cover [m])
+//   n1 = 3                  (optional, with fi1: layer 1's bars, their count and diameter [mm];
+//   fi1 = 20                 likewise n2 ... n5, fi2 ... fi5)
 //   [slup]                  (optional: the member and the minimum eccentricity)
 //   l0 = 6                  (empty or absent: the section alone)
 //   fi_ef = 1,5
@@ -35,9 +38,11 @@
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
 // as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else
 // in a line with content is an error; UTF-16 and lines ending in CR alone are refused as a whole);
-// a UTF-8 byte-order mark is dropped. alfa_cc and the numbers of [slup] are numbers as the
-// window's fields read them (a decimal comma), each key at most once; so are fyk and gamma_S, whose
-// fyd = fyk/γS (the shortest text that reads back to it) stands in for the fyd field's text.
+// a UTF-8 byte-order mark is dropped. alfa_cc, a_b, fi1 ... fi5 and the numbers of [slup] are
+// numbers as the window's fields read them (a decimal comma), n1 ... n5 counts in digits, each key
+// at most once; so are fyk and gamma_S, whose fyd = fyk/γS (the shortest text that reads back to
+// it) stands in for the fyd field's text. A layer that gives its bars has the bars' area: its A must
+// agree with them (sprawdz_pole_warstwy), and reading puts the bars' exact area in its text.
 #pragma once
 
 #include <array>
@@ -48,6 +53,7 @@
 
 #include "formularz.h"
 #include "kombinacje.h"
+#include "prety.h"
 #include "slup.h"
 
 namespace roz {
@@ -75,6 +81,7 @@ struct PlikPrzekroju {
     // them in place of fyd: then teksty[Pole::Fyd] is fyk/γS written exactly. Both or neither.
     std::optional<double> fyk, gamma_S;
     bool netto = false;  // the net concrete section (Formularz::netto)
+    UkladPretow prety;   // the bars in plan, where the layers give them
     DaneSlupa slup;      // the member data and the minimum eccentricity
     OpisPrzekroju opis;  // the report's title block
     std::vector<Kombinacja> kombinacje;
@@ -99,6 +106,11 @@ class FormularzPliku : public Formularz {
     const PlikPrzekroju& p_;
 };
 
+// Layer j's area field set to `tekst` (a design's area, say): the layer's bars are dropped unless
+// they still agree with it (sprawdz_pole_warstwy), so that the section never holds bars that say
+// another area than the one it computes with.
+void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst);
+
 // The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...
 std::string_view klucz_pola(Pole pole);
 
@@ -113,12 +125,15 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // window holds (kNajdluzszyTekstPola) or a text of [opis] longer than kNajdluzszyTekstOpisu,
 // alfa_cc, fyk, gamma_S or a number of [slup] that is not a number or refused by sprawdz_alfa_cc,
 // fyd_ze_stali or sprawdz_dane_slupa, fyd given with fyk or gamma_S, fyk without gamma_S or the
-// other way round, e0 other than tak or nie, a bad combination line) throws one BladPliku naming
-// the file, the line and what is wrong, in both languages.
+// other way round, e0 other than tak or nie, a layer's n without its fi or the other way round,
+// bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an area that disagrees with its layer's
+// bars, a bad combination line) throws one BladPliku naming the file, the line and what is wrong,
+// in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, fyk and
-// gamma_S in place of fyd when given, netto only when tak, the [slup] part (its six keys, and
+// gamma_S in place of fyd when given, netto only when tak, a_b and the bars' keys only where given
+// (and the area of a layer with bars written from them), the [slup] part (its six keys, and
 // element for a wall) only when the member data are not the defaults, the [opis] part (its six
 // keys) only when one of them is not empty, the [kombinacje] part only when there are
 // combinations, their numbers written exactly (the shortest text that reads back to the same
@@ -127,7 +142,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
 // model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a text
 // of [opis] too long, fyk or gamma_S alone, refused by fyd_ze_stali, or whose fyk/γS is not the
 // fyd text, a combination name that is empty, has blanks at its ends, holds ';' or a line break,
-// or starts with '#', or forces that are not finite.
+// or starts with '#', or forces that are not finite, bars that a file could not be read with.
 std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
 
 }  // namespace roz

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -219,6 +220,52 @@ TEST_F(PlikPrzekrojuTest, AlphaCcAndTheMemberRoundTrip) {
     EXPECT_EQ(zapisz_plik_przekroju(m), tn);
 }
 
+// The bars in plan go in only where given, so that a section without them is the file it always
+// was. A layer that gives its bars has their area: a text typed to two decimals is accepted and
+// read as the bars' exact area, which is what the file then holds, and everything reads back.
+TEST_F(PlikPrzekrojuTest, TheBarsRoundTrip) {
+    PlikPrzekroju p = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    EXPECT_TRUE(p.prety.pusty());
+
+    p.prety.a_b = 0.05;
+    p.prety.warstwy[1] = PretyWarstwy{6, 8};   // 3,0159 cm², typed 3,015
+    p.prety.warstwy[2] = PretyWarstwy{2, 16};  // 4,0212 cm², typed 4,02
+    p.prety.warstwy[4] = PretyWarstwy{2, 16};
+    p.prety.warstwy[5] = PretyWarstwy{3, 16};  // 6,0319 cm²: 6,04 is not it
+    EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny);
+    p.teksty[static_cast<int>(Pole::PA5)] = "6,03";
+    const std::string t = zapisz_plik_przekroju(p);
+    EXPECT_NE(t.find("\nA1 = 3,015928947446201\nA2 = 4,0212385965949355\nA3 = 0,00\n"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("skok_M = 200\na_b = 0,05\nn1 = 6\nfi1 = 8\nn2 = 2\nfi2 = 16\nn4 = 2\nfi4 = 16\nn5 = 3\n"
+                     "fi5 = 16\n[kombinacje]\n"),
+              std::string::npos)
+        << t;
+    const PlikPrzekroju q = czytaj_plik_przekroju(t, "p.rnm");
+    EXPECT_EQ(q.prety, p.prety);
+    EXPECT_EQ(q.teksty[static_cast<int>(Pole::PA1)], "3,015928947446201");
+    EXPECT_EQ(parsuj_liczbe(q.teksty[static_cast<int>(Pole::PA5)]), pole_warstwy({3, 16}));
+    EXPECT_EQ(zapisz_plik_przekroju(q), t);
+
+    // A designed area: the bars go where they no longer say it, and the file stays one to read.
+    PlikPrzekroju d = q;
+    ustaw_pole_warstwy(d, 2, "4,02");
+    ustaw_pole_warstwy(d, 5, "8,5");
+    EXPECT_EQ(d.prety.warstwy[2], q.prety.warstwy[2]);
+    EXPECT_FALSE(d.prety.warstwy[5]);
+    EXPECT_EQ(czytaj_plik_przekroju(zapisz_plik_przekroju(d), "p.rnm").teksty[static_cast<int>(Pole::PA5)],
+              "8,5");
+
+    // By hand, the rounded area: read as the bars' own.
+    const PlikPrzekroju r = czytaj_plik_przekroju(
+        "[przekroj]\nfi2 = 16\nn2 = 2\na_b = 0,045\n" + kDomyslny.substr(kDomyslny.find("model")), "p.rnm");
+    ASSERT_TRUE(r.prety.warstwy[2]);
+    EXPECT_EQ(r.prety.warstwy[2]->n, 2);
+    EXPECT_EQ(r.teksty[static_cast<int>(Pole::PA2)], format_dokladny(2 * 16 * 16 * std::numbers::pi / 400));
+    EXPECT_EQ(r.teksty[static_cast<int>(Pole::PA4)], "4,02");  // no bars: as typed
+    EXPECT_EQ(r.prety.a_b, 0.045);
+}
+
 // The report's title block goes in only when one of its texts is given, so that a section without
 // it is the file it always was; written, every text reads back exactly, blanks at its ends and
 // quotes of its own too, and a text that no line can hold is refused.
@@ -393,6 +440,39 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, wiersz 25: „autor = " + std::string(52, 'a') + "…” – „autor”: tekst dłuższy niż 200 znaków",
          "p.rnm, line 25: “autor = " + std::string(52, 'a') +
              "…” – “autor”: a text longer than 200 characters"},
+        // The bars: each key on its own line, a layer's two keys together, its area agreeing with them.
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn1 = 6\n"), 24, "p.rnm, wiersz 24: n1 bez klucza fi1",
+         "p.rnm, line 24: n1 without the key fi1"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nfi3 = 8\n"), 24, "p.rnm, wiersz 24: fi3 bez klucza n3",
+         "p.rnm, line 24: fi3 without the key n3"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn1 = 0\n"), 24,
+         "p.rnm, wiersz 24: „n1 = 0” – n1 = 0: liczba prętów poza zakresem 1 … 1000",
+         "p.rnm, line 24: “n1 = 0” – n1 = 0: number of bars outside 1 … 1000"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn1 = 2,5\n"), 24,
+         "p.rnm, wiersz 24: „n1 = 2,5” – „n1” nie jest liczbą prętów",
+         "p.rnm, line 24: “n1 = 2,5” – “n1” is not a number of bars"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn1 = +2\n"), 24,
+         "p.rnm, wiersz 24: „n1 = +2” – „n1” nie jest liczbą prętów",
+         "p.rnm, line 24: “n1 = +2” – “n1” is not a number of bars"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nfi1 = 0\n"), 24,
+         "p.rnm, wiersz 24: „fi1 = 0” – fi1 = 0 mm: średnica pręta ≤ 0",
+         "p.rnm, line 24: “fi1 = 0” – fi1 = 0 mm: bar diameter ≤ 0"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\na_b = -0,05\n"), 24,
+         "p.rnm, wiersz 24: „a_b = -0,05” – a_b = -0,05 m: ujemna otulina boczna, a_b < 0",
+         "p.rnm, line 24: “a_b = -0,05” – a_b = -0,05 m: negative side cover, a_b < 0"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn5 = 3\nfi5 = 16\n"), 19,
+         "p.rnm, wiersz 19: A5 = 6,04 cm²: pole warstwy różne od n5·π·fi5²/4 = 6,03 cm² (3 φ16)",
+         "p.rnm, line 19: A5 = 6,04 cm²: the layer's area differs from n5·π·fi5²/4 = 6,03 cm² (3 φ16)"},
+        {zmieniony("skok_M = 200\n", "skok_M = 200\nn3 = 1\nfi3 = 8\n"), 17,
+         "p.rnm, wiersz 17: A3 = 0 cm²: pole warstwy różne od n3·π·fi3²/4 = 0,50 cm² (1 φ8)",
+         "p.rnm, line 17: A3 = 0 cm²: the layer's area differs from n3·π·fi3²/4 = 0,50 cm² (1 φ8)"},
+        {[&] {
+             std::string t = zmieniony("A3 = 0,00", "A3 = brak");
+             t.insert(t.find("[kombinacje]"), "n3 = 1\nfi3 = 8\n");
+             return t;
+         }(),
+         17, "p.rnm, wiersz 17: „A3” nie jest liczbą, a warstwa podaje pręty",
+         "p.rnm, line 17: “A3” is not a number, and the layer gives bars"},
         // Text of the wrong form as a whole: UTF-16 either way round, and lines that end in CR alone.
         {std::string("\xFF\xFE[\0p\0r\0z\0", 10), 0, "p.rnm: tekst w UTF-16; zapisz plik w UTF-8",
          "p.rnm: the text is UTF-16; save the file as UTF-8"},

@@ -427,6 +427,30 @@ TEST_F(Wykres, SketchOfTheDefaultSection) {
     EXPECT_EQ(s->wysokosc, 0);
 }
 
+// Bars given: each a black dot at its place, φ/2 at the scale pw/b = 104/0,35 px/m and 2 px at
+// least; the layers without bars keep their marks. Layer 1: 3 φ16 at y = 0,05, 0,175 and 0,3 m
+// (x = 17 + nearest(14.86, 52, 89.14)), r = nearest(2.38) = 2; layer 5: 2 φ32, r = nearest(4.75).
+TEST_F(Wykres, SketchWithBars) {
+    WymiaryPrzekroju w = czytaj_wymiary(okno);
+    UkladPretow u;
+    u.warstwy[1] = PretyWarstwy{3, 16};
+    u.warstwy[5] = PretyWarstwy{2, 32};
+    EXPECT_TRUE(prety_podane(u, w.b, w.a).empty());  // no places without a_b
+    u.a_b = 0.05;
+    w.prety = prety_podane(u, w.b, w.a);
+    PlotnoZapis p(208, 173);
+    Rysowanie_Przekroju(p, w);
+    const std::vector<std::string> koniec = {
+        "brush 0,255,0",         "rect 41,97,97,101",     "rect 41,58,97,62",        "brush 0,0,0",
+        "ellipse 30,139,34,143", "ellipse 67,139,71,143", "ellipse 104,139,108,143", "ellipse 27,13,37,23",
+        "ellipse 101,13,111,23",
+    };
+    ASSERT_GT(p.operacje.size(), koniec.size());
+    EXPECT_EQ(std::vector<std::string>(p.operacje.end() - static_cast<std::ptrdiff_t>(koniec.size()),
+                                       p.operacje.end()),
+              koniec);
+}
+
 TEST_F(Wykres, SketchOfAWideSection) {
     okno[Pole::Sze] = "0,50";
     okno[Pole::Wys] = "0,35";

@@ -448,7 +448,7 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (w.znaleziony && polecenie.zapisz) {
         PlikPrzekroju nowy = p->plik;
         for (int k = 1; k <= kWarstwy; ++k)
-            nowy.teksty[static_cast<std::size_t>(pole_A(k))] = w.teksty[k];
+            ustaw_pole_warstwy(nowy, k, w.teksty[k]);
         QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(*polecenie.zapisz)));
         try {
             zapisz_atomowo(plik, zapisz_plik_przekroju(nowy));
