@@ -283,7 +283,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
     int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
-    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0, wiersz_fyk = 0, wiersz_gamma_S = 0;
+    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0, wiersz_fyk = 0,
+        wiersz_gamma_S = 0;
     std::array<int, kWarstwy + 1> wiersz_n{}, wiersz_fi{};
     std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
