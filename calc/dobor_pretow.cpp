@@ -79,8 +79,9 @@ double odsuniecie_od_bokow(const PrzekrojSlupa& s) {
     return a_b;
 }
 
-std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana) {
-    return dobierz_prety(MiejsceNaPrety{A, s.b, odsuniecie_od_bokow(s), s.h, sciana});
+std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana,
+                                        std::optional<double> a_b) {
+    return dobierz_prety(MiejsceNaPrety{A, s.b, a_b ? *a_b : odsuniecie_od_bokow(s), s.h, sciana});
 }
 
 std::string opis_pretow(const DobranePrety& u, TOznacz_Jezyk jezyk) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,10 @@ std::vector<DobranePrety> dobierz_prety(const MiejsceNaPrety& m);
 // edge it lies nearest (the lower edge for a1, the upper for a5). 0 without a layer with an area.
 double odsuniecie_od_bokow(const PrzekrojSlupa& s);
 
-// The arrangements for layer j's area A [cm²] of the section s, a column's or a wall's layer.
-std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana);
+// The arrangements for a layer's area A [cm²] of the section s, a column's or a wall's layer, the
+// corner bars a_b from the sides where the section gives its side cover, else odsuniecie_od_bokow.
+std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana,
+                                        std::optional<double> a_b = std::nullopt);
 
 // "6 φ16 = 12,06 cm²", a wall's "φ12 co 160 = 7,07 cm²/m" ("φ12 at 160" in English), the area to
 // two decimals with the process-wide separator.

@@ -14,6 +14,7 @@
 #include "liczby.h"
 #include "materialy.h"
 #include "pdf.h"
+#include "prety.h"
 #include "rysunek.h"
 #include "rysunki.h"
 #include "werdykt.h"
@@ -556,10 +557,9 @@ void Budowa::dane() {
                  : T("Przekrój brutto: pola prętów nie odjęte od betonu.",
                      "Gross section: the bars' areas not deducted from the concrete.")) +
             " " +
-            (s_.sciana() ? T("Element: ściana, granice zbrojenia pionowego 9.6.2.",
-                             "Member: a wall, limits of the vertical reinforcement 9.6.2.")
-                         : T("Element: słup, granice zbrojenia 9.5.2.",
-                             "Member: a column, reinforcement limits 9.5.2.")),
+            (s_.sciana() ? T("Ściana: granice zbrojenia pionowego 9.6.2.",
+                             "A wall: limits of the vertical reinforcement 9.6.2.")
+                         : T("Słup: granice zbrojenia 9.5.2.", "A column: reinforcement limits 9.5.2.")),
         Styl::Drobny}});
     const DaneSlupa& d = p.slup;
     if (!d.l0) {
@@ -594,7 +594,9 @@ void Budowa::dane() {
             true}});
     }
     // The sketch as the window's box draws it.
-    const WymiaryPrzekroju wym = czytaj_wymiary(s_.formularz);
+    WymiaryPrzekroju wym = czytaj_wymiary(s_.formularz);
+    // The bars the file gives, as dots where they lie.
+    wym.prety = prety_podane(p.prety, wym.b, wym.a);
     PlotnoPrzebiegu szkic(kSzkicW, kSzkicH);
     Rysowanie_Przekroju(szkic, wym);
     auto rysunek = std::make_shared<Rysunek>();
@@ -614,36 +616,56 @@ void Budowa::dane() {
 // The bars that would give each layer's area: a hint, the areas are what the calculation uses.
 void Budowa::prety() {
     const PrzekrojSlupa& p = s_.sprawdzenie.przekroj();
+    const UkladPretow& podane = s_.d.przekroj.prety;
     std::vector<WierszTabeli> w;
+    bool podpowiedz = false;
     for (int j = 1; j <= kWarstwy; ++j) {
         if (!(p.A[j] > 0)) continue;
         const double A = p.A[j] * 10000;
-        w.push_back(
-            {{std::to_string(j), stale(A, 2), opis_pretow(dobierz_prety(p, A, s_.sciana()), s_.d.jezyk)}});
+        // The bars the file gives are the layer's; where it gives none, those that would fit.
+        if (const auto& b = podane.warstwy[static_cast<std::size_t>(j)]) {
+            w.push_back({{std::to_string(j), stale(A, 2),
+                          std::to_string(b->n) + " φ" + format_ogolny(b->fi) + T(" (podane)", " (given)")}});
+            continue;
+        }
+        podpowiedz = true;
+        w.push_back({{std::to_string(j), stale(A, 2),
+                      opis_pretow(dobierz_prety(p, A, s_.sciana(), podane.a_b), s_.d.jezyk)}});
     }
     if (w.empty()) return;
-    const std::string wspolne =
-        T("Pręty, które dają pole warstwy (podpowiedź; do obliczeń przyjęto pola Ai): jednej średnicy 10–40 "
-          "mm, z "
-          "odstępem w świetle ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); ",
-          "Bars that give a layer's area (a hint; the calculation uses the areas Ai): of one diameter of "
-          "10–40 mm, "
-          "at a clear spacing ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm (8.2(2)); ");
-    akapit(wspolne +
-               (s_.sciana()
-                    ? T("ściany: pręty na metr długości b, w rozstawie co 10 mm, nie większym niż 3·h i "
-                        "400 mm (9.6.2(3)).",
-                        "a wall: bars per metre of its length b, at a spacing of whole 10 mm within 3·h and "
-                        "400 mm (9.6.2(3)).")
-                    : zastap(T("słupa: co najmniej po jednym w narożach (9.5.2(4)), w szerokości b, środki "
-                               "prętów narożnych %1 m od boków (jak warstwy skrajne).",
-                               "a column: one in each corner at least (9.5.2(4)), within the width b, the "
-                               "corner bars' centres %1 m from the sides (as the outer layers)."),
-                             {stale(odsuniecie_od_bokow(p), 3)})),
-           Styl::Drobny, Barwa::Czarna, true);
+    const std::string boki =
+        podane.a_b ? zastap(T("środki prętów narożnych a_b = %1 m od boków (podane)",
+                              "the corner bars' centres a_b = %1 m from the sides (given)"),
+                            {stale(*podane.a_b, 3)})
+                   : zastap(T("środki prętów narożnych %1 m od boków (jak warstwy skrajne)",
+                              "the corner bars' centres %1 m from the sides (as the outer layers)"),
+                            {stale(odsuniecie_od_bokow(p), 3)});
+    std::string t =
+        T("Pręty warstw: podane w pliku przekroju", "The layers' bars: as the section file gives them");
+    if (podpowiedz)
+        t +=
+            T(", a gdzie ich nie podano, te, które dają pole warstwy (podpowiedź; do obliczeń przyjęto pola "
+              "Ai): "
+              "jednej średnicy 10–40 mm, z odstępem w świetle ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm "
+              "(8.2(2)); ",
+              ", and where it gives none, those that give the layer's area (a hint; the calculation uses the "
+              "areas Ai): of one diameter of 10–40 mm, at a clear spacing ≥ max(φ; 20 mm; dg + 5 mm), dg = "
+              "16 "
+              "mm (8.2(2)); ") +
+            (s_.sciana()
+                 ? T("ściany: pręty na metr długości b, w rozstawie co 10 mm, nie większym niż 3·h i "
+                     "400 mm (9.6.2(3))",
+                     "a wall: bars per metre of its length b, at a spacing of whole 10 mm within 3·h and "
+                     "400 mm (9.6.2(3))")
+                 : T("słupa: co najmniej po jednym w narożach (9.5.2(4)), w szerokości b",
+                     "a column: one in each corner at least (9.5.2(4)), within the width b"));
+    t += "; " + boki + ".";
+    akapit(t, Styl::Drobny, Barwa::Czarna, true);
     dodaj(Tabela{{{0.1, Wyrownanie::Prawo}, {0.13, Wyrownanie::Prawo}, {0.77}},
                  {T("Warstwa", "Layer"), "Ai [cm²]",
-                  T("Układy prętów, najmniejsze pole najpierw", "Arrangements, least area first")},
+                  podpowiedz ? T("Pręty (podane, albo układy, które się mieszczą, najmniejsze pole najpierw)",
+                                 "Bars (given, or arrangements that fit, least area first)")
+                             : T("Pręty", "Bars")},
                  std::move(w),
                  true});
 }

@@ -507,6 +507,20 @@ TEST_F(Raporty, AWallTheNetSectionAndALoadNotJudged) {
     EXPECT_FALSE(n.ustalony);
 }
 
+// Bars the file gives are the layer's, shown as given, and the side cover with them; a layer
+// without bars gets the hint, its corner bars at that cover.
+TEST_F(Raporty, TheBarsTheFileGives) {
+    std::string t = zapisz_plik_przekroju(domyslny());
+    t.replace(t.find("A1 = 3,015\n"), 11, "A1 = 6,03\n");
+    t.replace(t.find("skok_M = 200\n"), 13, "skok_M = 200\na_b = 0,06\nn1 = 3\nfi1 = 16\n");
+    const PlikPrzekroju p = czytaj_plik_przekroju(t, "s.rnm");
+    const Strony s = raport(p, pl);
+    // A5 = 6,04 cm² in b = 0,35 with the corner bars 0,06 from the sides: 230 mm between them,
+    // 4 φ14 leave 230/3 − 14 = 62,7 mm.
+    zawiera(s, {QStringLiteral("1 6,03 3 φ16 (podane)"), QStringLiteral("a_b = 0,060 m od boków (podane)"),
+                QStringLiteral("5 6,04 4 φ14 = 6,16 cm²")});
+}
+
 // The English report, and a table of more than 200 combinations cut to those that matter, with
 // the line that counts the rest; names cut to 40 characters.
 TEST_F(Raporty, EnglishAndALongTable) {
