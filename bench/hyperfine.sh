@@ -10,9 +10,10 @@ command -v hyperfine >/dev/null || { echo "hyperfine is needed (scripts/deps.sh 
 dane=$(mktemp -d)
 trap 'rm -rf "$dane"' EXIT
 
-# Prints the median of the first command in $dane/wynik.json beside the goal ($1, e.g. "1 s").
+# Prints the median of a command in $dane/wynik.json (the first, or the one numbered $2 from 0)
+# beside the goal ($1, e.g. "1 s").
 mediana_i_cel() {
   local m
-  m=$(grep -o '"median": *[0-9.e+-]*' "$dane/wynik.json" | head -1 | sed 's/.*: *//')
+  m=$(grep -o '"median": *[0-9.e+-]*' "$dane/wynik.json" | sed -n "$((${2:-0} + 1))p" | sed 's/.*: *//')
   awk -v m="$m" -v cel="$1" 'BEGIN { printf "median %.3f s (goal %s)\n", m, cel }'
 }

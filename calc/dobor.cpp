@@ -167,7 +167,7 @@ bool Poszukiwanie::niesie(double k) {
     wykonane_ += 1;
     auto jedno = [&](std::size_t i) {
         try {
-            return przeniesione(s->ocen(obciazenia_[i].NEd, obciazenia_[i].MEd).werdykt);
+            return przeniesione(s->ocen(obciazenia_[i]).werdykt);
         } catch (const BladZmiennoprzecinkowy&) {
             // No steel left: a slender member's second-order moment cannot be computed (is of no
             // areas); nothing is carried there. With steel it is the section's own fault.

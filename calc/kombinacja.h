@@ -16,8 +16,15 @@ namespace roz {
 struct Kombinacja {
     std::string nazwa;  // UTF-8
     double NEd = 0;     // kN
-    double MEd = 0;     // kNm
-    int wiersz = 0;     // line of the file, from 1
+    // kNm: the moment of the load (with member data the member's equivalent first-order moment
+    // M0e); with end moments the larger of them, M02, as the load is shown
+    double MEd = 0;
+    int wiersz = 0;  // line of the file, from 1
+    // What a frame analysis exports per member and combination, where the file gives it:
+    std::string element = {};                       // the member the row is of (UTF-8), empty when not given
+    std::optional<double> M_gora = {}, M_dol = {};  // the end moments, kNm, signed about the axis of M
+    std::optional<double> l0 = {};                  // the row's effective length, m, in place of [slup]'s
+    bool konce() const { return M_gora.has_value() && M_dol.has_value(); }
 };
 
 // The verdict as a word of the language: "nośność wystarczająca" / "nośność przekroczona"

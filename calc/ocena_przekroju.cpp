@@ -26,9 +26,15 @@ std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk jezyk) {
 }
 
 OcenaPrzekroju::OcenaPrzekroju(SprawdzenieSlupa s, double NEd, double M, std::vector<Kombinacja> kombinacje)
-    : s_(std::move(s)) {
+    : OcenaPrzekroju(std::make_shared<const SprawdzenieSlupa>(std::move(s)),
+                     Kombinacja{kPunktProjektowy, NEd, M, 0}, std::move(kombinacje)) {}
+
+OcenaPrzekroju::OcenaPrzekroju(std::shared_ptr<const SprawdzenieSlupa> s, std::optional<Kombinacja> punkt,
+                               std::vector<Kombinacja> kombinacje)
+    : s_(std::move(s)), z_punktem_(punkt.has_value()) {
+    sprawdz_obciazenia(s_->slup(), kombinacje);
     obciazenia_.reserve(kombinacje.size() + 1);
-    obciazenia_.push_back({kPunktProjektowy, NEd, M, 0});
+    if (punkt) obciazenia_.push_back(std::move(*punkt));
     for (Kombinacja& k : kombinacje)
         obciazenia_.push_back(std::move(k));
     oceny_.resize(obciazenia_.size());
@@ -39,6 +45,7 @@ OcenaPrzekroju::OcenaPrzekroju(SprawdzenieSlupa s, double NEd, double M, std::ve
 }
 
 void OcenaPrzekroju::ustaw_punkt(double NEd, double M) {
+    if (!z_punktem_) return;
     obciazenia_[0].NEd = NEd;
     obciazenia_[0].MEd = M;
     if (nieocenione_[0]) --ile_nieocenionych_;
@@ -50,7 +57,7 @@ void OcenaPrzekroju::ocen(std::size_t i) {
     const Kombinacja& k = obciazenia_[i];
     nieocenione_[i].reset();
     try {
-        oceny_[i] = s_.ocen(k.NEd, k.MEd);
+        oceny_[i] = s_->ocen(k);
         return;
     } catch (const Blad& e) {
         nieocenione_[i] = Powod{e.komunikat(pl), e.komunikat(en)};
@@ -63,7 +70,7 @@ void OcenaPrzekroju::ocen(std::size_t i) {
     o.punkt.M0Ed = k.MEd;
     o.punkt.MEd = k.MEd;
     o.werdykt.nosnosc = false;
-    o.werdykt.mrd = s_.krzywa().mrd(k.NEd);
+    o.werdykt.mrd = s_->krzywa().mrd(k.NEd);
 }
 
 void OcenaPrzekroju::podsumuj() {
@@ -71,10 +78,10 @@ void OcenaPrzekroju::podsumuj() {
     granice_.reset();
     blad_granic_.reset();
     try {
-        granice_ = granice_zbrojenia(s_.przekroj(), s_.slup().element, NEd_max_);
+        granice_ = granice_zbrojenia(s_->przekroj(), s_->slup().element, NEd_max_);
     } catch (const Blad& e) {
         const std::string co =
-            s_.slup().element == Element::Sciana ? "As,vmin (9.6.2): " : "As,min (9.5.2): ";
+            s_->slup().element == Element::Sciana ? "As,vmin (9.6.2): " : "As,min (9.5.2): ";
         blad_granic_ = Powod{co + e.komunikat(pl), co + e.komunikat(en)};
     }
     // The governing load among those judged, by the rule of decydujaca; a load not judged has no
@@ -83,7 +90,7 @@ void OcenaPrzekroju::podsumuj() {
     std::vector<std::size_t> indeksy;
     werdykty.reserve(oceny_.size());
     indeksy.reserve(oceny_.size());
-    const bool model = s_.werdykt_dany();
+    const bool model = s_->werdykt_dany();
     for (std::size_t i = 0; i < oceny_.size(); ++i) {
         // Outside the model's range, or with a check of the section not computed, no load has a
         // verdict; a load not judged has none of its own.
@@ -97,7 +104,7 @@ void OcenaPrzekroju::podsumuj() {
 }
 
 bool OcenaPrzekroju::werdykt_dany() const {
-    return s_.werdykt_dany() && !blad_granic_ && ile_nieocenionych_ == 0;
+    return s_->werdykt_dany() && !blad_granic_ && ile_nieocenionych_ == 0;
 }
 
 StanWerdyktu OcenaPrzekroju::stan() const {
@@ -110,7 +117,7 @@ StanWerdyktu OcenaPrzekroju::stan() const {
 std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const {
     std::vector<std::string> t;
     const std::string brak = jezyk == en ? ": no verdict" : ": brak werdyktu";
-    if (auto b = s_.brak_werdyktu(jezyk)) t.push_back(std::move(*b));
+    if (auto b = s_->brak_werdyktu(jezyk)) t.push_back(std::move(*b));
     if (blad_granic_) t.push_back("⚠ " + blad_granic_->w(jezyk) + brak);
     for (std::size_t i = 0; i < nieocenione_.size(); ++i)
         if (nieocenione_[i])
@@ -124,11 +131,11 @@ std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const 
 
 std::vector<std::string> OcenaPrzekroju::uwagi(TOznacz_Jezyk jezyk) const {
     std::vector<std::string> t;
-    if (!nieocenione_[0] && !oceny_[0].werdykt.mrd)
+    if (z_punktem_ && !nieocenione_[0] && !oceny_[0].werdykt.mrd)
         t.push_back(jezyk == en ? "⚠ (NEd, MEd): NEd beyond the curve's range of N, no MRd±"
                                 : "⚠ (NEd, MEd): NEd poza zakresem N krzywej, brak MRd±");
     std::size_t poza = 0;
-    for (std::size_t i = 1; i < oceny_.size(); ++i)
+    for (std::size_t i = z_punktem_ ? 1 : 0; i < oceny_.size(); ++i)
         poza += !nieocenione_[i] && !oceny_[i].werdykt.mrd;
     if (poza)
         t.push_back("⚠ " + ile_kombinacji(poza, jezyk) +

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +38,23 @@ class OcenaPrzekroju {
     // Every load judged on the section of s: the design point (NEd, M) first, then the
     // combinations in their order. Nothing throws for a load: one that cannot be judged (a
     // moment that overflows, a slender member without reinforcement) is kept as given, with no
-    // verdict, and its reason.
+    // verdict, and its reason. Loads that cannot go with the member data are refused
+    // (sprawdz_obciazenia).
     OcenaPrzekroju(SprawdzenieSlupa s, double NEd, double M, std::vector<Kombinacja> kombinacje);
+    // The same on checks shared by many results (a thousand members of one section), with the
+    // design point `punkt` first where there is one: a member's loads from a frame analysis are
+    // its rows alone.
+    OcenaPrzekroju(std::shared_ptr<const SprawdzenieSlupa> s, std::optional<Kombinacja> punkt,
+                   std::vector<Kombinacja> kombinacje);
 
-    // Another design point; the combinations keep their judgements.
+    // Another design point; the combinations keep their judgements. Nothing without one.
     void ustaw_punkt(double NEd, double M);
 
-    const SprawdzenieSlupa& sprawdzenie() const { return s_; }
-    // The loads: [0] the design point named kPunktProjektowy (line 0), then the combinations.
+    const SprawdzenieSlupa& sprawdzenie() const { return *s_; }
+    // The loads: [0] the design point named kPunktProjektowy (line 0) where there is one
+    // (z_punktem), then the combinations.
     const std::vector<Kombinacja>& obciazenia() const { return obciazenia_; }
+    bool z_punktem() const { return z_punktem_; }
     // Each load judged, in the same order. A load that could not be judged is the load as given
     // (MEd = M), Werdykt::ustalony false, not carried, with MRd± at its NEd.
     const std::vector<OcenaObciazenia>& oceny() const { return oceny_; }
@@ -82,7 +91,8 @@ class OcenaPrzekroju {
     void ocen(std::size_t i);
     void podsumuj();
 
-    SprawdzenieSlupa s_;
+    std::shared_ptr<const SprawdzenieSlupa> s_;
+    bool z_punktem_ = true;
     std::vector<Kombinacja> obciazenia_;
     std::vector<OcenaObciazenia> oceny_;
     std::vector<std::optional<Powod>> nieocenione_;

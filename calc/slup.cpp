@@ -173,6 +173,9 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
          "curvature distribution factor c > 10 (5.8.8.2(4))"},
         {"ei", slup.ei, " m", slup.ei && !(*slup.ei >= 0), "ujemny mimośród imperfekcji, ei < 0",
          "negative imperfection eccentricity, ei < 0"},
+        // 5.8.3.1(1): rm = 1 for an unbraced member; a typed one would be dropped unseen.
+        {"rm", slup.rm, "", slup.rm && !slup.usztywniony, "pręt nieusztywniony ma rm = 1 (5.8.3.1(1))",
+         "an unbraced member has rm = 1 (5.8.3.1(1))"},
     };
     for (const auto& r : reguly) {
         if (!r.zla) continue;
@@ -200,74 +203,174 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
         }
 }
 
-std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
-                                           double M) {
+namespace {
+
+// What every point of a load shares, whatever its moment: the imperfection, the slenderness and the
+// second-order moment (5.2(7), 5.8.3, 5.8.8) and the minimum moment (6.1(4)), worked out once.
+struct WspolneObciazenia {
+    double NEd;
+    bool jak_podano;  // NEd ≤ 0, or no rule adds a moment: the point as given
+    std::optional<Smuklosc> z;
+    std::optional<KrzywiznaNominalna> k2;  // where λ ≥ λlim
+    std::optional<double> e0;              // m
+    double minimalny = 0;                  // NEd·e0, kNm
+};
+
+WspolneObciazenia wspolne_obciazenia(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     sprawdz_dane_slupa(slup);
     skonczona(NEd);
-    skonczona(M);
-    if (NEd <= 0 || (!slup.l0 && !slup.e0)) return {punkt(NEd, M, std::nullopt, std::nullopt, M, 1)};
-
-    // The direction of M, positive for M = 0: its points come first.
-    const double kierunek = M < 0 ? -1 : 1;
-    // 5.2(7), 5.8.3: the imperfection and the slenderness are the load's, whatever the direction.
-    std::optional<Smuklosc> z;
-    std::optional<KrzywiznaNominalna> k2;
+    WspolneObciazenia w{NEd, NEd <= 0 || (!slup.l0 && !slup.e0), {}, {}, {}, 0};
+    if (w.jak_podano) return w;
     if (slup.l0) {
-        z = smuklosc(s, slup, NEd);
+        w.z = smuklosc(s, slup, NEd);
         // 5.8.3.1(1): second-order effects may be ignored while λ is below λlim; from λlim on they
         // are added by nominal curvature, 5.8.8.2(1). At λ = λlim exactly the safe side is taken.
-        if (z->lambda >= z->lambda_lim) k2 = krzywizna_nominalna(s, slup, *z, NEd);
+        if (w.z->lambda >= w.z->lambda_lim) w.k2 = krzywizna_nominalna(s, slup, *w.z, NEd);
     }
-    std::optional<double> e0_m;  // 6.1(4)
-    double minimalny = 0;        // NEd·e0, kNm
     if (slup.e0) {
-        e0_m = e0(s.h);
-        minimalny = skonczona(NEd * *e0_m);
+        w.e0 = e0(s.h);
+        w.minimalny = skonczona(NEd * *w.e0);
     }
+    return w;
+}
 
-    std::vector<PunktOceniany> punkty;
-    std::vector<double> znaki;  // the direction of each point
+// The points of the first-order moment M (punkty_oceniane), each of section `gdzie`, appended to
+// `punkty`; with M2 where `drugi_rzad` and λ ≥ λlim.
+void dodaj_punkty(std::vector<PunktOceniany>& punkty, const WspolneObciazenia& w, double M, bool drugi_rzad,
+                  PrzekrojPreta gdzie = PrzekrojPreta::Jeden,
+                  const std::optional<MomentyKoncowe>& konce = {}) {
+    skonczona(M);
+    const std::size_t od = punkty.size();
+    std::vector<double> znaki;  // the direction of each point of this section
     auto dodaj = [&](const std::optional<Smuklosc>& zi, double m0ed, double znak, bool e0_decyduje) {
-        for (std::size_t i = 0; i < punkty.size(); ++i)
-            if (punkty[i].M0Ed == m0ed && znaki[i] == znak) {
+        for (std::size_t i = od; i < punkty.size(); ++i)
+            if (punkty[i].M0Ed == m0ed && znaki[i - od] == znak) {
                 // The same point from the other imperfection: the one acting its way tells it.
                 if (zi && zi->znak_ei == znak) punkty[i].slup = zi;
                 return;
             }
         znaki.push_back(znak);
-        PunktOceniany p = punkt(NEd, M, zi, k2, m0ed, znak);
-        p.e0 = e0_m;
+        PunktOceniany p = punkt(w.NEd, M, zi, drugi_rzad ? w.k2 : std::nullopt, m0ed, znak);
+        p.e0 = w.e0;
         p.e0_decyduje = e0_decyduje;
+        p.przekroj_preta = gdzie;
+        p.konce = konce;
         punkty.push_back(std::move(p));
     };
+    if (w.jak_podano) return dodaj(std::nullopt, M, 1, false);
+
+    // The direction of M, positive for M = 0: its points come first.
+    const double kierunek = M < 0 ? -1 : 1;
     // The imperfection with M and against it (5.2(1)P: the unfavourable direction); none without l0.
     for (const double znak_ei : {kierunek, -kierunek}) {
-        std::optional<Smuklosc> zi = z;
+        std::optional<Smuklosc> zi = w.z;
         double m0 = M;
         if (zi) {
             zi->znak_ei = znak_ei;
-            m0 = skonczona(M + znak_ei * skonczona(NEd * zi->ei));
+            m0 = skonczona(M + znak_ei * skonczona(w.NEd * zi->ei));
             zi->M0 = m0;
         }
         // A zero first-order moment takes the direction of its candidate.
         const double znak = m0 > 0 ? 1 : m0 < 0 ? -1 : znak_ei;
-        if (e0_m && minimalny > std::abs(m0)) {
+        if (w.e0 && w.minimalny > std::abs(m0)) {
             // 6.1(4): the minimum moment, in either direction, its own first.
-            dodaj(zi, znak * minimalny, znak, true);
-            dodaj(zi, -znak * minimalny, -znak, true);
+            dodaj(zi, znak * w.minimalny, znak, true);
+            dodaj(zi, -znak * w.minimalny, -znak, true);
         } else {
             dodaj(zi, m0, znak, false);
         }
         if (!zi) break;
     }
+}
+
+}  // namespace
+
+std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
+                                           double M, bool drugi_rzad) {
+    std::vector<PunktOceniany> punkty;
+    punkty.reserve(4);
+    dodaj_punkty(punkty, wspolne_obciazenia(s, slup, NEd), M, drugi_rzad);
     return punkty;
 }
 
+MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony) {
+    MomentyKoncowe m{};
+    const bool dol_wiekszy = std::abs(M_dol) > std::abs(M_gora);
+    m.M02 = dol_wiekszy ? M_dol : M_gora;
+    m.M01 = dol_wiekszy ? M_gora : M_dol;
+    // 5.8.3.1(1): rm = M01/M02, positive when both ends are bent the same way; 1 for an unbraced
+    // member, and where there is no moment at all (M02 = 0: C = 0.7, the value without rm).
+    m.rm = !usztywniony || m.M02 == 0 ? 1 : m.M01 / m.M02;
+    // 5.8.8.2(2): M0e = 0.6·M02 + 0.4·M01 ≥ 0.4·M02, in the sign of M02.
+    if (usztywniony) m.M0e = m.M02 * std::max(0.6 + 0.4 * m.rm, 0.4);
+    return m;
+}
+
+std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneSlupa& slup,
+                                             const Kombinacja& k) {
+    DaneSlupa d = slup;
+    if (k.l0) d.l0 = k.l0;
+    if (!k.konce()) return punkty_oceniane(s, d, k.NEd, k.MEd);
+    const MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony);
+    // λlim of the load's own rm (an unbraced member's rm = 1 is C = 0.7, the value without one).
+    if (d.l0 && d.usztywniony) d.rm = m.rm;
+    const WspolneObciazenia w = wspolne_obciazenia(s, d, k.NEd);
+    std::vector<PunktOceniany> punkty;
+    punkty.reserve(12);
+    const double Mg = *k.M_gora, Md = *k.M_dol;
+    if (!d.l0) {
+        // The section alone: each end as a load of its own.
+        dodaj_punkty(punkty, w, Mg, false, PrzekrojPreta::Gora, m);
+        dodaj_punkty(punkty, w, Md, false, PrzekrojPreta::Dol, m);
+    } else if (d.usztywniony) {
+        // 5.8.8.2: the ends of a braced member are held, with no curvature there; mid-height has
+        // the equivalent moment and, beyond λlim, M2.
+        dodaj_punkty(punkty, w, Mg, false, PrzekrojPreta::Gora, m);
+        dodaj_punkty(punkty, w, Md, false, PrzekrojPreta::Dol, m);
+        dodaj_punkty(punkty, w, *m.M0e, true, PrzekrojPreta::Srodek, m);
+    } else {
+        // An unbraced member: the end of the larger first-order moment takes M2 (both, where the
+        // two are as large).
+        dodaj_punkty(punkty, w, Mg, std::abs(Mg) >= std::abs(Md), PrzekrojPreta::Gora, m);
+        dodaj_punkty(punkty, w, Md, std::abs(Md) >= std::abs(Mg), PrzekrojPreta::Dol, m);
+    }
+    return punkty;
+}
+
+void sprawdz_obciazenia(const DaneSlupa& slup, const std::vector<Kombinacja>& kombinacje) {
+    if (!slup.rm) return;
+    for (const Kombinacja& k : kombinacje)
+        if (k.konce()) {
+            const std::string pole = "rm = " + format_ogolny(*slup.rm) + ": ";
+            throw BladDwujezyczny(
+                pole +
+                    "kombinacje podają momenty końcowe, z których rm = M01/M02 wynika dla każdej; usuń rm z "
+                    "[slup]",
+                pole +
+                    "the combinations give end moments, from which rm = M01/M02 follows for each; remove rm "
+                    "from [slup]");
+        }
+}
+
 OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany>& punkty) {
+    // Every point of a load has its NEd: MRd± at NEd is found once, for the one that governs.
+    // The same moment from two sections of a member (both ends raised to NEd·e0) is judged once.
     std::vector<Werdykt> werdykty;
     werdykty.reserve(punkty.size());
-    for (const PunktOceniany& p : punkty)
-        werdykty.push_back(krzywa.ocen(p.NEd, p.MEd));
+    for (std::size_t i = 0; i < punkty.size(); ++i) {
+        const PunktOceniany& p = punkty[i];
+        std::size_t j = 0;
+        while (j < i && punkty[j].MEd != p.MEd)
+            ++j;
+        if (j < i) {
+            werdykty.push_back(werdykty[j]);
+            continue;
+        }
+        Werdykt w;
+        w.eta = krzywa.eta(p.NEd, p.MEd);
+        w.nosnosc = w.eta ? miesci_sie(*w.eta, 1.0) : krzywa.wewnatrz(p.NEd, p.MEd);
+        werdykty.push_back(w);
+    }
     std::size_t i = decydujaca(werdykty).value();
     // Of η that agree to the last bits, the first point's: a symmetric section's mirror image
     // does not take its place.
@@ -277,6 +380,7 @@ OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany
                 i = j;
                 break;
             }
+    werdykty[i].mrd = krzywa.mrd(punkty[i].NEd);
     return {i, werdykty[i]};
 }
 
@@ -339,11 +443,19 @@ OcenaObciazenia SprawdzenieSlupa::ocen(double NEd, double M) const {
     return {std::move(punkty[o.indeks]), o.werdykt};
 }
 
+OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k) const {
+    if (!k.konce() && !k.l0) return ocen(k.NEd, k.MEd);
+    std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_, slup_, k);
+    OcenaPunktow o = ocen_punkty(krzywa_, punkty);
+    o.werdykt.ustalony = werdykt_dany();
+    return {std::move(punkty[o.indeks]), o.werdykt};
+}
+
 std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja>& kombinacje) const {
     std::vector<OcenaObciazenia> oceny;
     oceny.reserve(kombinacje.size());
     for (const Kombinacja& k : kombinacje)
-        oceny.push_back(ocen(k.NEd, k.MEd));
+        oceny.push_back(ocen(k));
     return oceny;
 }
 
@@ -355,12 +467,34 @@ std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny)
     return decydujaca(w);
 }
 
-std::string uwagi_punktu(const PunktOceniany& p) {
+const char* slowo_przekroju(PrzekrojPreta p, TOznacz_Jezyk jezyk) {
+    const bool polski = jezyk != en;
+    switch (p) {
+        case PrzekrojPreta::Gora:
+            return polski ? "góra" : "top";
+        case PrzekrojPreta::Dol:
+            return polski ? "dół" : "bottom";
+        case PrzekrojPreta::Srodek:
+            return polski ? "środek" : "mid";
+        case PrzekrojPreta::Jeden:
+            break;
+    }
+    return "";
+}
+
+std::string uwagi_punktu(const PunktOceniany& p, TOznacz_Jezyk jezyk) {
     std::string t;
     auto dodaj = [&](const std::string& u) {
         if (!t.empty()) t += ", ";
         t += u;
     };
+    if (const auto& m = p.konce) {
+        auto kNm = [](double v) { return format_stale(v, 1) + " kNm"; };
+        dodaj(slowo_przekroju(p.przekroj_preta, jezyk));
+        dodaj("M01 = " + kNm(m->M01));
+        dodaj("M02 = " + kNm(m->M02));
+        if (m->M0e) dodaj("M0e = " + kNm(*m->M0e));
+    }
     // The imperfection with its direction: M0 = M + NEd·ei.
     if (p.slup) dodaj("ei = " + mm(p.slup->ei == 0 ? 0.0 : p.slup->znak_ei * p.slup->ei) + " mm");
     if (p.e0_decyduje) dodaj("e0");

@@ -33,6 +33,9 @@ struct DaneSlupa {
     std::optional<double> ei;     // eccentricity of the imperfection, m, ≥ 0; none: l0/400
     bool e0 = true;               // the minimum eccentricity of 6.1(4) is applied
     Element element = Element::Slup;
+    // Braced (the default) or not (a cantilever, a sway frame's column): for an unbraced member rm
+    // is 1 (5.8.3.1(1)) and the end with the larger first-order moment takes M2 (5.8.8.2).
+    bool usztywniony = true;
 };
 
 // What the column checks read of a computed section: a few numbers, kept where the calculation's
@@ -85,9 +88,25 @@ struct KrzywiznaNominalna {
 
 // One point to judge, with every quantity it was made from. Without a rule applied (NEd ≤ 0, or
 // no l0 and the minimum eccentricity off) MEd = M0Ed = M.
+// Which section of a member a point is of, where the load gives the end moments: the two ends, or
+// mid-height with the equivalent moment M0e; Jeden where the load has one moment.
+enum class PrzekrojPreta { Jeden, Gora, Dol, Srodek };
+
+// The end moments of a load, 5.8.8.2(2) and 5.8.3.1(1): M02 the one of larger magnitude, M01 the
+// other, both signed as given; rm = M01/M02 (1 for an unbraced member, and for M02 = 0), M0e =
+// M02·max(0.6 + 0.4·rm, 0.4), the equivalent first-order moment of a braced member.
+struct MomentyKoncowe {
+    double M01, M02;  // kNm
+    double rm;
+    std::optional<double> M0e;  // kNm; none for an unbraced member
+};
+MomentyKoncowe momenty_koncowe(double M_gora, double M_dol, bool usztywniony);
+
 struct PunktOceniany {
-    double NEd;                    // kN, as given
-    double M;                      // kNm, as given
+    double NEd;  // kN, as given
+    double M;    // kNm, as given (the section's: an end moment, or M0e at mid-height)
+    PrzekrojPreta przekroj_preta = PrzekrojPreta::Jeden;
+    std::optional<MomentyKoncowe> konce;  // the load's end moments, where it gives them
     std::optional<double> e0;      // the minimum eccentricity, m, where applied (NEd > 0, DaneSlupa::e0)
     bool e0_decyduje = false;      // NEd·e0 exceeded the first-order moment and replaced it
     double M0Ed;                   // first-order design moment, kNm
@@ -112,12 +131,31 @@ struct PunktOceniany {
 // or three with l0 as a rule, four at most. A zero moment (M = 0 with no rule adding one) keeps
 // the direction of its candidate, so that M2 is judged both ways.
 //
+// `drugi_rzad` false: the end of a braced member, where the curvature of 5.8.8 is nil: the
+// slenderness is found, no M2 added.
 std::vector<PunktOceniany> punkty_oceniane(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd,
-                                           double M);
+                                           double M, bool drugi_rzad = true);
 inline std::vector<PunktOceniany> punkty_oceniane(const StanObliczen& s, const DaneSlupa& slup, double NEd,
                                                   double M) {
     return punkty_oceniane(przekroj_slupa(s), slup, NEd, M);
 }
+
+// The points of a load with its own member data: its l0 in place of the member's, and its end
+// moments, each section of the member judged (5.8.8.2):
+// - braced: both ends with their first-order moments and the imperfection, no M2; mid-height with
+//   M0e, the imperfection added to it after (EN 1992-1-1 read literally: M0e of 5.8.8.2(2) is of
+//   the first-order end moments, ei of 5.2(7) acts on the whole member) and M2 where λ ≥ λlim.
+// - unbraced: the end with M02 with the imperfection and M2, the other end without M2.
+// - the section alone (no l0): both ends, with the minimum eccentricity.
+// Each section's points as punkty_oceniane gives them, in the order top, bottom, mid-height.
+// Faults as punkty_oceniane; a load's end moments with rm in the member data are refused
+// (sprawdz_obciazenia).
+std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneSlupa& slup,
+                                             const Kombinacja& k);
+
+// Loads that cannot go with the member data: end moments (rm comes from them) with rm given, and
+// rm given for an unbraced member (rm = 1, 5.8.3.1(1)); each BladDwujezyczny naming rm.
+void sprawdz_obciazenia(const DaneSlupa& slup, const std::vector<Kombinacja>& kombinacje);
 
 // The governing one of the points of punkty_oceniane, with its verdict.
 struct OcenaPunktow {
@@ -131,7 +169,7 @@ constexpr double kRemisPunktow = 1e-12;
 // The points judged against the curve; the largest η governs, the first of equal ones (within
 // kRemisPunktow). Where a point has no η (a section without tension capacity), the first point
 // outside the curve governs, or the first one when all lie inside: the rule of decydujaca for
-// combinations. `punkty` must not be empty.
+// combinations. `punkty` must not be empty and of one NEd (MRd± is that of the point governing).
 OcenaPunktow ocen_punkty(const KrzywaNM& krzywa, const std::vector<PunktOceniany>& punkty);
 
 // The limits of the longitudinal reinforcement; areas in m². An area at a limit is within it:
@@ -194,6 +232,8 @@ class SprawdzenieSlupa {
 
     // The load (NEd, M): the faults of punkty_oceniane end it.
     OcenaObciazenia ocen(double NEd, double M) const;
+    // A load with its own end moments or l0 (punkty_obciazenia); one without, as above.
+    OcenaObciazenia ocen(const Kombinacja& k) const;
     std::vector<OcenaObciazenia> ocen(const std::vector<Kombinacja>& kombinacje) const;
 
     const KrzywaNM& krzywa() const { return krzywa_; }
@@ -216,11 +256,15 @@ class SprawdzenieSlupa {
 // The governing one of judged loads, by the rule of decydujaca for verdicts.
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny);
 
-// The rules that changed the moment of a judged point, for the results' "uwagi" column: "ei =
+// The rules that changed the moment of a judged point, for the results' "uwagi" column: for a load
+// with end moments first the section and the moments ("dół, M01 = -40,0 kNm, M02 = 45,0 kNm, M0e
+// = 18,0 kNm"), then "ei =
 // −17,5 mm" (the imperfection added, M0 = M + NEd·ei, its sign its direction), "e0" (the minimum
 // eccentricity governed), "λ > λlim" and
 // "e2 = 54,8 mm" (the second-order moment), joined by ", "; empty when the point is the load as
 // given. Symbols only, one text in both languages.
-std::string uwagi_punktu(const PunktOceniany& p);
+std::string uwagi_punktu(const PunktOceniany& p, TOznacz_Jezyk jezyk);
+// The section's word: "góra", "dół", "środek" / "top", "bottom", "mid"; empty for Jeden.
+const char* slowo_przekroju(PrzekrojPreta p, TOznacz_Jezyk jezyk);
 
 }  // namespace roz

@@ -2,6 +2,8 @@
 #include "kombinacje.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "bledy.h"
 #include "kodowanie.h"
@@ -36,7 +38,7 @@ bool cyfra(char c) {
 }
 
 // A header holds no digit at all: "K1;4900.5;100.5" is data, however it is written.
-bool naglowek(std::string_view tekst) {
+bool bez_cyfr(std::string_view tekst) {
     return std::none_of(tekst.begin(), tekst.end(), cyfra);
 }
 
@@ -91,34 +93,214 @@ bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, i
     return false;
 }
 
+namespace {
+
+// A column's name as a header may write it: blanks, a unit in brackets and case aside.
+std::string nazwa_kolumny(std::string_view t) {
+    const std::size_t nawias = t.find_first_of("[(");
+    if (nawias != std::string_view::npos) t = bez_odstepow(t.substr(0, nawias));
+    std::string n(t);
+    std::transform(n.begin(), n.end(), n.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return n;
+}
+
+constexpr struct {
+    const char* nazwa;
+    CzytnikKombinacji::Kolumna kolumna;
+} kNazwyKolumn[] = {
+    {"nazwa", CzytnikKombinacji::Nazwa},     {"name", CzytnikKombinacji::Nazwa},
+    {"element", CzytnikKombinacji::Element}, {"ned", CzytnikKombinacji::NEd},
+    {"n", CzytnikKombinacji::NEd},           {"m", CzytnikKombinacji::M},
+    {"med", CzytnikKombinacji::M},           {"m_gora", CzytnikKombinacji::MGora},
+    {"m_top", CzytnikKombinacji::MGora},     {"m_dol", CzytnikKombinacji::MDol},
+    {"m_bottom", CzytnikKombinacji::MDol},   {"l0", CzytnikKombinacji::L0},
+};
+
+std::optional<CzytnikKombinacji::Kolumna> kolumna(std::string_view t) {
+    const std::string n = nazwa_kolumny(t);
+    for (const auto& k : kNazwyKolumn)
+        if (n == k.nazwa) return k.kolumna;
+    return std::nullopt;
+}
+
+// The name a file is written with, and said in messages.
+constexpr const char* kKlucze[] = {"nazwa", "element", "NEd", "M", "M_gora", "M_dol", "l0"};
+
+}  // namespace
+
+void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vector<std::string_view>& p) {
+    naglowek_.wiersz = nr;
+    pole_.fill(-1);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto k = kolumna(p[i]);
+        if (!k) {
+            naglowek_.nieznane.emplace_back(p[i]);
+            continue;
+        }
+        if (pole_[*k] >= 0)
+            throw blad_wiersza(plik_, nr, tekst, std::string("kolumna ") + kKlucze[*k] + " dwa razy",
+                               std::string("the column ") + kKlucze[*k] + " twice");
+        pole_[*k] = static_cast<int>(i);
+    }
+    // A header of today's columns alone ("Nazwa; NEd [kN]; MEd [kNm]", or words of its own) is
+    // skipped and the columns go by position, as they always did (a line may leave its name out);
+    // one naming an analysis's columns (element, end moments, l0) goes by the names.
+    const bool analizy = pole_[Element] >= 0 || pole_[MGora] >= 0 || pole_[MDol] >= 0 || pole_[L0] >= 0;
+    if (!analizy) {
+        naglowek_.nieznane.clear();
+        return;
+    }
+    naglowek_.kolumny = true;
+    liczba_pol_ = p.size();
+    auto brak = [&](const std::string& co) {
+        return blad_wiersza(plik_, nr, tekst, "brak kolumny " + co, "no column " + co);
+    };
+    if (pole_[NEd] < 0) throw brak("NEd");
+    if ((pole_[MGora] < 0) != (pole_[MDol] < 0)) throw brak(pole_[MGora] < 0 ? "M_gora" : "M_dol");
+    if (pole_[M] < 0 && pole_[MGora] < 0)
+        throw blad_wiersza(plik_, nr, tekst, "brak kolumny M albo kolumn M_gora i M_dol",
+                           "no column M nor the columns M_gora and M_dol");
+}
+
 void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
     const bool pierwszy = przed_pierwszym_;
     przed_pierwszym_ = false;
-    if (pierwszy && naglowek(tekst)) {
-        wiersz_naglowka_ = nr;
-        return;
-    }
-
     const char separator = separator_pol(tekst);
     const std::size_t liczba_pol =
         1 + static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), separator));
-    if (liczba_pol != 2 && liczba_pol != 3)
-        throw blad_wiersza(plik_, nr, tekst, "oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
-                           "expected: name; NEd; MEd or NEd; MEd");
-    const std::vector<std::string_view> p = pola(tekst, separator, liczba_pol);
-    if (kombinacje_.size() == kMaksKombinacji)
-        throw blad_wiersza(plik_, nr, tekst, "ponad 100000 kombinacji", "more than 100000 combinations");
+    if (pierwszy) {
+        // A header names columns, or has no digit at all; a line of numbers has digits.
+        const bool bez = bez_cyfr(tekst);
+        // (A line of thousands of fields is no header: it is refused below, uncounted.)
+        if (bez || liczba_pol <= kLiczbaKolumn + 16) {
+            const std::vector<std::string_view> p = pola(tekst, separator, liczba_pol);
+            // Digits in a header are in names ("l0"): no field of it is a number.
+            const bool nazwana =
+                std::any_of(p.begin(), p.end(), [](std::string_view t) { return kolumna(t).has_value(); }) &&
+                std::none_of(p.begin(), p.end(),
+                             [](std::string_view t) { return liczba_kombinacji(t).has_value(); });
+            if (bez || nazwana) {
+                naglowek(tekst, nr, p);
+                return;
+            }
+        }
+    }
+    if (kombinacje_.size() == najwiecej_)
+        throw blad_wiersza(plik_, nr, tekst, "ponad " + std::to_string(najwiecej_) + " kombinacji",
+                           "more than " + std::to_string(najwiecej_) + " combinations");
     Kombinacja k;
     k.wiersz = nr;
-    k.nazwa = p.size() == 3 && !p[0].empty() ? std::string(p[0]) : std::to_string(nr);
-    const std::string_view sila = p[p.size() - 2], moment = p[p.size() - 1];
-    const std::optional<double> N = liczba_kombinacji(sila);
-    if (!N) throw blad_wiersza(plik_, nr, tekst, "NEd nie jest liczbą", "NEd is not a number");
-    const std::optional<double> M = liczba_kombinacji(moment);
-    if (!M) throw blad_wiersza(plik_, nr, tekst, "MEd nie jest liczbą", "MEd is not a number");
+
+    if (!naglowek_.kolumny) {
+        if (liczba_pol != 2 && liczba_pol != 3)
+            throw blad_wiersza(plik_, nr, tekst, "oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
+                               "expected: name; NEd; MEd or NEd; MEd");
+        const std::vector<std::string_view> p = pola(tekst, separator, liczba_pol);
+        k.nazwa = p.size() == 3 && !p[0].empty() ? std::string(p[0]) : std::to_string(nr);
+        const std::optional<double> N = liczba_kombinacji(p[p.size() - 2]);
+        if (!N) throw blad_wiersza(plik_, nr, tekst, "NEd nie jest liczbą", "NEd is not a number");
+        const std::optional<double> M = liczba_kombinacji(p[p.size() - 1]);
+        if (!M) throw blad_wiersza(plik_, nr, tekst, "MEd nie jest liczbą", "MEd is not a number");
+        k.NEd = *N;
+        k.MEd = *M;
+        kombinacje_.push_back(std::move(k));
+        return;
+    }
+
+    if (liczba_pol != liczba_pol_)
+        throw blad_wiersza(plik_, nr, tekst,
+                           "oczekiwano " + std::to_string(liczba_pol_) + " pól, jak w nagłówku (wiersz " +
+                               std::to_string(naglowek_.wiersz) + ")",
+                           "expected " + std::to_string(liczba_pol_) + " fields, as in the header (line " +
+                               std::to_string(naglowek_.wiersz) + ")");
+    const std::vector<std::string_view> p = pola(tekst, separator, liczba_pol);
+    auto pole = [&](Kolumna c) {
+        return pole_[c] < 0 ? std::string_view() : p[static_cast<std::size_t>(pole_[c])];
+    };
+    // A number of column c; none for an empty cell.
+    auto liczba = [&](Kolumna c) -> std::optional<double> {
+        const std::string_view t = pole(c);
+        if (t.empty()) return std::nullopt;
+        const std::optional<double> v = liczba_kombinacji(t);
+        if (!v)
+            throw blad_wiersza(plik_, nr, tekst, std::string(kKlucze[c]) + " nie jest liczbą",
+                               std::string(kKlucze[c]) + " is not a number");
+        return v;
+    };
+    k.nazwa = pole(Nazwa).empty() ? std::to_string(nr) : std::string(pole(Nazwa));
+    k.element = std::string(pole(Element));
+    const std::optional<double> N = liczba(NEd);
+    if (!N) throw blad_wiersza(plik_, nr, tekst, "brak NEd", "no NEd");
     k.NEd = *N;
-    k.MEd = *M;
+    k.M_gora = liczba(MGora);
+    k.M_dol = liczba(MDol);
+    const std::optional<double> moment = liczba(M);
+    if (k.M_gora.has_value() != k.M_dol.has_value())
+        throw blad_wiersza(plik_, nr, tekst, "podano jeden moment końcowy, potrzebne oba: M_gora i M_dol",
+                           "one end moment given, both are needed: M_gora and M_dol");
+    if (k.konce() && moment)
+        throw blad_wiersza(plik_, nr, tekst, "M albo momenty końcowe M_gora i M_dol, nie jedno i drugie",
+                           "M or the end moments M_gora and M_dol, not both");
+    if (!k.konce() && !moment)
+        throw blad_wiersza(plik_, nr, tekst, "brak M albo momentów końcowych M_gora i M_dol",
+                           "no M nor the end moments M_gora and M_dol");
+    k.MEd = moment ? *moment : momenty_koncowe(*k.M_gora, *k.M_dol, true).M02;
+    k.l0 = liczba(L0);
+    if (k.l0 && !(*k.l0 >= 0))
+        throw blad_wiersza(plik_, nr, tekst, "ujemna długość efektywna, l0 < 0",
+                           "negative effective length, l0 < 0");
     kombinacje_.push_back(std::move(k));
+}
+
+std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje) {
+    bool element = false, konce = false, moment = false, l0 = false;
+    for (const Kombinacja& k : kombinacje) {
+        element = element || !k.element.empty();
+        konce = konce || k.konce();
+        moment = moment || !k.konce();
+        l0 = l0 || k.l0.has_value();
+    }
+    const bool kolumny = element || konce || l0;
+    auto tekst_wolny = [](const std::string& n, const char* co_pl, const char* co_en) {
+        if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos ||
+            n.find_first_of("\r\n") != std::string::npos || n.front() == '#' ||
+            pierwszy_blad_utf8(n) != std::string_view::npos)
+            throw BladDwujezyczny(std::string(co_pl) + " „" + skrot(n) + "” nie da się zapisać w pliku",
+                                  std::string(co_en) + " “" + skrot(n) + "” cannot be written to the file");
+    };
+    std::string t;
+    if (kolumny) {
+        t += "nazwa";
+        if (element) t += "; element";
+        t += "; NEd";
+        if (moment) t += "; M";
+        if (konce) t += "; M_gora; M_dol";
+        if (l0) t += "; l0";
+        t += "\n";
+    }
+    auto liczba = [](const std::optional<double>& v) { return v ? format_dokladny(*v) : std::string(); };
+    for (const Kombinacja& k : kombinacje) {
+        tekst_wolny(k.nazwa, "nazwy kombinacji", "the combination name");
+        if (!k.element.empty()) tekst_wolny(k.element, "elementu", "the element");
+        const double liczby[] = {k.NEd, k.MEd, k.M_gora.value_or(0), k.M_dol.value_or(0), k.l0.value_or(0)};
+        if (!std::all_of(std::begin(liczby), std::end(liczby), [](double v) { return std::isfinite(v); }))
+            throw BladDwujezyczny(
+                "siły kombinacji „" + skrot(k.nazwa) + "” nie są liczbami skończonymi",
+                "the forces of the combination “" + skrot(k.nazwa) + "” are not finite numbers");
+        t += k.nazwa;
+        if (element) t += "; " + k.element;
+        t += "; " + format_dokladny(k.NEd);
+        if (!kolumny) {
+            t += "; " + format_dokladny(k.MEd) + "\n";
+            continue;
+        }
+        if (moment) t += "; " + (k.konce() ? std::string() : format_dokladny(k.MEd));
+        if (konce) t += "; " + liczba(k.M_gora) + "; " + liczba(k.M_dol);
+        if (l0) t += "; " + liczba(k.l0);
+        t += "\n";
+    }
+    return t;
 }
 
 namespace {
@@ -144,7 +326,7 @@ void jedno_kodowanie(std::string_view bajty, const std::string& plik) {
 }  // namespace
 
 std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik,
-                                           int* wiersz_naglowka) {
+                                           NaglowekKombinacji* naglowek, std::size_t najwiecej) {
     sprawdz_zapis_tekstu(bajty, plik);
     const std::string_view bez = bez_bom(bajty);
     // UTF-8 is read where it lies; only Windows-1250 text is made anew.
@@ -152,12 +334,12 @@ std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::st
     if (!utf8) jedno_kodowanie(bez, plik);
     const std::string z_cp = utf8 ? std::string() : z_cp1250(bez);
     std::string_view reszta = utf8 ? bez : std::string_view(z_cp), linia;
-    CzytnikKombinacji czytnik(plik);
+    CzytnikKombinacji czytnik(plik, najwiecej);
     int nr = 0;
     while (nastepny_wiersz_tresci(reszta, linia, nr, plik))
         czytnik.wiersz(linia, nr);
     if (czytnik.kombinacje().empty()) throw blad_pliku(plik, 0, "brak kombinacji", "no combinations");
-    if (wiersz_naglowka) *wiersz_naglowka = czytnik.wiersz_naglowka();
+    if (naglowek) *naglowek = czytnik.naglowek();
     return std::move(czytnik.kombinacje());
 }
 
@@ -184,7 +366,7 @@ std::string wiersz_wyniku(const Kombinacja& k, const OcenaObciazenia& o, TOznacz
     t += format_3(o.punkt.MEd);
     t += "; ";
     // A load not judged says why where the rules that made its moment would stand.
-    t += nieoceniona ? nieoceniona->w(jezyk) : uwagi_punktu(o.punkt);
+    t += nieoceniona ? nieoceniona->w(jezyk) : uwagi_punktu(o.punkt, jezyk);
     t += "\r\n";
     return t;
 }

@@ -11,6 +11,7 @@
 // ending in CR alone are refused (sprawdz_zapis_tekstu).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,12 +29,29 @@ namespace roz {
 
 constexpr std::size_t kMaksKombinacji = 100000;
 
+// The header of a list of combinations, where it has one: its first line with content, when that
+// has no digit or names columns. It goes by the names of its columns, in any order, when it names
+// a column of an analysis (element, an end moment, l0: then a field not known is an unknown
+// column, ignored and said); otherwise it is skipped and the columns go by position as ever
+// ("name; NEd; MEd" or "NEd; MEd"). The names:
+//   nazwa / name, element, NEd / N, M / MEd, M_gora / M_top, M_dol / M_bottom, l0
+// (case and a unit in brackets ignored: "NEd [kN]", "m_top (kNm)"). NEd is needed, and per row M,
+// or the two end moments M_gora and M_dol (then MEd is the larger of them, M02); a cell of l0 or
+// element may be empty. A column not known is ignored (and said: nieznane).
+struct NaglowekKombinacji {
+    int wiersz = 0;                     // its line, 0 for none
+    bool kolumny = false;               // it names the columns; else it was skipped
+    std::vector<std::string> nieznane;  // the columns it names that are not known, as written
+};
+
 // The combinations of a file's bytes; `plik` is the name the messages give the file. Any bad
 // line, more than kMaksKombinacji combinations, or a file with none, throws one BladPliku in both
 // languages naming the file, the line and its text, and what is wrong; nothing is returned then.
-// The line taken as a header goes to *wiersz_naglowka (0 for none) when it is given.
+// The header, where there is one, goes to *naglowek when it is given.
+// `najwiecej` in place of kMaksKombinacji: a building's forces file holds more.
 std::vector<Kombinacja> wczytaj_kombinacje(std::string_view bajty, const std::string& plik,
-                                           int* wiersz_naglowka = nullptr);
+                                           NaglowekKombinacji* naglowek = nullptr,
+                                           std::size_t najwiecej = kMaksKombinacji);
 
 // A number of a combinations file: an optional sign, digits with at most one decimal separator,
 // a comma or a point (spreadsheets write either; with no thousands separator nothing is
@@ -53,19 +71,39 @@ bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, i
 // line end, numbered as in the whole file.
 class CzytnikKombinacji {
   public:
-    explicit CzytnikKombinacji(std::string plik) : plik_(std::move(plik)) {}
+    explicit CzytnikKombinacji(std::string plik, std::size_t najwiecej = kMaksKombinacji)
+        : plik_(std::move(plik)), najwiecej_(najwiecej) {}
     // Throws BladPliku for a bad line.
     void wiersz(std::string_view tekst, int nr);
     std::vector<Kombinacja>& kombinacje() { return kombinacje_; }
-    // The line skipped as a header, 0 for none.
-    int wiersz_naglowka() const { return wiersz_naglowka_; }
+    const NaglowekKombinacji& naglowek() const { return naglowek_; }
+    // The line skipped as a header (one naming no column), 0 for none.
+    int wiersz_naglowka() const { return naglowek_.kolumny ? 0 : naglowek_.wiersz; }
+
+    // The columns a header may name, in the order a file of them is written.
+    enum Kolumna { Nazwa, Element, NEd, M, MGora, MDol, L0, kLiczbaKolumn };
 
   private:
+    void naglowek(std::string_view tekst, int nr, const std::vector<std::string_view>& pola);
+
     std::string plik_;
+    std::size_t najwiecej_;
     std::vector<Kombinacja> kombinacje_;
     bool przed_pierwszym_ = true;  // no line with content yet: the next one may be a header
-    int wiersz_naglowka_ = 0;
+    NaglowekKombinacji naglowek_;
+    // With a header naming them: the field of each column (-1 where absent), and how many fields
+    // every line has.
+    std::array<int, kLiczbaKolumn> pole_{};
+    std::size_t liczba_pol_ = 0;
 };
+
+// A list of combinations as a file holds it: with a header naming the columns when a combination
+// has an element, end moments or an l0 ("nazwa; element; NEd; M; M_gora; M_dol; l0", the columns
+// used only), and a line each, the numbers exact (format_dokladny) with the process-wide decimal
+// separator; LF line ends. The names and elements must be such as a line can hold (neither empty
+// names, nor ';', line breaks, blanks at the ends or a leading '#'): what cannot be written throws
+// BladDwujezyczny.
+std::string tekst_kombinacji(const std::vector<Kombinacja>& kombinacje);
 
 // "name; NEd; MEd; η; MRd+; MRd−; verdict; MEd; notes" and CR LF: NEd and the M given in the
 // general format; η of the judged point rounded up to four decimals, MRd± at NEd to three, each

@@ -41,8 +41,10 @@ constexpr std::array<std::string_view, 6> kKluczeOpisu = {"projekt", "element", 
 constexpr std::array<std::string OpisPrzekroju::*, kKluczeOpisu.size()> kTekstyOpisu = {
     &OpisPrzekroju::projekt, &OpisPrzekroju::element,   &OpisPrzekroju::autor,
     &OpisPrzekroju::rewizja, &OpisPrzekroju::sprawdzil, &OpisPrzekroju::zatwierdzil};
-// The keys of [slup], in the order they are written; element only for a wall.
-constexpr std::array<std::string_view, 7> kKluczeSlupa = {"l0", "fi_ef", "rm", "c", "ei", "e0", "element"};
+// The keys of [slup], in the order they are written; element, usztywniony and elementy only where
+// they are not the defaults.
+constexpr std::array<std::string_view, 9> kKluczeSlupa = {"l0", "fi_ef",   "rm",          "c",       "ei",
+                                                          "e0", "element", "usztywniony", "elementy"};
 constexpr std::string_view kTak = "tak", kNie = "nie";
 constexpr std::string_view kSlup = "slup", kSciana = "sciana";
 
@@ -103,12 +105,39 @@ double liczba_klucza(const std::string& plik, int nr, std::string_view linia, co
     }
 }
 
+// "S1, S2, S7*": the names of elements, each with at least one character and no ';' (a trailing
+// '*' matches any ending).
+std::vector<std::string> elementy(std::string_view wartosc, const std::string& plik, int nr,
+                                  std::string_view linia) {
+    std::vector<std::string> e;
+    if (wartosc.empty()) return e;
+    for (;;) {
+        const std::size_t przecinek = wartosc.find(',');
+        const std::string_view n = bez_odstepow(wartosc.substr(0, przecinek));
+        if (n.empty() || n.find(';') != std::string_view::npos)
+            throw blad_wiersza(plik, nr, linia, "elementy: nazwy po przecinku, bez pustych i bez „;”",
+                               "elementy: names separated by commas, none empty and none with “;”");
+        e.emplace_back(n);
+        if (przecinek == std::string_view::npos) return e;
+        wartosc.remove_prefix(przecinek + 1);
+    }
+}
+
 // One line "key = value" of [slup] into the member data.
-void klucz_slupa(DaneSlupa& slup, std::string_view klucz, std::string_view wartosc, const std::string& plik,
+void klucz_slupa(PlikPrzekroju& p, std::string_view klucz, std::string_view wartosc, const std::string& plik,
                  int nr, std::string_view linia) {
+    DaneSlupa& slup = p.slup;
     const std::string k(klucz);
     if (klucz == "e0") {
         slup.e0 = tak_albo_nie(klucz, wartosc, plik, nr, linia);
+        return;
+    }
+    if (klucz == "usztywniony") {
+        slup.usztywniony = tak_albo_nie(klucz, wartosc, plik, nr, linia);
+        return;
+    }
+    if (klucz == "elementy") {
+        p.elementy = elementy(wartosc, plik, nr, linia);
         return;
     }
     if (klucz == "element") {
@@ -179,6 +208,18 @@ void stal(PlikPrzekroju& p, const std::string& plik, std::string_view tekst, int
     wiersz_fyd = wiersz_fyk;
 }
 
+std::string elementy_tekst(const std::vector<std::string>& e) {
+    std::string t;
+    for (const std::string& n : e) {
+        if (n.empty() || bez_odstepow(n) != n || n.find_first_of(";,\r\n") != std::string::npos ||
+            pierwszy_blad_utf8(n) != std::string_view::npos)
+            throw BladDwujezyczny("elementu „" + skrot(n) + "” nie da się zapisać w pliku",
+                                  "the element “" + skrot(n) + "” cannot be written to the file");
+        t += (t.empty() ? "" : ", ") + n;
+    }
+    return t;
+}
+
 // A count of bars: digits alone, as the file writes it.
 int liczba_pretow(const std::string& plik, int nr, std::string_view linia, const std::string& klucz,
                   std::string_view wartosc) {
@@ -242,7 +283,7 @@ std::string pole_z_pretow(const std::string& tekst_A, int j, const PretyWarstwy&
 bool domyslne(const DaneSlupa& s) {
     const DaneSlupa d;
     return s.l0 == d.l0 && s.fi_ef == d.fi_ef && s.rm == d.rm && s.c == d.c && s.ei == d.ei && s.e0 == d.e0 &&
-           s.element == d.element;
+           s.element == d.element && s.usztywniony == d.usztywniony;
 }
 
 }  // namespace
@@ -363,7 +404,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                 "key “" + k + "” repeated, first on line " + std::to_string(*gdzie));
         *gdzie = nr;
         if (czesc == Czesc::Slup) {
-            klucz_slupa(p.slup, klucz, wartosc, plik, nr, linia);
+            klucz_slupa(p, klucz, wartosc, plik, nr, linia);
         } else if (czesc == Czesc::Opis) {
             // A title block's box holds a line or two; a longer text is refused, not cut.
             if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstOpisu))
@@ -447,7 +488,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         }
     }
     p.kombinacje = std::move(czytnik.kombinacje());
-    p.wiersz_naglowka_kombinacji = czytnik.wiersz_naglowka();
+    p.naglowek_kombinacji = czytnik.naglowek();
     return p;
 }
 
@@ -501,7 +542,7 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
             t += std::string(kKluczeN[j]) + " = " + std::to_string(w->n) + "\n";
             t += std::string(kKluczeFi[j]) + " = " + format_dokladny(w->fi) + "\n";
         }
-    if (!domyslne(p.slup)) {
+    if (!domyslne(p.slup) || !p.elementy.empty()) {
         sprawdz_dane_slupa(p.slup);
         const DaneSlupa& d = p.slup;
         const std::string wartosci[] = {liczba_albo_nic(d.l0),
@@ -510,13 +551,18 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
                                         format_dokladny(d.c),
                                         liczba_albo_nic(d.ei),
                                         std::string(d.e0 ? kTak : kNie),
-                                        std::string(d.element == Element::Sciana ? kSciana : kSlup)};
+                                        std::string(d.element == Element::Sciana ? kSciana : kSlup),
+                                        std::string(d.usztywniony ? kTak : kNie),
+                                        elementy_tekst(p.elementy)};
         static_assert(std::size(wartosci) == kKluczeSlupa.size());
         t += kCzescSlupa;
         t += "\n";
         for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i) {
-            // A column, the default, is left unsaid: files written before walls stay as they were.
+            // A braced column of no elements, the default, is left unsaid: files written before
+            // these keys stay as they were.
             if (kKluczeSlupa[i] == "element" && d.element == Element::Slup) continue;
+            if (kKluczeSlupa[i] == "usztywniony" && d.usztywniony) continue;
+            if (kKluczeSlupa[i] == "elementy" && p.elementy.empty()) continue;
             t += std::string(kKluczeSlupa[i]) + (wartosci[i].empty() ? " =" : " = " + wartosci[i]) + "\n";
         }
     }
@@ -544,18 +590,14 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
 
     t += kCzescKombinacji;
     t += "\n";
-    for (const Kombinacja& k : p.kombinacje) {
-        const std::string& n = k.nazwa;
-        if (n.empty() || bez_odstepow(n) != n || n.find(';') != std::string::npos || ma_koniec_wiersza(n) ||
-            n.front() == '#' || pierwszy_blad_utf8(n) != std::string_view::npos)
-            throw BladDwujezyczny("nazwy kombinacji „" + skrot(n) + "” nie da się zapisać w pliku",
-                                  "the combination name “" + skrot(n) + "” cannot be written to the file");
-        if (!std::isfinite(k.NEd) || !std::isfinite(k.MEd))
-            throw BladDwujezyczny("siły kombinacji „" + skrot(n) + "” nie są liczbami skończonymi",
-                                  "the forces of the combination “" + skrot(n) + "” are not finite numbers");
-        t += n + "; " + format_dokladny(k.NEd) + "; " + format_dokladny(k.MEd) + "\n";
-    }
-    return t;
+    return t + tekst_kombinacji(p.kombinacje);
+}
+
+bool obejmuje(const std::vector<std::string>& elementy, std::string_view element) {
+    return std::any_of(elementy.begin(), elementy.end(), [&](const std::string& e) {
+        return e.ends_with('*') ? element.starts_with(std::string_view(e).substr(0, e.size() - 1))
+                                : element == e;
+    });
 }
 
 }  // namespace roz

@@ -21,6 +21,8 @@
 //   ei =                    (empty or absent: l0/400)
 //   e0 = tak                (tak/nie; absent: tak)
 //   element = sciana        (slup/sciana: a column or a wall; absent: slup)
+//   usztywniony = nie       (tak/nie: a braced member or not; absent: tak)
+//   elementy = S1, S2, S7*  (the elements of a forces file the section is for; a trailing * any ending)
 //   [opis]                  (optional: the calculation report's title block)
 //   projekt = Hala magazynowa
 //   element = Słup S1
@@ -88,8 +90,10 @@ struct PlikPrzekroju {
     // The line of each field's key in the file read, from 1, so that an error in a text can be
     // traced to its line; all 0 for a section not read from a file.
     std::array<int, kLiczbaPol> wiersze{};
-    // The line of the [kombinacje] part skipped as its header, 0 for none.
-    int wiersz_naglowka_kombinacji = 0;
+    // The header of the [kombinacje] part, where it has one.
+    NaglowekKombinacji naglowek_kombinacji;
+    // The elements of a forces file this section is for ([slup] elementy), as patterns.
+    std::vector<std::string> elementy;
 };
 
 // The form the calculation reads, filled from a section file: its texts and its model. It
@@ -113,6 +117,10 @@ void ustaw_pole_warstwy(PlikPrzekroju& p, int j, std::string tekst);
 
 // The key of a field in the file: "fck", "gamma_C", "a1", "A1", "skok_N", ...
 std::string_view klucz_pola(Pole pole);
+
+// Whether `element` is one of `elementy`: a name equal, or beginning with what stands before a
+// trailing '*'.
+bool obejmuje(const std::vector<std::string>& elementy, std::string_view element);
 
 // Whether some line of the bytes, blanks aside, is "[przekroj]": what tells a section file from a
 // combinations file (whose lines never read so) when a name could stand for either. Never throws:

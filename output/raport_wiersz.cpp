@@ -128,21 +128,23 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j) {
     const std::string bajty = czytaj(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(bajty, nazwa);
     std::vector<Kombinacja> dodane;
-    std::optional<std::string> naglowek_dodanych;
+    std::vector<std::string> o_naglowkach = o_naglowku(nazwa, p->plik.naglowek_kombinacji, j);
     std::optional<PlikRaportu> plik_kombinacji;
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
-        int naglowek = 0;
+        NaglowekKombinacji naglowek;
         const std::string k = czytaj(polecenie.pliki[1], j);
         dodane = wczytaj_kombinacje(k, nazwa_kombinacji, &naglowek);
-        if (naglowek) naglowek_dodanych = naglowek_pominiety(nazwa_kombinacji, naglowek, j);
+        for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
+            o_naglowkach.push_back(std::move(t));
         plik_kombinacji = PlikRaportu{bez_katalogu(polecenie.pliki[1], nazwa_kombinacji), sha256(k)};
     }
     oblicz(*p, nazwa);
 
     DaneRaportu dane;
     dane.przekroj = p->plik;
-    dane.przekroj.kombinacje.insert(dane.przekroj.kombinacje.end(), dodane.begin(), dodane.end());
+    dane.przekroj.kombinacje.insert(dane.przekroj.kombinacje.end(), std::make_move_iterator(dodane.begin()),
+                                    std::make_move_iterator(dodane.end()));
     dane.plik = {bez_katalogu(polecenie.pliki[0], nazwa), sha256(bajty)};
     dane.plik_kombinacji = plik_kombinacji;
     const QDateTime teraz = QDateTime::currentDateTime();
@@ -163,9 +165,8 @@ int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j) {
     } catch (const Blad& e) {
         throw blad_pliku(polecenie.raport, 0, e.komunikat(pl), e.komunikat(en));
     }
-    if (p->plik.wiersz_naglowka_kombinacji)
-        zglos(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
-    if (naglowek_dodanych) zglos(*naglowek_dodanych);
+    for (const std::string& t : o_naglowkach)
+        zglos(t);
     // Every warning the pages hold, as --sprawdz says them; the status is the result's.
     for (const std::string& t : r.ocena().ostrzezenia(j))
         zglos(t);

@@ -113,15 +113,110 @@ TEST_F(Kombinacje, AHeaderHoldsNoDigit) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.bajty);
-        int naglowek = -1;
+        NaglowekKombinacji naglowek;
         EXPECT_EQ(wczytaj_kombinacje(p.bajty, "k.csv", &naglowek).size(), p.kombinacji);
-        EXPECT_EQ(naglowek, p.naglowek);
+        EXPECT_EQ(naglowek.wiersz, p.naglowek);
     }
     EXPECT_EQ(wczytaj_kombinacje("K1;4900.5;100.5\n", "k.csv")[0].NEd, 4900.5);
     // "K1; ; " has a digit, in its name: the line is read, and its empty NEd is an error.
     const auto e = blad("K1; ; \nK2;1000;50\n");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->komunikat(en), "k.csv, line 1: “K1; ; ” – NEd is not a number");
+}
+
+// A frame analysis's export names its columns, in any order: the names' synonyms, case and units
+// in brackets aside; a column not known is ignored and said; a needed one missing is refused. Each
+// row's end moments (MEd then M02, the larger), element and l0.
+TEST_F(Kombinacje, AHeaderNamingTheColumns) {
+    const struct {
+        const char* bajty;
+        std::vector<std::string> nieznane;
+        const char* blad;  // in English, or none
+    } przypadki[] = {
+        {"element; nazwa; NEd [kN]; M_top [kNm]; M_bottom [kNm]; l0 [m]\nS1; K1; 1500; -40; 45; 3,23\n",
+         {},
+         nullptr},
+        {"L0;M_DOL;name;N;m_gora;Element\n3.23;45;K1;1500;-40;S1\n", {}, nullptr},
+        {"nazwa\tNEd\tM_gora\tM_dol\tl0\tuwaga\telement\nK1\t1500\t-40\t45\t3,23\tx\tS1\n",
+         {"uwaga"},
+         nullptr},
+        {"nazwa; element; M_gora; M_dol\nK1; S1; -40; 45\n",
+         {},
+         "k.csv, line 1: “nazwa; element; M_gora; M_dol” – no column NEd"},
+        {"nazwa; NEd; M_gora; l0\nK1; 1500; -40; 3\n",
+         {},
+         "k.csv, line 1: “nazwa; NEd; M_gora; l0” – no column M_dol"},
+        {"nazwa; NEd; element\nK1; 1500; S1\n",
+         {},
+         "k.csv, line 1: “nazwa; NEd; element” – no column M nor the columns M_gora and M_dol"},
+        {"nazwa; NEd; M; M; l0\nK1; 1; 2; 3; 4\n",
+         {},
+         "k.csv, line 1: “nazwa; NEd; M; M; l0” – the column M twice"},
+        {"nazwa; NEd; M_gora; M_dol; l0\nK1; 1500; -40; 45\n",
+         {},
+         "k.csv, line 2: “K1; 1500; -40; 45” – expected 5 fields, as in the header (line 1)"},
+        {"nazwa; NEd; M_gora; M_dol; l0\nK1; 1500; -40; ; 3\n",
+         {},
+         "k.csv, line 2: “K1; 1500; -40; ; 3” – one end moment given, both are needed: M_gora and M_dol"},
+        {"nazwa; NEd; M; M_gora; M_dol\nK1; 1500; 5; -40; 45\n",
+         {},
+         "k.csv, line 2: “K1; 1500; 5; -40; 45” – M or the end moments M_gora and M_dol, not both"},
+        {"nazwa; NEd; M; l0\nK1; 1500; 5; -3\n",
+         {},
+         "k.csv, line 2: “K1; 1500; 5; -3” – negative effective length, l0 < 0"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.bajty);
+        NaglowekKombinacji n;
+        try {
+            const std::vector<Kombinacja> k = wczytaj_kombinacje(p.bajty, "k.csv", &n);
+            ASSERT_EQ(p.blad, nullptr);
+            ASSERT_EQ(k.size(), 1u);
+            EXPECT_TRUE(n.kolumny);
+            EXPECT_EQ(n.wiersz, 1);
+            EXPECT_EQ(n.nieznane, p.nieznane);
+            EXPECT_EQ(k[0].nazwa, "K1");
+            EXPECT_EQ(k[0].element, "S1");
+            EXPECT_EQ(k[0].NEd, 1500);
+            EXPECT_EQ(k[0].M_gora, -40);
+            EXPECT_EQ(k[0].M_dol, 45);
+            EXPECT_EQ(k[0].MEd, 45);  // M02, the larger
+            EXPECT_EQ(k[0].l0, 3.23);
+        } catch (const BladPliku& e) {
+            ASSERT_NE(p.blad, nullptr) << e.komunikat(en);
+            EXPECT_EQ(e.komunikat(en), p.blad);
+        }
+    }
+    // A header of old goes by position, its words its own; a first combination named like a column
+    // ("N; 100; 10") is data.
+    NaglowekKombinacji n;
+    const std::vector<Kombinacja> k =
+        wczytaj_kombinacje("Kombinacja; N [kN]; M [kNm]\nA; 1; 2\n", "k.csv", &n);
+    EXPECT_FALSE(n.kolumny);
+    EXPECT_EQ(k[0].nazwa, "A");
+    EXPECT_EQ(wczytaj_kombinacje("N; 100; 10\n", "k.csv")[0].nazwa, "N");
+
+    // Written and read again: the columns used, every number exact, a mixture of rows.
+    std::vector<Kombinacja> w = {{"K1", 1500, 0, 0}, {"K2", 800, -12.5, 0}};
+    w[0].M_gora = -40;
+    w[0].M_dol = 45.125;
+    w[0].element = "S1";
+    w[1].element = "S2";
+    w[1].l0 = 3.5;
+    const std::string t = tekst_kombinacji(w);
+    EXPECT_EQ(t,
+              "nazwa; element; NEd; M; M_gora; M_dol; l0\nK1; S1; 1500; ; -40; 45,125; \nK2; S2; 800; -12,5; "
+              "; ; 3,5\n");
+    const std::vector<Kombinacja> r = wczytaj_kombinacje(t, "k.csv");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].M_dol, 45.125);
+    EXPECT_EQ(r[0].MEd, 45.125);
+    EXPECT_FALSE(r[0].l0);
+    EXPECT_EQ(r[1].MEd, -12.5);
+    EXPECT_EQ(r[1].l0, 3.5);
+    EXPECT_FALSE(r[1].konce());
+    // Without any of them, the lines as ever.
+    EXPECT_EQ(tekst_kombinacji({{"K1", 1, 2, 0}}), "K1; 1; 2\n");
 }
 
 // A line of a million separators is refused from its count, without a field list or an exception

@@ -4,6 +4,7 @@
 // range. Every number is derived by hand beside its case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -343,6 +344,122 @@ TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
     EXPECT_EQ(sam.punkt.MEd, 46);
     EXPECT_EQ(sam.werdykt.eta, przekroj_sam.ocen(2300, 0).werdykt.eta);
     EXPECT_GT(*sam.werdykt.eta, *krzywa.eta(2300, -46));
+}
+
+// Published worked example A, a braced column given its end moments: 300 × 300, C30/37, αcc =
+// 0.85, γC = 1.5 (fcd = 17 MPa), fyd = 434.8 MPa, 4 φ25 as two layers of 9.82 cm² at d2 = 47.5
+// mm, l0 = 3.23 m, NEd = 1500 kN, Mtop = −40 kNm, Mbottom = +45 kNm.
+//   M02 = 45 (bottom), M01 = −40, rm = −40/45 = −0.889, C = 1.7 + 0.889 = 2.589 (5.8.3.1(1));
+//   λ = 3.23/(0.3/√12) = 37.30; n = 1500/(0.09·17000) = 0.9804, ω = 19.64e-4·434800/1530 = 0.5581,
+//   B = √2.1162 = 1.4547, A = 0.7: λlim = 20·0.7·1.4547·2.589/√0.9804 = 53.3 > λ, not slender.
+//   ei = 3.23/400 = 8.075 mm, NEd·ei = 12.11 kNm; e0 = 20 mm, NEd·e0 = 30 kNm.
+//   Bottom: 45 + 12.11 = 57.11 kNm governs (the example: M02 = 57.1, MEd = 57.1 kNm).
+//   Mid-height: M0e = max(0.6·45 − 0.4·40, 0.4·45) = 18 kNm (5.8.8.2(2)), + 12.11 = 30.11 kNm.
+TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
+    const Przekroj a = {"30",
+                        "1,5",
+                        "0,30",
+                        "0,30",
+                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                        {"9,82", "0", "0", "0", "9,82"},
+                        0.85};
+    okno[Pole::Fyd] = "434,8";
+    const StanObliczen& st = oblicz(a);
+    DaneSlupa slup;
+    slup.l0 = 3.23;
+    Kombinacja k{"A", 1500, 0, 1};
+    k.M_gora = -40;
+    k.M_dol = 45;
+    const std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_slupa(st), slup, k);
+    ASSERT_FALSE(punkty.empty());
+    const PunktOceniany& p0 = punkty.front();
+    ASSERT_TRUE(p0.slup && p0.konce);
+    EXPECT_EQ(p0.konce->M02, 45);
+    EXPECT_EQ(p0.konce->M01, -40);
+    EXPECT_NEAR(p0.konce->rm, -0.8889, 5e-5);
+    EXPECT_NEAR(*p0.konce->M0e, 18, 1e-12);
+    EXPECT_NEAR(p0.slup->C, 2.589, 5e-4);
+    EXPECT_NEAR(p0.slup->lambda, 37.30, 0.005);
+    EXPECT_NEAR(p0.slup->lambda_lim, 53.3, 0.05);
+    for (const PunktOceniany& p : punkty)
+        EXPECT_FALSE(p.smukly());
+    const SprawdzenieSlupa s(st, 1, slup);
+    const OcenaObciazenia o = s.ocen(k);
+    EXPECT_EQ(o.punkt.przekroj_preta, PrzekrojPreta::Dol);
+    EXPECT_NEAR(o.punkt.MEd, 57.11, 0.005);
+    EXPECT_EQ(o.punkt.M, 45);
+    // Mid-height judged at M0e + NEd·ei, not governing.
+    const auto srodek = std::find_if(punkty.begin(), punkty.end(), [](const PunktOceniany& p) {
+        return p.przekroj_preta == PrzekrojPreta::Srodek;
+    });
+    ASSERT_NE(srodek, punkty.end());
+    EXPECT_NEAR(srodek->MEd, 30.11, 0.005);
+    EXPECT_EQ(uwagi_punktu(o.punkt, pl), "dół, M01 = -40,0 kNm, M02 = 45,0 kNm, M0e = 18,0 kNm, ei = 8,1 mm");
+    EXPECT_EQ(uwagi_punktu(o.punkt, en).substr(0, 6), "bottom");
+
+    // The same column 4 m long (λ = 46.2), the end moments ±60 kNm. Bent in single curvature
+    // (rm = 1, C = 0.7, λlim = 20·0.7·1.4547·0.7/0.9902 = 14.4) it is slender: mid-height takes
+    // M0e = 60 + NEd·ei = 60 + 15 kNm and M2, beyond what the section carries. In double
+    // curvature (rm = −1, C = 2.7, λlim = 55.5) it is not: the ends govern at 60 + 15 = 75 kNm.
+    slup.l0 = 4;
+    const SprawdzenieSlupa dlugi(st, 1, slup);
+    Kombinacja pojedyncza{"K1", 1500, 0, 1}, podwojna{"K2", 1500, 0, 2};
+    pojedyncza.M_gora = 60;
+    pojedyncza.M_dol = 60;
+    podwojna.M_gora = -60;
+    podwojna.M_dol = 60;
+    const OcenaObciazenia o1 = dlugi.ocen(pojedyncza), o2 = dlugi.ocen(podwojna);
+    EXPECT_NEAR(o1.punkt.slup->lambda_lim, 14.4, 0.05);
+    EXPECT_NEAR(o2.punkt.slup->lambda_lim, 55.5, 0.05);
+    EXPECT_EQ(o1.punkt.przekroj_preta, PrzekrojPreta::Srodek);
+    ASSERT_TRUE(o1.punkt.smukly());
+    EXPECT_NEAR(o1.punkt.MEd, 75 + o1.punkt.drugi_rzad->M2, 1e-9);
+    EXPECT_FALSE(o1.werdykt.nosnosc);
+    EXPECT_NE(o2.punkt.przekroj_preta, PrzekrojPreta::Srodek);
+    EXPECT_FALSE(o2.punkt.smukly());
+    EXPECT_NEAR(std::abs(o2.punkt.MEd), 75, 1e-9);
+    EXPECT_TRUE(o2.werdykt.nosnosc);
+
+    // rm typed for the member as well as end moments per combination: refused.
+    slup.rm = -0.5;
+    EXPECT_THROW(sprawdz_obciazenia(slup, {k}), BladDwujezyczny);
+}
+
+// An unbraced cantilever, 2 m high, l0 = 2·2 = 4 m: rm = 1 (5.8.3.1(1)), C = 0.7, and the base, whose
+// first-order moment is the larger, takes the imperfection and M2; the top (M = 0) is judged at the
+// minimum eccentricity, without M2. The section of example A, NEd = 1000 kN, Mbase = 30 kNm:
+// ei = 4/400 = 10 mm, NEd·ei = 10 kNm, so the base is judged at 30 + 10 + M2.
+TEST_F(Slup, AnUnbracedCantileverCarriesM2AtItsBase) {
+    const Przekroj a = {"30",
+                        "1,5",
+                        "0,30",
+                        "0,30",
+                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                        {"9,82", "0", "0", "0", "9,82"},
+                        0.85};
+    okno[Pole::Fyd] = "434,8";
+    const StanObliczen& st = oblicz(a);
+    DaneSlupa slup;
+    slup.l0 = 4;
+    slup.usztywniony = false;
+    Kombinacja k{"W", 1000, 0, 1};
+    k.M_gora = 0;
+    k.M_dol = 30;
+    const OcenaObciazenia o = SprawdzenieSlupa(st, 1, slup).ocen(k);
+    EXPECT_EQ(o.punkt.przekroj_preta, PrzekrojPreta::Dol);
+    ASSERT_TRUE(o.punkt.konce);
+    EXPECT_EQ(o.punkt.konce->rm, 1);
+    EXPECT_FALSE(o.punkt.konce->M0e);
+    EXPECT_NEAR(o.punkt.slup->C, 0.7, 1e-15);
+    ASSERT_TRUE(o.punkt.smukly());
+    EXPECT_NEAR(o.punkt.MEd, 40 + o.punkt.drugi_rzad->M2, 1e-9);
+    for (const PunktOceniany& p : punkty_obciazenia(przekroj_slupa(st), slup, k))
+        if (p.przekroj_preta == PrzekrojPreta::Gora) {
+            EXPECT_FALSE(p.smukly());
+        }
+    // rm typed for an unbraced member is refused: it is 1.
+    slup.rm = 0.5;
+    EXPECT_THROW(sprawdz_dane_slupa(slup), BladDwujezyczny);
 }
 
 // 5.8.8.3(2): d = h/2 + is, is the radius of gyration of the layers' areas about mid-height

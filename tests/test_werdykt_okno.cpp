@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -930,14 +931,17 @@ TEST_F(Werdykty, TheColumnDialogTheRingTheTableAndTheFile) {
     EXPECT_FALSE(t->isModal());
     QAbstractItemModel* m = t->tabela()->model();
     ASSERT_EQ(m->rowCount(), 3);
-    ASSERT_EQ(m->columnCount(), 7);
-    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("MEd [kNm]"));
+    // name, NEd, M, the section and the end moments (empty: these loads give one moment), MEd, e2, η,
+    // verdict.
+    ASSERT_EQ(m->columnCount(), 11);
+    EXPECT_EQ(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("MEd [kNm]"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K1"));
-    EXPECT_EQ(m->index(0, 3).data().toString(), QString::fromStdString(format_3(o.punkt.MEd)));
-    EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("54,8"));
-    EXPECT_EQ(m->index(2, 3).data().toString(), QStringLiteral("5,000"));  // tension: as given
+    EXPECT_EQ(m->index(0, 3).data().toString(), QString());
+    EXPECT_EQ(m->index(0, 7).data().toString(), QString::fromStdString(format_3(o.punkt.MEd)));
+    EXPECT_EQ(m->index(0, 8).data().toString(), QStringLiteral("54,8"));
+    EXPECT_EQ(m->index(2, 7).data().toString(), QStringLiteral("5,000"));  // tension: as given
     // By η: K2, K3 (in tension), K1.
-    t->tabela()->sortByColumn(5, Qt::AscendingOrder);
+    t->tabela()->sortByColumn(9, Qt::AscendingOrder);
     EXPECT_LT(*sprawdzenie.ocen(500, 10).werdykt.eta, *sprawdzenie.ocen(-100, 5).werdykt.eta);
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K2"));
     EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("K3"));
@@ -1006,6 +1010,49 @@ TEST_F(Werdykty, TheNetSectionAndAWallFromTheDialog) {
     const std::string bajty = test::plik(sciezka);
     EXPECT_NE(bajty.find("\nnetto = tak\n"), std::string::npos) << bajty;
     EXPECT_NE(bajty.find("\nelement = sciana\n"), std::string::npos) << bajty;
+}
+
+// A forces file of a frame analysis: the rows of the element chosen from the file's list (or of
+// the section's own elementy), judged at their three sections; the table shows which governs and
+// the end moments.
+TEST_F(Werdykty, AForcesFileTakesTheRowsOfOneElement) {
+    klik(w->btn_Oblicz_);
+    const QString sily = plik("sily.csv",
+                              "element; nazwa; NEd; M_gora; M_dol\nS1; K1; 1500; -40; 45\n"
+                              "S2; K1; 900; 10; 20\nS2; K2; 1000; 30; -30\n");
+    QStringList lista;
+    Tfrm_rozuvoduz::wybor_elementu() = [&](QInputDialog& d) {
+        lista = d.comboBoxItems();
+        d.setTextValue(QStringLiteral("S2"));
+        return true;
+    };
+    w->wczytaj_kombinacje(sily);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_EQ(lista, (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+    ASSERT_EQ(w->kombinacje().size(), 2u);
+    EXPECT_EQ(w->kombinacje()[1].element, "S2");
+    EXPECT_EQ(w->kombinacje()[1].MEd, 30);  // M02 of ±30: the first, the top
+
+    w->Wyniki_Kombinacji_Click();
+    const QAbstractItemModel* m = w->dlg_WynikiKombinacji()->tabela()->model();
+    QStringList naglowki;
+    for (int c = 0; c < m->columnCount(); ++c)
+        naglowki << m->headerData(c, Qt::Horizontal).toString();
+    const int przekroj = static_cast<int>(naglowki.indexOf(QStringLiteral("przekrój")));
+    ASSERT_GE(przekroj, 0) << naglowki.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(naglowki.mid(przekroj, 4),
+              (QStringList{QStringLiteral("przekrój"), QStringLiteral("M01 [kNm]"),
+                           QStringLiteral("M02 [kNm]"), QStringLiteral("M0e [kNm]")}));
+    const QString slowo = m->index(1, przekroj).data().toString();
+    EXPECT_TRUE(slowo == QStringLiteral("góra") || slowo == QStringLiteral("dół")) << slowo.toStdString();
+    EXPECT_EQ(m->index(1, przekroj + 1).data().toString(), QStringLiteral("-30"));
+    EXPECT_EQ(m->index(1, przekroj + 2).data().toString(), QStringLiteral("30"));
+
+    // Cancelled: nothing changes.
+    Tfrm_rozuvoduz::wybor_elementu() = [](QInputDialog&) { return false; };
+    w->wczytaj_kombinacje(sily);
+    EXPECT_EQ(w->kombinacje().size(), 2u);
+    Tfrm_rozuvoduz::wybor_elementu() = [](QInputDialog& d) { return d.exec() == QDialog::Accepted; };
 }
 
 }  // namespace

@@ -782,6 +782,68 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
         << w.bledy;
 }
 
+// A whole building from one forces file: each element's rows judged on the section file whose
+// elementy name it, the lines after the element, a summary line each; an element no file names is
+// said after everything and makes the status 2; one that two files name is refused.
+TEST_F(WierszPolecen, ABuildingFromOneForcesFile) {
+    PlikPrzekroju a = domyslny();
+    a.slup.l0 = 4;
+    a.elementy = {"S1", "S2*"};
+    zapisz(QStringLiteral("a.rnm"), zapisz_plik_przekroju(a));
+    PlikPrzekroju b = domyslny();
+    b.elementy = {"T1"};
+    zapisz(QStringLiteral("b.rnm"), zapisz_plik_przekroju(b));
+    zapisz(QStringLiteral("sily.csv"),
+           "element; nazwa; NEd [kN]; M_top [kNm]; M_bottom [kNm]; l0 [m]; uwaga\n"
+           "S1; K1; 1500; -40; 45; ; a\nS2a; K1; 900; -20; 10; 3; b\nT1; K1; 8000; 10; 10; ; c\n"
+           "S1; K2; 1200; 30; 20; ; d\nX9; K1; 1; 0; 0; ; e\n");
+    const Wynik w = uruchom({"--sprawdz", "a.rnm", "b.rnm", "--sily", "sily.csv"});
+    EXPECT_EQ(w.status, 2);
+    const std::vector<std::string> l = [&] {
+        std::vector<std::string> t;
+        for (std::size_t od = 0; od < w.wyjscie.size();) {
+            const std::size_t k = w.wyjscie.find('\n', od);
+            t.push_back(w.wyjscie.substr(od, k - od));
+            od = k + 1;
+        }
+        return t;
+    }();
+    ASSERT_EQ(l.size(), 13u) << w.wyjscie;
+    EXPECT_TRUE(l[0].starts_with("element; file; name; NEd [kN]; "));
+    EXPECT_TRUE(l[2].starts_with("; a.rnm; (NEd, MEd); 0; 0; "));  // the sections' own lines
+    EXPECT_TRUE(l[3].starts_with("; b.rnm; (NEd, MEd); 0; 0; "));
+    EXPECT_TRUE(l[4].starts_with("S1; a.rnm; K1; 1500; 45; ")) << l[4];
+    // The default section is stronger bent one way: the top end, −40 − 15 kNm, governs.
+    EXPECT_NE(l[4].find("; -55,000; top, M01 = -40,0 kNm, M02 = 45,0 kNm"), std::string::npos) << l[4];
+    EXPECT_TRUE(l[5].starts_with("S1; a.rnm; K2; 1200; 30; "));
+    EXPECT_NE(l[6].find("S2a; a.rnm; K1; 900; -20; "), std::string::npos);
+    EXPECT_NE(l[6].find("ei = -7,5 mm"), std::string::npos) << l[6];  // its own l0 = 3 m
+    EXPECT_TRUE(l[7].starts_with("T1; b.rnm; K1; 8000; 10; ")) << l[7];
+    EXPECT_EQ(l[8], "# elements: the governing combination and section of each");
+    EXPECT_EQ(l[9], "element; file; governing; η; verdict");
+    EXPECT_TRUE(l[10].starts_with("S1; a.rnm; K")) << l[10];
+    EXPECT_TRUE(l[11].starts_with("S2a; a.rnm; K1 (")) << l[11];
+    EXPECT_TRUE(l[12].starts_with("T1; b.rnm; K1 (")) << l[12];
+    EXPECT_NE(w.wyjscie.find("; capacity exceeded\n"), std::string::npos);  // T1: 8000 kN
+    EXPECT_TRUE(w.bledy.starts_with("rozuvoduz: sily.csv, line 1: unknown column “uwaga” ignored\n"))
+        << w.bledy;
+    EXPECT_TRUE(w.bledy.ends_with(
+        "rozuvoduz: sily.csv: the element “X9” has no section file (none names it in elementy)\n"))
+        << w.bledy;
+
+    // Every element named: the status is the verdict's.
+    zapisz(QStringLiteral("sily2.csv"), "element; NEd; M_gora; M_dol\nS1; 1500; -40; 45\nT1; 8000; 10; 10\n");
+    EXPECT_EQ(uruchom({"--sprawdz", "a.rnm", "b.rnm", "--sily", "sily2.csv"}).status, 1);
+    // Named by two files: refused before anything is printed.
+    b.elementy = {"S1"};
+    zapisz(QStringLiteral("b.rnm"), zapisz_plik_przekroju(b));
+    const Wynik dwa = uruchom({"--sprawdz", "a.rnm", "b.rnm", "--sily", "sily2.csv"});
+    EXPECT_EQ(dwa.status, 2);
+    EXPECT_EQ(dwa.wyjscie, "");
+    EXPECT_EQ(dwa.bledy,
+              "rozuvoduz: sily2.csv, line 2: the element “S1” is in two section files: a.rnm and b.rnm\n");
+}
+
 // `rozuvoduz` starts the window's program found from where it lies itself: beside it, as in the
 // build tree, or in the package's private folder; never one on PATH. The arguments go over as
 // they were given. A program it cannot find or start is one line and status 1.
@@ -997,7 +1059,7 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
                   linie(w).size() + naglowek.size())
             << r.wyjscie;
         EXPECT_TRUE(r.wyjscie.ends_with("; capacity sufficient; " + format_3(w.decydujaca_ocena().punkt.MEd) +
-                                        "; " + uwagi_punktu(w.decydujaca_ocena().punkt) + "\n"))
+                                        "; " + uwagi_punktu(w.decydujaca_ocena().punkt, en) + "\n"))
             << r.wyjscie;
     }
 

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -669,6 +670,11 @@ TDialogiPlikow::Pytanie& Tfrm_rozuvoduz::pytanie_o_zmiany() {
     return TDialogiPlikow::pytanie();
 }
 
+Tfrm_rozuvoduz::WyborElementu& Tfrm_rozuvoduz::wybor_elementu() {
+    static WyborElementu w = [](QInputDialog& d) { return d.exec() == QDialog::Accepted; };
+    return w;
+}
+
 // The file holds only ASCII, so the encoding chosen does not change a byte.
 void Tfrm_rozuvoduz::btn_ZapiszMN_Click() {
     QFileDialog* d = sfd_ZapiszMN();
@@ -902,6 +908,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     }
     alfa_cc_ = p.alfa_cc;
     netto_ = p.netto;
+    elementy_ = p.elementy;
     werdykt_->ustaw_slup(p.slup);
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
     plik_kombinacji_.reset();
@@ -938,6 +945,7 @@ PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
         p.gamma_S = stal_->gamma_S;
     }
     p.netto = netto_;
+    p.elementy = elementy_;
     p.slup = werdykt_->slup();
     p.opis = raport_.opis();
     p.kombinacje = werdykt_->kombinacje();
@@ -1093,11 +1101,43 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
     if (!plik.isEmpty()) wczytaj_kombinacje(plik);
 }
 
-// Nothing changes unless the whole file reads: a bad line leaves what was loaded before.
+// Nothing changes unless the whole file reads: a bad line leaves what was loaded before. A forces
+// file of a frame analysis names each row's element: the rows of the elements the section is for
+// ([slup] elementy) are taken, or, where it names none, those of an element the engineer chooses
+// from the file's list.
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
     const std::string bajty = czytaj_wybrany_plik(sciezka);
     const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
-    werdykt_->ustaw_kombinacje(roz::wczytaj_kombinacje(bajty, nazwa));
+    std::vector<Kombinacja> k = roz::wczytaj_kombinacje(bajty, nazwa);
+    std::vector<std::string> elementy;  // the file's, in the order it names them
+    for (const Kombinacja& w : k)
+        if (!w.element.empty() && std::find(elementy.begin(), elementy.end(), w.element) == elementy.end())
+            elementy.push_back(w.element);
+    if (!elementy.empty()) {
+        std::vector<std::string> wybrane = elementy_;
+        if (wybrane.empty()) {
+            QInputDialog d(this);
+            d.setWindowTitle(wybrany_jezyk == en ? QStringLiteral("Element of the forces file")
+                                                 : QStringLiteral("Element z pliku sił"));
+            d.setLabelText(wybrany_jezyk == en ? QStringLiteral("The rows of which element?")
+                                               : QStringLiteral("Wiersze którego elementu?"));
+            QStringList lista;
+            for (const std::string& e : elementy)
+                lista << QString::fromStdString(e);
+            d.setComboBoxItems(lista);
+            d.setComboBoxEditable(false);
+            if (!dialog_w_jezyku(wybrany_jezyk, [&d] { return wybor_elementu()(d); })) return;
+            wybrane = {d.textValue().toStdString()};
+        }
+        std::erase_if(
+            k, [&](const Kombinacja& w) { return !w.element.empty() && !obejmuje(wybrane, w.element); });
+        if (k.empty())
+            throw BladDwujezyczny(
+                nazwa + ": brak wierszy elementów przekroju (elementy w parametrach słupa)",
+                nazwa + ": no rows of the section's elements (elementy of the member data)");
+    }
+    sprawdz_obciazenia(werdykt_->slup(), k);
+    werdykt_->ustaw_kombinacje(std::move(k));
     plik_kombinacji_ = PlikRaportu{nazwa, sha256(bajty)};
     plik_.zmiana_danych();
     odswiez_kombinacje();

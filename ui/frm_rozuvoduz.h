@@ -29,6 +29,7 @@ class QAction;
 class QComboBox;
 class QFileDialog;
 class QGroupBox;
+class QInputDialog;
 class QPushButton;
 class QRadioButton;
 class QFrame;
@@ -88,6 +89,10 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     static WyborPliku& wybor_pliku();
     // How the question about unsaved changes is run (TDialogiPlikow): tests stand in for it too.
     static TDialogiPlikow::Pytanie& pytanie_o_zmiany();
+    // How the choice of an element of a forces file is run: the dialog with the elements listed,
+    // true when one was chosen. Tests stand in for it.
+    using WyborElementu = std::function<bool(QInputDialog&)>;
+    static WyborElementu& wybor_elementu();
     // The context menus of the drawing boxes: copy and save the picture; more entries are added
     // with dodaj().
     TMenuObrazka *pmn_Wykres_ = nullptr, *pmn_Przekroj_ = nullptr;
@@ -246,9 +251,10 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     bool blad_pokazany_ = false;
     bool pomalowane_ = false;  // the window has painted once
     QFileDialog* sfd_ZapiszMN_ = nullptr;
-    QString ostatnia_sciezka_;  // offered at the next save, for the rest of the run
-    double alfa_cc_ = 1;        // αcc, set in the column's dialog
-    bool netto_ = false;        // the net concrete section, set there too
+    QString ostatnia_sciezka_;           // offered at the next save, for the rest of the run
+    double alfa_cc_ = 1;                 // αcc, set in the column's dialog
+    bool netto_ = false;                 // the net concrete section, set there too
+    std::vector<std::string> elementy_;  // the forces file's elements the section is for ([slup] elementy)
     // The steel as a section file gave it, fyk and γS in place of fyd, kept while the fyd field holds
     // the text fyk/γS gave: the file is saved with them again and the report names them. A text typed
     // into the field is fyd as given, and drops them.

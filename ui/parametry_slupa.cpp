@@ -25,6 +25,8 @@ constexpr Tekst kNetto{"przekrój netto: beton wyparty przez pręty odjęty",
                        "net section: the concrete the bars displace deducted"};
 constexpr Tekst kSciana{"ściana (granice zbrojenia 9.6.2 zamiast 9.5.2)",
                         "wall (reinforcement limits of 9.6.2 instead of 9.5.2)"};
+constexpr Tekst kUsztywniony{"pręt usztywniony (nieusztywniony, np. wspornik: rm = 1, M2 przy końcu z M02)",
+                             "braced member (unbraced, e.g. a cantilever: rm = 1, M2 at the end of M02)"};
 constexpr Tekst kE0{"mimośród minimalny e0 = max(h/30; 20 mm), 6.1(4)",
                     "minimum eccentricity e0 = max(h/30; 20 mm), 6.1(4)"};
 constexpr Tekst kL0{"długość efektywna l0 [m] (puste: sam przekrój)",
@@ -37,14 +39,15 @@ constexpr Tekst kC{"współczynnik krzywizny c (10; 8 przy stałym M0)",
 constexpr Tekst kEi{"mimośród imperfekcji ei [m] (puste: l0/400)",
                     "imperfection eccentricity ei [m] (empty: l0/400)"};
 constexpr Tekst kUwaga{
-    "Z długością l0 moment M (punktu i każdej kombinacji) to zastępczy moment pierwszego rzędu pręta "
-    "M0e = 0,6·M02 + 0,4·M01 ≥ 0,4·M02 (pręt bez obciążenia poprzecznego), 5.8.8.2(2). Przekroje "
-    "końcowe oceń jako osobne kombinacje bez danych pręta. Efekty drugiego rzędu metodą nominalnej "
-    "krzywizny, 5.8.8, gdy λ ≥ λlim, 5.8.3.1.",
-    "With a length l0 the moment M (of the point and of every combination) is the member's equivalent "
-    "first-order moment M0e = 0.6·M02 + 0.4·M01 ≥ 0.4·M02 (a member without transverse load), "
-    "5.8.8.2(2). Judge the end sections as combinations of their own without member data. Second-order "
-    "effects by nominal curvature, 5.8.8, where λ ≥ λlim, 5.8.3.1."};
+    "Z długością l0 moment M (punktu i kombinacji bez momentów końcowych) to zastępczy moment pierwszego "
+    "rzędu pręta M0e = 0,6·M02 + 0,4·M01 ≥ 0,4·M02 (pręt bez obciążenia poprzecznego), 5.8.8.2(2). "
+    "Kombinacje z momentami końcowymi (kolumny M_gora i M_dol) są oceniane w trzech przekrojach: oba końce "
+    "i środek z M0e. Efekty drugiego rzędu metodą nominalnej krzywizny, 5.8.8, gdy λ ≥ λlim, 5.8.3.1.",
+    "With a length l0 the moment M (of the point and of combinations without end moments) is the member's "
+    "equivalent first-order moment M0e = 0.6·M02 + 0.4·M01 ≥ 0.4·M02 (a member without transverse load), "
+    "5.8.8.2(2). Combinations with end moments (columns M_gora and M_dol) are judged at three sections: "
+    "both ends and mid-height with M0e. Second-order effects by nominal curvature, 5.8.8, where λ ≥ λlim, "
+    "5.8.3.1."};
 
 QString tekst_liczby(double v) {
     return QString::fromStdString(format_ogolny(v));
@@ -81,6 +84,7 @@ TParametrySlupa::TParametrySlupa(QWidget* okno, std::function<QString(double, co
     chk_E0_ = pole_wyboru("chk_E0_");
     chk_Netto_ = pole_wyboru("chk_Netto_");
     chk_Sciana_ = pole_wyboru("chk_Sciana_");
+    chk_Usztywniony_ = pole_wyboru("chk_Usztywniony_");
     lbl_Smuklosc_ = new QLabel(this);
     lbl_Smuklosc_->setObjectName(QStringLiteral("lbl_Smuklosc_"));
     lbl_Smuklosc_->setTextFormat(Qt::PlainText);
@@ -110,6 +114,7 @@ TParametrySlupa::TParametrySlupa(QWidget* okno, std::function<QString(double, co
     wiersz(lbl_Rm_, edt_Rm_);
     wiersz(lbl_C_, edt_C_);
     wiersz(lbl_Ei_, edt_Ei_);
+    formularz->addRow(chk_Usztywniony_);
     formularz->addRow(chk_Sciana_);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
@@ -127,6 +132,7 @@ void TParametrySlupa::ustaw_teksty() {
     chk_E0_->setText(kE0.w(j));
     chk_Netto_->setText(kNetto.w(j));
     chk_Sciana_->setText(kSciana.w(j));
+    chk_Usztywniony_->setText(kUsztywniony.w(j));
     lbl_L0_->setText(kL0.w(j));
     lbl_FiEf_->setText(kFiEf.w(j));
     lbl_Rm_->setText(kRm.w(j));
@@ -153,6 +159,7 @@ void TParametrySlupa::pokaz(const Parametry& p, TOznacz_Jezyk jezyk) {
     edt_AlfaCc_->setText(tekst_liczby(p.alfa_cc));
     chk_Netto_->setChecked(p.netto);
     chk_Sciana_->setChecked(slup.element == Element::Sciana);
+    chk_Usztywniony_->setChecked(slup.usztywniony);
     chk_E0_->setChecked(slup.e0);
     edt_L0_->setText(tekst_liczby(slup.l0));
     edt_FiEf_->setText(tekst_liczby(slup.fi_ef));
@@ -190,6 +197,7 @@ std::pair<std::optional<TParametrySlupa::Parametry>, QString> TParametrySlupa::o
         DaneSlupa& d = p.slup;
         d.e0 = chk_E0_->isChecked();
         d.element = chk_Sciana_->isChecked() ? Element::Sciana : Element::Slup;
+        d.usztywniony = chk_Usztywniony_->isChecked();
         d.l0 = opcjonalna(edt_L0_, "l0");
         d.fi_ef = opcjonalna(edt_FiEf_, "φef");
         d.rm = opcjonalna(edt_Rm_, "rm");

@@ -47,7 +47,7 @@ class TParametrySlupa : public QDialog {
     void accept() override;
 
     QLineEdit *edt_AlfaCc_, *edt_L0_, *edt_FiEf_, *edt_Rm_, *edt_C_, *edt_Ei_;
-    QCheckBox *chk_E0_, *chk_Netto_, *chk_Sciana_;
+    QCheckBox *chk_E0_, *chk_Netto_, *chk_Sciana_, *chk_Usztywniony_;
     QLabel *lbl_Smuklosc_, *lbl_Blad_, *lbl_Uwaga_;
     QDialogButtonBox* przyciski_;
 

@@ -17,7 +17,7 @@ namespace roz {
 
 namespace {
 
-enum Kolumna { Nazwa, NEd, M, MEd, E2, Eta, Werdykt_, LiczbaKolumn };
+enum Kolumna { Nazwa, NEd, M, Przekroj, M01, M02, M0e, MEd, E2, Eta, Werdykt_, LiczbaKolumn };
 
 // Sorting reads this role: numbers as numbers, words as words.
 constexpr int kRolaSortowania = Qt::UserRole;
@@ -56,6 +56,14 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
                 return QStringLiteral("M [kNm]");
             case MEd:
                 return QStringLiteral("MEd [kNm]");
+            case Przekroj:
+                return polski ? QStringLiteral("przekrój") : QStringLiteral("section");
+            case M01:
+                return QStringLiteral("M01 [kNm]");
+            case M02:
+                return QStringLiteral("M02 [kNm]");
+            case M0e:
+                return QStringLiteral("M0e [kNm]");
             case E2:
                 return QStringLiteral("e2 [mm]");
             case Eta:
@@ -75,8 +83,20 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
         const Kombinacja& k = (*kombinacje_)[static_cast<std::size_t>(i.row())];
         const OcenaObciazenia& o = oceny_[static_cast<std::size_t>(i.row())];
         const auto& e2 = o.punkt.drugi_rzad;
+        // The end moments of a load that gives them (M01, M02, M0e), and the section governing.
+        const auto& konce = o.punkt.konce;
+        const QString przekroj = QString::fromUtf8(slowo_przekroju(o.punkt.przekroj_preta, jezyk_));
+        auto koniec = [&](auto pole) -> QVariant {
+            if (!konce) return rola == kRolaSortowania ? QVariant(0.0) : QVariant(QString());
+            const std::optional<double> v = pole(*konce);
+            if (rola == kRolaSortowania) return v.value_or(0.0);
+            return v ? qs(format_ogolny(*v)) : QString();
+        };
+        auto m01 = [](const MomentyKoncowe& m) { return std::optional(m.M01); };
+        auto m02 = [](const MomentyKoncowe& m) { return std::optional(m.M02); };
+        auto m0e = [](const MomentyKoncowe& m) { return m.M0e; };
         if (rola == Qt::TextAlignmentRole)
-            return QVariant::fromValue(i.column() == Nazwa || i.column() == Werdykt_
+            return QVariant::fromValue(i.column() == Nazwa || i.column() == Werdykt_ || i.column() == Przekroj
                                            ? Qt::AlignLeft | Qt::AlignVCenter
                                            : Qt::AlignRight | Qt::AlignVCenter);
         if (rola == kRolaSortowania) {
@@ -87,6 +107,14 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
                     return k.NEd;
                 case M:
                     return k.MEd;
+                case Przekroj:
+                    return przekroj;
+                case M01:
+                    return koniec(m01);
+                case M02:
+                    return koniec(m02);
+                case M0e:
+                    return koniec(m0e);
                 case MEd:
                     return o.punkt.MEd;
                 case E2:
@@ -106,6 +134,14 @@ class TTabelaWynikow::Model : public QAbstractTableModel {
                 return qs(format_ogolny(k.NEd));
             case M:
                 return qs(format_ogolny(k.MEd));
+            case Przekroj:
+                return przekroj;
+            case M01:
+                return koniec(m01);
+            case M02:
+                return koniec(m02);
+            case M0e:
+                return koniec(m0e);
             case MEd:
                 return qs(format_3(o.punkt.MEd));
             case E2:

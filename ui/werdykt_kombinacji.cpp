@@ -93,6 +93,7 @@ const KrzywaNM* TWerdyktKombinacji::krzywa() {
 
 void TWerdyktKombinacji::ustaw_slup(const DaneSlupa& slup) {
     sprawdz_dane_slupa(slup);
+    sprawdz_obciazenia(slup, kombinacje_);
     slup_ = slup;
     ocena_nieaktualna_ = true;
     ++zmiany_;

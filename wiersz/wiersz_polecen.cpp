@@ -7,14 +7,19 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "bledy.h"
@@ -47,6 +52,7 @@ struct Polecenie {
     std::vector<std::string> pliki;
     std::optional<std::string> warstwy;  // --warstwy: the layers --dobierz changes, "1,5"
     std::optional<std::string> zapisz;   // --zapisz: the section file with the designed areas
+    std::optional<std::string> sily;     // --sily: a frame analysis's forces file, rows per element
 };
 
 Polecenie rozbierz(int argc, char** argv) {
@@ -71,9 +77,9 @@ Polecenie rozbierz(int argc, char** argv) {
         } else if (a == "--") {
             opcje = false;
         } else if (a == "--help" || a == "-h") {
-            return {Tryb::Pomoc, {}, {}, {}, {}, {}};
+            return {Tryb::Pomoc, {}, {}, {}, {}, {}, {}};
         } else if (a == "--version") {
-            return {Tryb::Wersja, {}, {}, {}, {}, {}};
+            return {Tryb::Wersja, {}, {}, {}, {}, {}, {}};
         } else if (a == "--sprawdz") {
             tryb(Tryb::Sprawdz);
         } else if (a == "--dobierz") {
@@ -97,6 +103,12 @@ Polecenie rozbierz(int argc, char** argv) {
             if (p.eksport.empty() || p.eksport.starts_with('-'))
                 throw blad_uzycia("opcja --eksport wymaga nazwy pliku wyników",
                                   "the option --eksport needs the name of the results file");
+        } else if (a == "--sily" || a.starts_with("--sily=")) {
+            if (p.sily) throw blad_uzycia("opcja --sily tylko raz", "the option --sily only once");
+            p.sily = nazwa_opcji(a, i);
+            if (p.sily->empty() || (p.sily->starts_with('-') && *p.sily != kStandardoweWejscie))
+                throw blad_uzycia("opcja --sily wymaga nazwy pliku sił albo „-”",
+                                  "the option --sily needs the name of a forces file or “-”");
         } else if (a == "--kombinacje" || a.starts_with("--kombinacje=")) {
             if (p.kombinacje)
                 throw blad_uzycia("opcja --kombinacje tylko raz", "the option --kombinacje only once");
@@ -114,6 +126,9 @@ Polecenie rozbierz(int argc, char** argv) {
     if (p.kombinacje && p.tryb != Tryb::Sprawdz)
         throw blad_uzycia("opcja --kombinacje działa tylko z --sprawdz",
                           "the option --kombinacje goes only with --sprawdz");
+    if (p.sily && p.tryb != Tryb::Sprawdz)
+        throw blad_uzycia("opcja --sily działa tylko z --sprawdz",
+                          "the option --sily goes only with --sprawdz");
     if ((p.warstwy || p.zapisz) && p.tryb != Tryb::Dobierz)
         throw blad_uzycia("opcje --warstwy i --zapisz działają tylko z --dobierz",
                           "the options --warstwy and --zapisz go only with --dobierz");
@@ -123,7 +138,8 @@ Polecenie rozbierz(int argc, char** argv) {
     const std::size_t najwiecej = p.tryb == Tryb::Sprawdz ? p.pliki.size() : p.tryb == Tryb::Dobierz ? 2 : 1;
     if (p.pliki.size() > najwiecej) throw blad_za_duzo_argumentow(p.pliki[najwiecej]);
     const auto wejscia = std::count(p.pliki.begin(), p.pliki.end(), kStandardoweWejscie) +
-                         (p.kombinacje == kStandardoweWejscie ? 1 : 0);
+                         (p.kombinacje == kStandardoweWejscie ? 1 : 0) +
+                         (p.sily == kStandardoweWejscie ? 1 : 0);
     if (p.tryb == Tryb::Okno && wejscia > 0)
         throw blad_uzycia("okno nie czyta standardowego wejścia", "the window does not read standard input");
     if (wejscia > 1) throw blad_wejscie_dwa_razy();
@@ -136,6 +152,7 @@ std::string pomoc(TOznacz_Jezyk j) {
                "       rozuvoduz --eksport RESULTS.txt SECTION.rnm\n"
                "       rozuvoduz --sprawdz SECTION.rnm [COMBINATIONS.csv | -]\n"
                "       rozuvoduz --sprawdz SECTION.rnm... [--kombinacje COMBINATIONS.csv]\n"
+               "       rozuvoduz --sprawdz SECTION.rnm... --sily FORCES.csv\n"
                "       rozuvoduz --raport REPORT.pdf SECTION.rnm [COMBINATIONS.csv | -]\n"
                "       rozuvoduz --dobierz SECTION.rnm [COMBINATIONS.csv | -] [--warstwy 1,5]\n"
                "                 [--zapisz NEW.rnm]\n"
@@ -155,6 +172,10 @@ std::string pomoc(TOznacz_Jezyk j) {
                "                         the rules applied, or why a load cannot be judged);\n"
                "                         with several section files each line begins with its\n"
                "                         file's name: SECTION.rnm; name; NEd; ...\n"
+               "  --sily FILE            a frame analysis's forces (\"-\": standard input): each\n"
+               "                         element's rows judged with the section file whose [slup]\n"
+               "                         elementy name it, each line after its element, then a\n"
+               "                         line an element: element; file; governing; η; verdict\n"
                "  --kombinacje FILE      the combinations file of --sprawdz (\"-\": standard input);\n"
                "                         after one section file it may stand without the option\n"
                "                         when it has no [przekroj] part\n"
@@ -177,7 +198,8 @@ std::string pomoc(TOznacz_Jezyk j) {
                "Numbers have a decimal comma. Exit status: 0 every combination carried (or the\n"
                "export written, or a design found), 1 some combination not carried (or the\n"
                "section too small even at As,max: nothing is written), 2 an error or no verdict\n"
-               "(fck outside the model's range, a load or a check that cannot be computed).\n"
+               "(fck outside the model's range, a load or a check that cannot be computed, an\n"
+               "element of --sily no section file names).\n"
                "Every file is read and computed before anything\n"
                "is printed: after an error in any of them standard output stays empty.\n"
                "Messages are in Polish when the first of LC_ALL, LC_MESSAGES and LANG that is set\n"
@@ -186,6 +208,7 @@ std::string pomoc(TOznacz_Jezyk j) {
            "        rozuvoduz --eksport WYNIKI.txt PLIK.rnm\n"
            "        rozuvoduz --sprawdz PLIK.rnm [KOMBINACJE.csv | -]\n"
            "        rozuvoduz --sprawdz PLIK.rnm... [--kombinacje KOMBINACJE.csv]\n"
+           "        rozuvoduz --sprawdz PLIK.rnm... --sily SILY.csv\n"
            "        rozuvoduz --raport RAPORT.pdf PLIK.rnm [KOMBINACJE.csv | -]\n"
            "        rozuvoduz --dobierz PLIK.rnm [KOMBINACJE.csv | -] [--warstwy 1,5]\n"
            "                  [--zapisz NOWY.rnm]\n"
@@ -206,6 +229,11 @@ std::string pomoc(TOznacz_Jezyk j) {
            "                        reguły albo powód, dla którego nie da się go ocenić);\n"
            "                        przy kilku plikach przekrojów każdy wiersz zaczyna się\n"
            "                        nazwą swojego pliku: PLIK.rnm; nazwa; NEd; ...\n"
+           "  --sily PLIK           siły z analizy ramy („-”: standardowe wejście): wiersze\n"
+           "                        każdego elementu oceniane z plikiem przekroju, którego\n"
+           "                        elementy w [slup] go wymieniają, każdy wiersz po nazwie\n"
+           "                        elementu, potem wiersz na element:\n"
+           "                        element; plik; decyduje; η; werdykt\n"
            "  --kombinacje PLIK     plik kombinacji dla --sprawdz („-”: standardowe wejście);\n"
            "                        po jednym pliku przekroju może stać bez opcji, jeśli nie\n"
            "                        ma części [przekroj]\n"
@@ -228,7 +256,8 @@ std::string pomoc(TOznacz_Jezyk j) {
            "eksport zapisany, albo zbrojenie dobrane), 1 któraś kombinacja nie jest przeniesiona\n"
            "(albo przekrój za mały nawet przy As,max: nic nie jest zapisane), 2 błąd albo brak\n"
            "werdyktu (fck poza zakresem modelu, obciążenie albo sprawdzenie, którego nie da\n"
-           "się obliczyć). Każdy plik jest wczytany i obliczony, zanim\n"
+           "się obliczyć, element z --sily bez pliku przekroju). Każdy plik jest wczytany\n"
+           "i obliczony, zanim\n"
            "cokolwiek zostanie wypisane: po błędzie\n"
            "w którymkolwiek z nich standardowe wyjście pozostaje puste.\n"
            "Komunikaty są po polsku, gdy pierwsza ustawiona z LC_ALL, LC_MESSAGES i LANG zaczyna\n"
@@ -278,16 +307,27 @@ void wypisz_wiersz(std::string wiersz, TOznacz_Jezyk j) {
 struct Oceniany {
     std::string nazwa;  // the file's name, as messages and the lines give it
     OcenaPrzekroju ocena;
-    int wiersz_naglowka = 0;  // of its [kombinacje] part
+    NaglowekKombinacji naglowek;        // of its [kombinacje] part
+    std::vector<std::string> elementy;  // of a forces file it is for ([slup] elementy)
 };
 
-// The section's design point, its own combinations and then the common ones, judged.
+// The section's design point, its own combinations and then the common ones, judged; of the common
+// ones that name an element, those of the elements it is for, when it names them.
 Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombinacja>& wspolne) {
     oblicz(p, nazwa);
     std::vector<Kombinacja> kombinacje = std::move(p.plik.kombinacje);
-    kombinacje.insert(kombinacje.end(), wspolne.begin(), wspolne.end());
-    return {nazwa, ocen_przekroj(p.stan, p.plik.model, p.plik.slup, std::move(kombinacje)),
-            p.plik.wiersz_naglowka_kombinacji};
+    for (const Kombinacja& k : wspolne)
+        if (k.element.empty() || p.plik.elementy.empty() || obejmuje(p.plik.elementy, k.element))
+            kombinacje.push_back(k);
+    try {
+        return {nazwa, ocen_przekroj(p.stan, p.plik.model, p.plik.slup, std::move(kombinacje)),
+                p.plik.naglowek_kombinacji, std::move(p.plik.elementy)};
+    } catch (const BladPliku&) {
+        throw;
+    } catch (const Blad& e) {
+        // Loads that do not go with the member data (end moments with rm typed).
+        throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+    }
 }
 
 // A name that begins a line of results must not break it.
@@ -313,21 +353,146 @@ std::string komentarz_przekrojow(const std::vector<Oceniany>& przekroje, TOznacz
     return t + (j == en ? "; the others gross\r\n" : "; pozostałe brutto\r\n");
 }
 
+// The members of a forces file: each element's rows, in the order the file first names it, and
+// the section file that is for it.
+struct ElementSil {
+    std::string nazwa;
+    std::vector<Kombinacja> wiersze;
+    std::size_t przekroj = 0;  // index of the section file
+};
+
+// The rows of a forces file by element, each given the one section file whose elementy name it.
+// A row without an element, or an element two section files name, is refused naming both; the
+// elements none names go to bez_przekroju.
+std::vector<ElementSil> elementy_sil(std::vector<Kombinacja> wiersze, const std::string& plik,
+                                     const std::vector<Oceniany>& przekroje,
+                                     std::vector<std::string>& bez_przekroju) {
+    std::vector<ElementSil> e;
+    std::unordered_map<std::string, std::size_t> indeks;
+    for (Kombinacja& k : wiersze) {
+        if (k.element.empty())
+            throw blad_pliku(plik, k.wiersz, "wiersz bez elementu (kolumna element)",
+                             "a row without an element (the column element)");
+        auto [i, nowy] = indeks.try_emplace(k.element, e.size());
+        if (nowy) e.push_back({k.element, {}, 0});
+        e[i->second].wiersze.push_back(std::move(k));
+    }
+    std::vector<ElementSil> objete;
+    for (ElementSil& el : e) {
+        std::optional<std::size_t> ktory;
+        for (std::size_t i = 0; i < przekroje.size(); ++i) {
+            if (!obejmuje(przekroje[i].elementy, el.nazwa)) continue;
+            if (ktory)
+                throw blad_pliku(plik, el.wiersze.front().wiersz,
+                                 "element „" + skrot(el.nazwa) + "” obejmują dwa pliki przekroju: " +
+                                     przekroje[*ktory].nazwa + " i " + przekroje[i].nazwa,
+                                 "the element “" + skrot(el.nazwa) + "” is in two section files: " +
+                                     przekroje[*ktory].nazwa + " and " + przekroje[i].nazwa);
+            ktory = i;
+        }
+        if (!ktory) {
+            bez_przekroju.push_back(el.nazwa);
+            continue;
+        }
+        el.przekroj = *ktory;
+        objete.push_back(std::move(el));
+    }
+    return objete;
+}
+
+// What one element comes to: its lines of results (LF), its warnings, its line of the summary and
+// its status.
+struct WynikElementu {
+    std::string linie;
+    std::vector<std::string> ostrzezenia;
+    std::string podsumowanie;
+    StanWerdyktu stan = StanWerdyktu::Przeniesione;
+};
+
+// The element's rows judged on the section file `plik`'s checks: each line of results after the
+// element's and the file's names; the summary: the governing row and section, its η, and the
+// verdict of all its rows. Reads nothing shared but the checks, so that elements may be judged at
+// once on several threads.
+WynikElementu ocen_element(ElementSil& e, const std::string& plik,
+                           const std::shared_ptr<const SprawdzenieSlupa>& sprawdzenie, TOznacz_Jezyk j) {
+    WynikElementu w;
+    const OcenaPrzekroju ocena(sprawdzenie, std::nullopt, std::move(e.wiersze));
+    const std::string przed = widoczne(e.nazwa) + "; " + widoczne(plik) + "; ";
+    for (std::size_t i = 0; i < ocena.obciazenia().size(); ++i) {
+        std::string t = wiersz_wyniku(ocena, i, j);
+        if (const std::string& n = ocena.obciazenia()[i].nazwa; ma_sterujace(n))
+            t = widoczne(n) + t.substr(n.size());
+        t.erase(t.size() - 2, 1);  // LF alone, as every line the program prints
+        w.linie += przed + t;
+    }
+    for (const std::string& t : ocena.ostrzezenia(j))
+        w.ostrzezenia.push_back(e.nazwa + " (" + plik + "): " + t);
+    w.stan = ocena.stan();
+    w.podsumowanie = przed;
+    if (const auto d = ocena.decydujaca()) {
+        Werdykt g = ocena.oceny()[*d].werdykt;
+        w.podsumowanie += widoczne(ocena.obciazenia()[*d].nazwa);
+        if (const PrzekrojPreta p = ocena.oceny()[*d].punkt.przekroj_preta; p != PrzekrojPreta::Jeden)
+            w.podsumowanie += std::string(" (") + slowo_przekroju(p, j) + ")";
+        w.podsumowanie += "; " + (g.eta ? format_eta(*g.eta, 4) : std::string()) + "; ";
+        g.nosnosc = ocena.przeniesione();
+        g.ustalony = ocena.werdykt_dany();
+        w.podsumowanie += slowo_werdyktu(g, j);
+    } else {
+        w.podsumowanie += std::string("; ; ") + (j == en ? "no verdict" : "brak werdyktu");
+    }
+    w.podsumowanie += "\n";
+    return w;
+}
+
+// f(0) ... f(n − 1), shared among as many threads as the machine has cores; an exception of any is
+// thrown again here once all have ended.
+template <class F>
+void na_rdzeniach(std::size_t n, F&& f) {
+    const std::size_t watki = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, n);
+    std::atomic<std::size_t> nastepny{0};
+    std::exception_ptr blad;
+    std::mutex blad_m;
+    auto praca = [&] {
+        try {
+            for (std::size_t i; (i = nastepny++) < n;)
+                f(i);
+        } catch (...) {
+            const std::lock_guard l(blad_m);
+            if (!blad) blad = std::current_exception();
+            nastepny = n;
+        }
+    };
+    {
+        std::vector<std::jthread> pomocnicy;
+        for (std::size_t t = 1; t < watki; ++t)
+            pomocnicy.emplace_back(praca);
+        praca();
+    }
+    if (blad) std::rethrow_exception(blad);
+}
+
+// The most rows a forces file may hold: a building's elements each with their combinations.
+constexpr std::size_t kMaksWierszySil = 2000000;
+
 // Every section file is read, computed and judged, in the order given, before anything is
 // printed: an error in any file ends the run with standard output empty. The combinations for every
 // section are read after the first section file, where the single file of the two-argument form
 // always was. Each section's lines are its design point's "(NEd, MEd)", then its own combinations,
 // then the common ones; a load that cannot be judged is a line with no verdict and its reason.
+// With a forces file (--sily) every line begins with its element (empty for a section's own loads),
+// each element's rows are judged on the section file that names it, one element after another,
+// and a summary of the elements follows.
 int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     std::vector<std::string> sciezki = polecenie.pliki;
     const std::string nazwa_pierwszego = nazwa_pliku(sciezki[0], j);
     std::unique_ptr<Przekroj> pierwszy = wczytaj_przekroj(czytaj(sciezki[0], j), nazwa_pierwszego);
 
     std::vector<Kombinacja> wspolne;
-    std::optional<std::string> naglowek_wspolnych;  // said with the results, after every file has read
+    std::vector<std::string> o_naglowkach;  // said with the results, after every file has read
     std::optional<std::string> drugi;  // the bytes of the second of two arguments, read to learn what it is
     std::optional<std::string> sciezka_kombinacji = polecenie.kombinacje;
-    if (!sciezka_kombinacji && sciezki.size() == 2) {
+    if (!sciezka_kombinacji && !polecenie.sily && sciezki.size() == 2) {
         // Two arguments: the second is the combinations file unless it is a section file.
         if (sciezki[1] != kStandardoweWejscie) drugi = czytaj(sciezki[1], j);
         if (!drugi || !ma_czesc_przekroju(*drugi)) {
@@ -337,10 +502,10 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     if (sciezka_kombinacji) {
         const std::string nazwa = nazwa_pliku(*sciezka_kombinacji, j);
-        int naglowek = 0;
+        NaglowekKombinacji naglowek;
         wspolne =
             wczytaj_kombinacje(drugi ? std::move(*drugi) : czytaj(*sciezka_kombinacji, j), nazwa, &naglowek);
-        if (naglowek) naglowek_wspolnych = naglowek_pominiety(nazwa, naglowek, j);
+        o_naglowkach = o_naglowku(nazwa, naglowek, j);
         drugi.reset();
     }
 
@@ -355,40 +520,109 @@ int sprawdz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         drugi.reset();
         przekroje.push_back(policz(*p, nazwa, wspolne));
     }
-    const bool z_plikiem = przekroje.size() > 1;
+    const bool z_plikiem = przekroje.size() > 1 || polecenie.sily;
     if (z_plikiem)
         for (const Oceniany& o : przekroje)
             sprawdz_nazwe_w_wierszu(o.nazwa);
 
+    std::vector<ElementSil> elementy;
+    std::vector<std::string> bez_przekroju;
+    std::string nazwa_sil;
+    if (polecenie.sily) {
+        nazwa_sil = nazwa_pliku(*polecenie.sily, j);
+        NaglowekKombinacji naglowek;
+        std::vector<Kombinacja> wiersze =
+            wczytaj_kombinacje(czytaj(*polecenie.sily, j), nazwa_sil, &naglowek, kMaksWierszySil);
+        for (std::string& t : o_naglowku(nazwa_sil, naglowek, j))
+            o_naglowkach.push_back(std::move(t));
+        elementy = elementy_sil(std::move(wiersze), nazwa_sil, przekroje, bez_przekroju);
+        // Loads that cannot go with a section's member data are refused before anything is
+        // printed, as a section's own are.
+        for (const ElementSil& e : elementy)
+            try {
+                sprawdz_obciazenia(przekroje[e.przekroj].ocena.sprawdzenie().slup(), e.wiersze);
+            } catch (const Blad& b) {
+                throw blad_pliku(przekroje[e.przekroj].nazwa, 0, b.komunikat(pl), b.komunikat(en));
+            }
+    }
+
     // Nothing has been written before this point, so an error leaves standard output empty. The
-    // lines go out in large blocks, not a system call each.
+    // lines go out in large blocks, not a system call each. What goes to standard error follows
+    // what was written before it, on a terminal too.
     static char bufor[1 << 16];
     std::setvbuf(stdout, bufor, _IOFBF, sizeof bufor);
-    wypisz_wiersz(z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j), j);
+    auto powiedz = [](const std::string& t) {
+        std::fflush(stdout);
+        zglos(t);
+    };
+    const std::string przed_elementem = polecenie.sily ? "; " : "";  // a section's own lines: no element
+    std::string naglowek = z_plikiem ? naglowek_wynikow_plikow(j) : naglowek_wynikow(j);
+    if (polecenie.sily) naglowek = "element; " + naglowek;
+    wypisz_wiersz(naglowek, j);
     wypisz_wiersz(komentarz_przekrojow(przekroje, j), j);
     StanWerdyktu stan = StanWerdyktu::Przeniesione;
-    if (naglowek_wspolnych) zglos(*naglowek_wspolnych);
-    for (const Oceniany& o : przekroje) {
-        if (o.wiersz_naglowka) zglos(naglowek_pominiety(o.nazwa, o.wiersz_naglowka, j));
-        const std::string nazwa_pliku = widoczne(o.nazwa);
-        for (std::size_t i = 0; i < o.ocena.obciazenia().size(); ++i) {
-            std::string w = wiersz_wyniku(o.ocena, i, j);
+    for (const std::string& t : o_naglowkach)
+        powiedz(t);
+    // The lines of a result, each after `przed` (the element and the file, as they stand).
+    auto wypisz_wyniki = [&](const std::string& przed, const OcenaPrzekroju& o) {
+        for (std::size_t i = 0; i < o.obciazenia().size(); ++i) {
+            std::string w = wiersz_wyniku(o, i, j);
             // A name with a control character in it is written with its escapes.
-            if (ma_sterujace(o.ocena.obciazenia()[i].nazwa)) {
-                const std::string& n = o.ocena.obciazenia()[i].nazwa;
+            if (const std::string& n = o.obciazenia()[i].nazwa; ma_sterujace(n))
                 w = widoczne(n) + w.substr(n.size());
-            }
-            wypisz_wiersz(z_plikiem ? nazwa_pliku + "; " + w : w, j);
+            wypisz_wiersz(przed + w, j);
         }
+    };
+    for (const Oceniany& o : przekroje) {
+        for (const std::string& t : o_naglowku(o.nazwa, o.naglowek, j))
+            powiedz(t);
+        wypisz_wyniki(przed_elementem + (z_plikiem ? widoczne(o.nazwa) + "; " : std::string()), o.ocena);
         // Outside the model's range every line says "brak werdyktu"; the reason is said once, with
-        // every other warning, after the section's lines (written first, so that a terminal shows
-        // the two in their order).
-        const std::vector<std::string> ostrzezenia = o.ocena.ostrzezenia(j);
-        if (!ostrzezenia.empty()) std::fflush(stdout);
-        for (const std::string& t : ostrzezenia)
-            zglos(z_plikiem ? o.nazwa + ": " + t : t);
+        // every other warning, after the section's lines.
+        for (const std::string& t : o.ocena.ostrzezenia(j))
+            powiedz(z_plikiem ? o.nazwa + ": " + t : t);
         stan = std::max(stan, o.ocena.stan());
     }
+
+    // The elements in batches, each element judged and its lines made on one of the machine's cores,
+    // then printed in order and dropped: a building's million rows are never all judged at once.
+    std::vector<std::string> podsumowanie;
+    std::vector<std::shared_ptr<const SprawdzenieSlupa>> sprawdzenia;
+    for (const Oceniany& o : przekroje)
+        sprawdzenia.push_back(std::make_shared<const SprawdzenieSlupa>(o.ocena.sprawdzenie()));
+    constexpr std::size_t kElementowWPartii = 64;
+    std::vector<WynikElementu> wyniki(std::min(kElementowWPartii, elementy.size()));
+    for (std::size_t od = 0; od < elementy.size(); od += kElementowWPartii) {
+        const std::size_t ile = std::min(kElementowWPartii, elementy.size() - od);
+        na_rdzeniach(ile, [&](std::size_t i) {
+            ElementSil& e = elementy[od + i];
+            wyniki[i] = ocen_element(e, przekroje[e.przekroj].nazwa, sprawdzenia[e.przekroj], j);
+        });
+        for (std::size_t i = 0; i < ile; ++i) {
+            wypisz(stdout, wyniki[i].linie, j);
+            for (const std::string& t : wyniki[i].ostrzezenia)
+                powiedz(t);
+            stan = std::max(stan, wyniki[i].stan);
+            podsumowanie.push_back(std::move(wyniki[i].podsumowanie));
+        }
+    }
+    if (polecenie.sily) {
+        wypisz_wiersz(j == en ? "# elements: the governing combination and section of each\n"
+                              : "# elementy: kombinacja i przekrój decydujące każdego\n",
+                      j);
+        wypisz_wiersz(
+            j == en ? "element; file; governing; η; verdict\n" : "element; plik; decyduje; η; werdykt\n", j);
+        for (const std::string& p : podsumowanie)
+            wypisz_wiersz(p, j);
+    }
+    // The elements no section file is for: each said, after everything else, and the run has no
+    // verdict for the building.
+    for (const std::string& e : bez_przekroju)
+        powiedz(blad_pliku(nazwa_sil, 0,
+                           "element „" + skrot(e) + "” bez pliku przekroju (żaden nie ma go w elementy)",
+                           "the element “" + skrot(e) + "” has no section file (none names it in elementy)")
+                    .komunikat(j));
+    if (!bez_przekroju.empty()) stan = StanWerdyktu::BrakWerdyktu;
     wypisz_koniec(stdout, j);
     return static_cast<int>(stan);
 }
@@ -424,15 +658,15 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     std::vector<Kombinacja> kombinacje = p->plik.kombinacje;
-    std::vector<std::string> naglowki;  // said with the results
-    if (p->plik.wiersz_naglowka_kombinacji)
-        naglowki.push_back(naglowek_pominiety(nazwa, p->plik.wiersz_naglowka_kombinacji, j));
+    std::vector<std::string> naglowki =
+        o_naglowku(nazwa, p->plik.naglowek_kombinacji, j);  // said with the results
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
-        int naglowek = 0;
+        NaglowekKombinacji naglowek;
         std::vector<Kombinacja> k =
             wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek);
-        if (naglowek) naglowki.push_back(naglowek_pominiety(nazwa_kombinacji, naglowek, j));
+        for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
+            naglowki.push_back(std::move(t));
         kombinacje.insert(kombinacje.end(), std::make_move_iterator(k.begin()),
                           std::make_move_iterator(k.end()));
     }

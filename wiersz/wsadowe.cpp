@@ -112,10 +112,20 @@ void nazwa_do_zapisu(const std::string& nazwa) {
                          "written");
 }
 
-std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezyk j) {
-    return blad_pliku(plik, wiersz, "wiersz bez cyfr pominięty jako nagłówek",
-                      "a line without digits skipped as a header")
-        .komunikat(j);
+std::vector<std::string> o_naglowku(const std::string& plik, const NaglowekKombinacji& n, TOznacz_Jezyk j) {
+    std::vector<std::string> t;
+    if (!n.wiersz) return t;
+    if (!n.kolumny) {
+        t.push_back(blad_pliku(plik, n.wiersz, "wiersz bez cyfr pominięty jako nagłówek",
+                               "a line without digits skipped as a header")
+                        .komunikat(j));
+        return t;
+    }
+    for (const std::string& k : n.nieznane)
+        t.push_back(blad_pliku(plik, n.wiersz, "nieznana kolumna „" + skrot(k) + "” pominięta",
+                               "unknown column “" + skrot(k) + "” ignored")
+                        .komunikat(j));
+    return t;
 }
 
 }  // namespace roz

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bledy.h"
 #include "jezyk.h"
+#include "kombinacje.h"
 #include "obliczenia.h"
 #include "plik_przekroju.h"
 
@@ -63,8 +65,10 @@ void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, cons
 // would be written under another name (each bad byte as U+FFFD), so it is refused instead.
 void nazwa_do_zapisu(const std::string& nazwa);
 
-// A line of a combinations list skipped as its header, said on standard error so that a first
-// combination taken for one cannot pass unseen.
-std::string naglowek_pominiety(const std::string& plik, int wiersz, TOznacz_Jezyk j);
+// What is said on standard error of a combinations list's header: a line skipped as a header, so
+// that a first combination taken for one cannot pass unseen; each column of a header naming
+// columns that is not known and so ignored, once.
+std::vector<std::string> o_naglowku(const std::string& plik, const NaglowekKombinacji& naglowek,
+                                    TOznacz_Jezyk j);
 
 }  // namespace roz
