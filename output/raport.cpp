@@ -163,6 +163,11 @@ struct Raport::Stan {
         return d.jezyk == en ? angielski : polski;
     }
     bool sciana() const { return d.przekroj.slup.element == Element::Sciana; }
+    // Some combination gives the end moments: its member's sections are judged each.
+    bool konce() const {
+        return std::any_of(ocena.obciazenia().begin(), ocena.obciazenia().end(),
+                           [](const Kombinacja& k) { return k.konce(); });
+    }
     // Combination i, as loaded.
     const Kombinacja& kombinacja(std::size_t i) const { return ocena.obciazenia()[i + 1]; }
     // The result's warnings, then its notes on the empty cells of MRd±.
@@ -229,6 +234,13 @@ class Budowa {
     static std::string eta(const Werdykt& w) { return !w.ustalony || !w.eta ? "—" : format_eta(*w.eta, 4); }
     static std::string mrd(const Werdykt& w, bool plus) {
         return !w.ustalony || !w.mrd ? "—" : kN(plus ? w.mrd->plus : w.mrd->minus);
+    }
+    // A load's name cut for a table, with the section of the member its judged point is of.
+    std::string nazwa_w_tabeli(std::size_t kombinacja) const {
+        std::string t = skrocona(nazwa(kombinacja), kDlugoscNazwy);
+        if (const char* p = slowo_przekroju(s_.oceny[kombinacja].punkt.przekroj_preta, s_.d.jezyk); *p)
+            t += std::string(" (") + p + ")";
+        return t;
     }
     std::string nazwa(std::size_t kombinacja) const {
         return nazwa_na_stronie(s_.kombinacja(kombinacja).nazwa);
@@ -424,7 +436,7 @@ void Budowa::zalozenia() {
     else
         beton = "Beton: " + beton;
 
-    const std::string moment =
+    std::string moment =
         d.l0 ? T("M (oraz MEd punktu projektowego) to zastępczy moment I rzędu elementu M0e = 0,6·M02 + "
                  "0,4·M01 ≥ "
                  "0,4·M02 (5.8.8.2(2)), wyznaczony przed wpisaniem; przekroje końcowe sprawdza się osobno, "
@@ -439,6 +451,23 @@ void Budowa::zalozenia() {
                  "M is the moment in the section; without member data there is no slenderness and no "
                  "second-order "
                  "effect.");
+    if (s_.konce())
+        moment +=
+            " " +
+            (d.usztywniony
+                 ? T("Kombinacje z momentami końcowymi (M02 większy co do wartości, M01 drugi): oceniono "
+                     "oba końce pręta z ich momentami i imperfekcją, bez M2, oraz środek z M0e = "
+                     "0,6·M02 + 0,4·M01 ≥ 0,4·M02, imperfekcją i M2 (5.8.8.2(2)); rm = M01/M02 "
+                     "(5.8.3.1(1)).",
+                     "Combinations with end moments (M02 the larger in magnitude, M01 the other): both "
+                     "ends judged with their moments and the imperfection, no M2, and mid-height with "
+                     "M0e = 0,6·M02 + 0,4·M01 ≥ 0,4·M02, the imperfection and M2 (5.8.8.2(2)); rm = "
+                     "M01/M02 (5.8.3.1(1)).")
+                 : T("Pręt nieusztywniony: rm = 1 (5.8.3.1(1)); kombinacje z momentami końcowymi oceniono "
+                     "na końcu z M02, z imperfekcją i M2, i na drugim końcu bez M2 (5.8.8.2).",
+                     "An unbraced member: rm = 1 (5.8.3.1(1)); combinations with end moments judged at "
+                     "the end with M02, with the imperfection and M2, and at the other end without M2 "
+                     "(5.8.8.2)."));
 
     std::vector<WierszTabeli> w = {
         {{T("Norma", "Code"), T("EN 1992-1-1:2004 (z AC:2010); przekrój prostokątny, zginanie w płaszczyźnie "
@@ -578,7 +607,7 @@ void Budowa::dane() {
             return v ? stale(*v, miejsca) : T("nie podano", "not given");
         };
         o.lewa.push_back(Blok{Tabela{
-            {{0.14}, {0.22, Wyrownanie::Prawo}, {0.1}, {0.54}},
+            {{0.2}, {0.2, Wyrownanie::Prawo}, {0.08}, {0.52}},
             {},
             {{{"l0", stale(*d.l0, 3), "m", T("długość efektywna (5.8.3.2)", "effective length (5.8.3.2)")}},
              {{"φef", albo(d.fi_ef, 2), "–",
@@ -590,7 +619,9 @@ void Budowa::dane() {
                (d.ei ? std::string() : std::string("l0/400, ")) +
                    T("imperfekcja (5.2(7))", "imperfection (5.2(7))")}},
              {{"e0", d.e0 ? T("tak", "yes") : T("nie", "no"), "",
-               T("mimośród minimalny (6.1(4))", "minimum eccentricity (6.1(4))")}}},
+               T("mimośród minimalny (6.1(4))", "minimum eccentricity (6.1(4))")}},
+             {{T("usztywniony", "braced"), d.usztywniony ? T("tak", "yes") : T("nie", "no"), "",
+               T("pręt usztywniony (5.8.3.1, 5.8.8.2)", "a braced member (5.8.3.1, 5.8.8.2)")}}},
             true}});
     }
     // The sketch as the window's box draws it.
@@ -738,7 +769,7 @@ void Budowa::smuklosc() {
             std::find(kombinacje.begin(), kombinacje.end(), *k) == kombinacje.end())
             kombinacje.push_back(*k);
     for (const std::size_t k : kombinacje)
-        punkty.push_back({skrocona(nazwa(k), kDlugoscNazwy), &s_.oceny[k].punkt});
+        punkty.push_back({nazwa_w_tabeli(k), &s_.oceny[k].punkt});
     if (punkty.empty()) {
         akapit(T(
             "Żadne obciążenie nie ściska przekroju (NEd ≤ 0): smukłość i efekty II rzędu nie dotyczą.",
@@ -894,8 +925,7 @@ void Budowa::werdykt() {
                             barwa(w)};
     };
     std::vector<WierszTabeli> w = {wiersz(T("punkt projektowy", "design point"), s_.ocena_punktu)};
-    if (s_.decydujaca)
-        w.push_back(wiersz(skrocona(nazwa(*s_.decydujaca), kDlugoscNazwy), s_.oceny[*s_.decydujaca]));
+    if (s_.decydujaca) w.push_back(wiersz(nazwa_w_tabeli(*s_.decydujaca), s_.oceny[*s_.decydujaca]));
     const KolumnaTabeli liczba{0.09, Wyrownanie::Prawo};
     dodaj(Tabela{
         {{0.15}, liczba, liczba, liczba, {0.08, Wyrownanie::Prawo}, liczba, liczba, {0.23}},
@@ -969,23 +999,40 @@ void Budowa::kombinacje() {
     for (const std::size_t i : wybrane.pokazane) {
         const Kombinacja& k = s_.kombinacja(i);
         const OcenaObciazenia& o = s_.oceny[i];
-        w.push_back({{std::to_string(i + 1), skrocona(nazwa(i), kDlugoscNazwy), kN(k.NEd), kN(k.MEd),
-                      kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
-                     barwa(o.werdykt),
-                     s_.decydujaca == i});
+        WierszTabeli r{{std::to_string(i + 1), skrocona(nazwa(i), kDlugoscNazwy), kN(k.NEd), kN(k.MEd),
+                        kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
+                       barwa(o.werdykt),
+                       s_.decydujaca == i};
+        // With end moments, the section of the member whose point governs the load.
+        if (s_.konce())
+            r.komorki.insert(r.komorki.begin() + 4, slowo_przekroju(o.punkt.przekroj_preta, s_.d.jezyk));
+        w.push_back(std::move(r));
     }
     const KolumnaTabeli liczba{0.1, Wyrownanie::Prawo};
-    dodaj(
-        Tabela{{{0.09, Wyrownanie::Prawo}, {0.26}, liczba, liczba, liczba, {0.08, Wyrownanie::Prawo}, {0.27}},
-               {T("Lp.", "No."), T("Nazwa", "Name"), "NEd [kN]", "M [kNm]", "MEd [kNm]", "η",
-                T("Werdykt", "Verdict")},
-               std::move(w),
-               false,
-               wybrane.pominiete > 0 || s_.decydujaca.has_value()});
+    std::vector<KolumnaTabeli> kolumny = {{0.09, Wyrownanie::Prawo}, {0.26}, liczba, liczba, liczba,
+                                          {0.08, Wyrownanie::Prawo}, {0.27}};
+    std::vector<std::string> naglowki = {
+        T("Lp.", "No."),        T("Nazwa", "Name"), "NEd [kN]", "M [kNm]", "MEd [kNm]", "η",
+        T("Werdykt", "Verdict")};
+    if (s_.konce()) {
+        kolumny[1].udzial = 0.16;
+        kolumny.insert(kolumny.begin() + 4, KolumnaTabeli{0.12});
+        naglowki.insert(naglowki.begin() + 4, T("Przekrój", "Section"));
+    }
+    dodaj(Tabela{std::move(kolumny), std::move(naglowki), std::move(w), false,
+                 wybrane.pominiete > 0 || s_.decydujaca.has_value() || s_.konce()});
     if (wybrane.pominiete)
         akapit(zastap(T("… oraz %1 niepokazanych.", "… and %1 more, not shown."),
                       {ile_kombinacji(wybrane.pominiete, s_.d.jezyk)}),
                Styl::Wyrozniony);
+    if (s_.konce())
+        akapit(T("M: moment kombinacji, przy momentach końcowych M02; Przekrój: koniec (góra, dół) albo "
+                 "środek pręta, "
+                 "którego punkt decyduje o kombinacji (5.8.8.2).",
+                 "M: the combination's moment, with end moments M02; Section: the end (top, bottom) or "
+                 "mid-height of "
+                 "the member whose point governs the combination (5.8.8.2)."),
+               Styl::Drobny, Barwa::Czarna, s_.decydujaca.has_value());
     if (s_.decydujaca)
         akapit(T("Pogrubiona: kombinacja decydująca (największe η). Nazwy dłuższe niż 40 znaków są skrócone.",
                  "In bold: the governing combination (largest η). Names longer than 40 characters are cut."),

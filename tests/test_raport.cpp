@@ -521,6 +521,23 @@ TEST_F(Raporty, TheBarsTheFileGives) {
                 QStringLiteral("5 6,04 4 φ14 = 6,16 cm²")});
 }
 
+// End moments of a braced member: each section judged, the one that governs a combination named
+// in its row, and what M means said. K1: M02 = 150, M01 = −60 kNm; at the top 150 + 1500·0,015 =
+// 172,5 kNm, at mid-height M0e = 150·max(0,6 − 0,4·0,4; 0,4) = 66 kNm plus the same 22,5: the
+// top governs.
+TEST_F(Raporty, EndMomentsAndTheSectionsOfAMember) {
+    PlikPrzekroju p = domyslny();
+    p.slup.l0 = 6;
+    Kombinacja k{"K1", 1500, 150, 0};
+    k.M_gora = 150;
+    k.M_dol = -60;
+    p.kombinacje = {k};
+    const Strony s = raport(p, pl);
+    zawiera(s, {QStringLiteral("Kombinacje z momentami końcowymi"), QStringLiteral("usztywniony tak"),
+                QStringLiteral("Lp. Nazwa NEd [kN] M [kNm] Przekrój MEd"),
+                QStringLiteral("1 K1 1500,0 150,0 góra 172,5")});
+}
+
 // The English report, and a table of more than 200 combinations cut to those that matter, with
 // the line that counts the rest; names cut to 40 characters.
 TEST_F(Raporty, EnglishAndALongTable) {
