@@ -3,12 +3,15 @@
 #include <QScreen>
 
 #include "aplikacja.h"
+#include "ekran.h"
 #include "frm_rozuvoduz.h"
 #include "pierwsze_malowanie.h"
 #include "texcept.h"
 
 int main(int argc, char** argv) {
     roz::pomiar::PierwszeMalowanie filtr(QStringLiteral("img_Wykres_"));  // the clock starts here
+    // The display check of the real program: one X connection made and closed before Qt's own.
+    if (!roz::ekran_odpowiada(roz::pl)) return 2;
     roz::TExcept obsluga;
     roz::TAplikacja aplikacja(argc, argv, obsluga);
     aplikacja.installEventFilter(&filtr);

@@ -23,7 +23,9 @@ cp "$okno" "$para/rozuvoduz-okno"
 program="$para/rozuvoduz"
 
 export DISPLAY=:$((200 + $$ % 500))
-Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
+# -noreset, as a desktop's server, which its window manager keeps from resetting: a bare one resets
+# when each program's last connection closes and keeps the next launch waiting for it.
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$para"' EXIT
 sleep 1

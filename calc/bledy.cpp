@@ -8,7 +8,7 @@
 namespace roz {
 
 BladKonwersji::BladKonwersji(std::string_view tekst)
-    : Blad("'" + skrot(tekst) + "' is not a valid floating point value") {}
+    : Blad("'" + skrot(tekst) + "' is not a valid floating point value"), cytat_(skrot(tekst)) {}
 
 static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
     switch (r) {
@@ -23,6 +23,23 @@ static const char* tekst_bledu(BladZmiennoprzecinkowy::Rodzaj r) {
 }
 
 BladZmiennoprzecinkowy::BladZmiennoprzecinkowy(Rodzaj r) : Blad(tekst_bledu(r)), rodzaj_(r) {}
+
+std::string komunikat_w_jezyku(const Blad& e, TOznacz_Jezyk jezyk) {
+    if (jezyk != pl) return e.komunikat(jezyk);
+    if (const auto* k = dynamic_cast<const BladKonwersji*>(&e))
+        return "„" + k->cytat() + "” nie jest poprawną liczbą";
+    if (const auto* z = dynamic_cast<const BladZmiennoprzecinkowy*>(&e)) {
+        switch (z->rodzaj()) {
+            case BladZmiennoprzecinkowy::Rodzaj::DzieleniePrzezZero:
+                return "dzielenie przez zero";
+            case BladZmiennoprzecinkowy::Rodzaj::NiedozwolonaOperacja:
+                return "niedozwolona operacja zmiennoprzecinkowa";
+            case BladZmiennoprzecinkowy::Rodzaj::Nadmiar:
+                return "nadmiar zmiennoprzecinkowy";
+        }
+    }
+    return e.komunikat(jezyk);
+}
 
 namespace {
 

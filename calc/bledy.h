@@ -42,6 +42,11 @@ class Blad : public std::runtime_error {
 class BladKonwersji : public Blad {
   public:
     explicit BladKonwersji(std::string_view tekst);
+    // The text as the message quotes it, cut.
+    const std::string& cytat() const noexcept { return cytat_; }
+
+  private:
+    std::string cytat_;
 };
 
 // A floating-point fault, reported instead of carrying an infinity or a NaN onwards.
@@ -54,6 +59,12 @@ class BladZmiennoprzecinkowy : public Blad {
   private:
     Rodzaj rodzaj_;
 };
+
+// The message in `jezyk` as the command line and the report's program say it: the words of the
+// number texts and of the floating-point faults, fixed in English for the window (after its Polish
+// prefix, whatever the interface's language), follow the language there ("„5x0” nie jest
+// poprawną liczbą", "nadmiar zmiennoprzecinkowy"); every other message is komunikat(jezyk).
+std::string komunikat_w_jezyku(const Blad& e, TOznacz_Jezyk jezyk);
 
 // An error whose message has a Polish and an English text; komunikat() is the Polish one, as
 // the window's prefix is Polish in both languages.

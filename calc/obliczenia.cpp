@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,43 @@ auto z_pola(Pole pole, F&& f) {
     }
 }
 
+// The widest section the sweep follows near N = 0, m.
+constexpr double kNajwiekszaSzerokosc = 100;
+
+// The order of magnitude of an ordinary value of each field of the section, in the fields' units
+// (fck, fyd MPa, Es GPa, γC, b, h, a1 … a5 m, A1 … A5 cm²), indexed by Pole.
+constexpr int kPolaPrzekroju = static_cast<int>(Pole::PA5) + 1;
+constexpr std::array<double, kPolaPrzekroju> kZwyklaWielkosc = {
+    30, 435, 200, 1.5, 0.5, 0.5, 0.25, 0.25, 0.25, 0.25, 0.25, 10, 10, 10, 10, 10,
+};
+static_assert(kZwyklaWielkosc.back() != 0, "a magnitude for every field of the section");
+
+// An overflow deep in the stages comes from a value too large or too small for its field by many
+// orders of magnitude (h = 1e308, A1 = 1e308): the field whose value lies furthest from its
+// ordinary size, in orders of magnitude, is the one named; none when every value is 0.
+std::optional<Pole> najdalszy_od_zwyklego(const std::array<double, kPolaPrzekroju>& wartosci) {
+    std::optional<Pole> pole;
+    double najdalej = -1;
+    for (int i = 0; i < kPolaPrzekroju; ++i) {
+        const double v = std::abs(wartosci[static_cast<std::size_t>(i)]);
+        if (v == 0) continue;
+        const double odleglosc = std::abs(std::log10(v / kZwyklaWielkosc[static_cast<std::size_t>(i)]));
+        if (odleglosc > najdalej) {
+            najdalej = odleglosc;
+            pole = static_cast<Pole>(i);
+        }
+    }
+    return pole;
+}
+
 bool galaz_istnieje(int nr) {
     return nr == 1 || nr == 2;
 }
 
 // Refuses a section that cannot exist, naming the first offending field in the reading order.
-// The rules are strict: a zero value (γC, Es, b, h, a1 = h, a5) either computes or already ends
-// the calculation with its floating-point fault, and keeps doing so. A layer with an area lies
+// The rules are strict: a zero value (γC, Es, h, a1 = h, a5) either computes or already ends the
+// calculation with its floating-point fault, named by its field, and keeps doing so; b = 0 (the
+// bars alone) and b > 100 m are refused. A layer with an area lies
 // within the section, 0 ≤ a ≤ h: a bar outside the concrete is a typo (3,5 for 0,35 gives six
 // times the capacity), not a section these rules cover. A layer of area 0 is unused and may stand
 // anywhere, but layer 1 not above the section nor layer 5 below it: d stays positive. Values are as
@@ -61,6 +92,12 @@ void sprawdz_przekroj(double fck, double fyd, double es, double gammaC, double b
          "negative partial factor for concrete, gamma_C < 0"},
         {Pole::Sze, "b", b, " m", b < 0, "ujemna szerokość przekroju, b < 0",
          "negative section width, b < 0"},
+        // Without concrete the curve is the bars' alone, and any load within it "carried".
+        {Pole::Sze, "b", b, " m", b == 0, "przekrój bez betonu, b = 0", "a section without concrete, b = 0"},
+        // Wider, the concrete block near N = 0 is so shallow that the sweep's first positions
+        // cannot follow it: the curve there would be too coarse to judge by.
+        {Pole::Sze, "b", b, " m", b > kNajwiekszaSzerokosc, "szerokość przekroju ponad 100 m, b > 100 m",
+         "section width above 100 m, b > 100 m"},
         {Pole::Wys, "h", h, " m", h < 0, "ujemna wysokość przekroju, h < 0",
          "negative section height, h < 0"},
     };
@@ -103,10 +140,10 @@ StanObliczen::Galaz StanObliczen::galaz(int nr) {
 }
 
 void sprawdz_alfa_cc(double alfa_cc) {
-    if (alfa_cc > 0 && alfa_cc <= 1) return;
+    if (alfa_cc >= kNajmniejszeAlfaCc && alfa_cc <= 1) return;
     const std::string pole = "alfa_cc = " + format_ogolny(alfa_cc) + ": ";
-    throw BladDwujezyczny(pole + "współczynnik αcc poza zakresem 0 < αcc ≤ 1",
-                          pole + "the factor αcc outside 0 < αcc ≤ 1");
+    throw BladDwujezyczny(pole + "współczynnik αcc poza zakresem 0,5 ≤ αcc ≤ 1",
+                          pole + "the factor αcc outside 0,5 ≤ αcc ≤ 1");
 }
 
 void StanObliczen::btn_Oblicz_Click() {
@@ -134,8 +171,23 @@ void StanObliczen::btn_Oblicz_Click() {
     netto = formularz_.netto();
 
     // Three separate tests, as the radio buttons are read; exactly one is checked in the window.
-    for (int model = 1; model <= 3; ++model)
-        if (formularz_.model_wybrany(model)) przelicz_model(model);
+    try {
+        for (int model = 1; model <= 3; ++model)
+            if (formularz_.model_wybrany(model)) przelicz_model(model);
+    } catch (BladZmiennoprzecinkowy& e) {
+        // A fault the stages did not tie to a field: model 2's λ is 0 at fck = 370 MPa; an
+        // overflow is the value furthest from its field's ordinary size.
+        if (!e.pole() && formularz_.model_wybrany(2) && lambda == 0) e.przypisz_pole(Pole::Fck);
+        if (!e.pole() && e.rodzaj() == BladZmiennoprzecinkowy::Rodzaj::Nadmiar) {
+            std::array<double, kPolaPrzekroju> wpisane = {fck, fyd_mpa, es_gpa, gammaC, szerokosc, wysokosc};
+            for (int j = 1; j <= kWarstwy; ++j) {
+                wpisane[static_cast<std::size_t>(pole_a(j))] = th1[j];
+                wpisane[static_cast<std::size_t>(pole_A(j))] = pola_cm2[j];
+            }
+            if (const auto pole = najdalszy_od_zwyklego(wpisane)) e.przypisz_pole(*pole);
+        }
+        throw;
+    }
 
     obliczone = true;
     pokaz_kropke = false;
@@ -147,11 +199,14 @@ void StanObliczen::przelicz_model(int model) {
     try {
         fcd = roz::fcd(formularz_.alfa_cc(), fck, gammaC);
     } catch (BladZmiennoprzecinkowy& e) {
-        if (e.rodzaj() == BladZmiennoprzecinkowy::Rodzaj::Nadmiar)
-            e.przypisz_pole(std::isfinite(fck * 1000) ? Pole::GammaC : Pole::Fck);
+        // γC = 0 divides by zero; an overflow is fck's when fck alone overflows in kPa.
+        const bool przez_fck =
+            e.rodzaj() == BladZmiennoprzecinkowy::Rodzaj::Nadmiar && !std::isfinite(fck * 1000);
+        e.przypisz_pole(przez_fck ? Pole::Fck : Pole::GammaC);
         throw;
     }
-    epsyd = dziel(fyd, es);
+    // Es = 0 divides by zero; the overflow of a tiny Es is Es's too (fyd in kPa is finite).
+    epsyd = z_pola(Pole::Es, [&] { return dziel(fyd, es); });
 
     if (model == 2) {  // EN 1992-1-1 Table 3.1 and 3.1.7(3) for fck > 50 MPa
         z_pola(Pole::Fck, [&] {
@@ -181,7 +236,8 @@ void StanObliczen::przelicz_model(int model) {
 void StanObliczen::przelicz_galaz(int nr) {
     const tab_kru& th = nr == 1 ? th1 : th2;
     d = skonczona(wysokosc - th[1]);
-    ksih = skonczona(1 + dziel(th[1], d));
+    // d = 0: layer 1 at the upper edge (a1 = h), or in branch 2 layer 5 at the lower one (a5 = 0).
+    ksih = z_pola(nr == 1 ? pole_a(1) : pole_a(kWarstwy), [&] { return skonczona(1 + dziel(th[1], d)); });
     Oblicz_Ksi(nr);
     Oblicz_Beton(nr);
     Oblicz_Sile_Betonu(nr);

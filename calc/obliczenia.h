@@ -107,8 +107,10 @@ class StanObliczen {
     const Formularz& formularz_;
 };
 
-// αcc of 3.1.6(1), fcd = αcc·fck/γC: 1,0 in the Polish annex, 0,85 recommended; a value outside
-// 0 < αcc ≤ 1 is refused, "alfa_cc = 1,2: współczynnik αcc poza zakresem 0 < αcc ≤ 1".
+// αcc of 3.1.6(1), fcd = αcc·fck/γC: its Note puts it between 0,8 and 1,0 (1,0 recommended and in
+// the Polish annex); a value outside 0,5 ≤ αcc ≤ 1 is a factor no annex gives and is refused,
+// "alfa_cc = 1,2: współczynnik αcc poza zakresem 0,5 ≤ αcc ≤ 1".
+constexpr double kNajmniejszeAlfaCc = 0.5;
 void sprawdz_alfa_cc(double alfa_cc);
 
 // The least and greatest N [kN] and M [kNm] of one branch's positions.

@@ -77,6 +77,14 @@ void OcenaPrzekroju::podsumuj() {
     NEd_max_ = roz::NEd_max(obciazenia_);
     granice_.reset();
     blad_granic_.reset();
+    blad_slupa_.reset();
+    // Member data the slender column's checks cannot be made with (no reinforcement with l0, values
+    // that overflow): said once for the section, as the batch modes refuse its file.
+    try {
+        sprawdz_slup_na_przekroju(s_->przekroj(), s_->slup(), NEd_max_);
+    } catch (const Blad& e) {
+        blad_slupa_ = Powod{e.komunikat(pl), e.komunikat(en)};
+    }
     try {
         granice_ = granice_zbrojenia(s_->przekroj(), s_->slup().element, NEd_max_);
     } catch (const Blad& e) {
@@ -94,7 +102,7 @@ void OcenaPrzekroju::podsumuj() {
     for (std::size_t i = 0; i < oceny_.size(); ++i) {
         // Outside the model's range, or with a check of the section not computed, no load has a
         // verdict; a load not judged has none of its own.
-        oceny_[i].werdykt.ustalony = model && !blad_granic_ && !nieocenione_[i];
+        oceny_[i].werdykt.ustalony = model && !blad_granic_ && !blad_slupa_ && !nieocenione_[i];
         if (nieocenione_[i]) continue;
         werdykty.push_back(oceny_[i].werdykt);
         indeksy.push_back(i);
@@ -104,7 +112,7 @@ void OcenaPrzekroju::podsumuj() {
 }
 
 bool OcenaPrzekroju::werdykt_dany() const {
-    return s_->werdykt_dany() && !blad_granic_ && ile_nieocenionych_ == 0;
+    return s_->werdykt_dany() && !blad_granic_ && !blad_slupa_ && ile_nieocenionych_ == 0;
 }
 
 StanWerdyktu OcenaPrzekroju::stan() const {
@@ -118,8 +126,10 @@ std::vector<std::string> OcenaPrzekroju::ostrzezenia(TOznacz_Jezyk jezyk) const 
     std::vector<std::string> t;
     const std::string brak = jezyk == en ? ": no verdict" : ": brak werdyktu";
     if (auto b = s_->brak_werdyktu(jezyk)) t.push_back(std::move(*b));
+    if (blad_slupa_) t.push_back("⚠ " + blad_slupa_->w(jezyk) + brak);
     if (blad_granic_) t.push_back("⚠ " + blad_granic_->w(jezyk) + brak);
-    for (std::size_t i = 0; i < nieocenione_.size(); ++i)
+    // Loads the member data leave unjudged are said by the member data's reason alone.
+    for (std::size_t i = 0; i < nieocenione_.size() && !blad_slupa_; ++i)
         if (nieocenione_[i])
             t.push_back("⚠ " + w_cudzyslowie(obciazenia_[i].nazwa, jezyk) + ": " + nieocenione_[i]->w(jezyk) +
                         brak);

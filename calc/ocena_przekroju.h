@@ -76,7 +76,9 @@ class OcenaPrzekroju {
     bool przeniesione() const { return stan() == StanWerdyktu::Przeniesione; }
     StanWerdyktu stan() const;
 
-    // Every warning, in this order, in the language: the model's range (brak_werdyktu); a check
+    // Every warning, in this order, in the language: the model's range (brak_werdyktu); member data
+    // the checks cannot be made with (sprawdz_slup_na_przekroju; the loads it leaves unjudged are
+    // not said one by one); a check
     // that could not be computed ("⚠ As,min (9.5.2): Floating point division by zero: brak
     // werdyktu"); each load not judged ("⚠ „K1”: Floating point overflow: brak werdyktu"); the
     // reinforcement outside its limits (ostrzezenia_zbrojenia). What withholds a verdict or
@@ -101,6 +103,7 @@ class OcenaPrzekroju {
     double NEd_max_ = 0;
     std::optional<GraniceZbrojenia> granice_;
     std::optional<Powod> blad_granic_;
+    std::optional<Powod> blad_slupa_;  // sprawdz_slup_na_przekroju refused the member data
 };
 
 // "1 kombinacja", "3 kombinacje", "12 kombinacji" / "1 combination", "3 combinations".

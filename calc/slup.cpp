@@ -30,6 +30,23 @@ double pierwiastek(double x) {
     return skonczona(std::sqrt(x));
 }
 
+// 5.8.8.3(2): is, the radius of gyration of the layers' areas (their sum As) about mid-height [m];
+// a layer of area 0, which may stand anywhere, adds nothing.
+double is_zbrojenia(const PrzekrojSlupa& s, double As) {
+    double moment_bezwladnosci = 0;  // Σ A·y², m⁴
+    for (int j = 1; j <= kWarstwy; ++j) {
+        if (s.A[j] == 0) continue;
+        const double y = skonczona(s.a[j] - s.h / 2);
+        moment_bezwladnosci = skonczona(moment_bezwladnosci + s.A[j] * y * y);
+    }
+    return pierwiastek(dziel(moment_bezwladnosci, As));
+}
+
+// εyd = fyd/Es as a strain: es is kPa per ‰, so fyd/es is εyd in ‰, a thousandth of that the strain.
+double epsyd(const PrzekrojSlupa& s) {
+    return dziel(s.fyd, s.es) / 1000;
+}
+
 // 5.8.3.1(1) and 5.8.3.2(1) for NEd > 0; M0 is left to the caller.
 Smuklosc smuklosc(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     const double l0 = *slup.l0;
@@ -55,23 +72,15 @@ KrzywiznaNominalna krzywizna_nominalna(const PrzekrojSlupa& s, const DaneSlupa& 
                                        double NEd) {
     KrzywiznaNominalna k{};
     // 5.8.8.3(2): d = h/2 + is, is the radius of gyration of the reinforcement about mid-height.
-    double moment_bezwladnosci = 0;  // Σ A·y², m⁴
-    for (int j = 1; j <= kWarstwy; ++j) {
-        const double y = skonczona(s.a[j] - s.h / 2);
-        moment_bezwladnosci = skonczona(moment_bezwladnosci + s.A[j] * y * y);
-    }
-    k.is = pierwiastek(dziel(moment_bezwladnosci, z.As));
+    k.is = is_zbrojenia(s, z.As);
     k.d = skonczona(s.h / 2 + k.is);
-    // es is kPa per ‰: fyd/es is εyd in ‰, a thousandth of that the strain itself.
-    k.epsyd = dziel(s.fyd, s.es) / 1000;
-    // 5.8.8.3(1)
-    k.krzywizna0 = dziel(k.epsyd, skonczona(0.45 * k.d));
+    k.epsyd = epsyd(s);
+    k.krzywizna0 = krzywizna_r0(k.epsyd, k.d);
     // 5.8.8.3(3)
     k.nu = skonczona(1 + z.omega);
     k.Kr = std::clamp(dziel(skonczona(k.nu - z.n), skonczona(k.nu - kNBal)), 0.0, 1.0);
-    // 5.8.8.3(4)
-    k.beta = skonczona(0.35 + s.fck / 200 - z.lambda / 150);
-    k.Kfi = slup.fi_ef ? std::max(1.0, skonczona(1 + k.beta * *slup.fi_ef)) : 1.0;
+    k.beta = beta_pelzania(s.fck, z.lambda);
+    k.Kfi = slup.fi_ef ? K_fi(k.beta, *slup.fi_ef) : 1.0;
     k.krzywizna = skonczona(k.Kr * k.Kfi * k.krzywizna0);
     // 5.8.8.2(3) and (4)
     const double l0 = *slup.l0;
@@ -181,7 +190,7 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
         if (!r.zla) continue;
         const std::string pole =
             std::string(r.nazwa) + " = " + format_ogolny(*r.wartosc) + r.jednostka + ": ";
-        throw BladDwujezyczny(pole + r.polski, pole + r.angielski);
+        throw BladDanychSlupa(r.nazwa, pole + r.polski, pole + r.angielski);
     }
     // Without l0 the section is judged alone and the member's data would be dropped unseen: a
     // typed ei, say, would not be applied. They are refused instead.
@@ -198,9 +207,59 @@ void sprawdz_dane_slupa(const DaneSlupa& slup) {
         if (d.wartosc) {
             const std::string pole =
                 std::string(d.nazwa) + " = " + format_ogolny(*d.wartosc) + d.jednostka + ": ";
-            throw BladDwujezyczny(pole + "dane pręta bez długości efektywnej l0",
+            throw BladDanychSlupa(d.nazwa, pole + "dane pręta bez długości efektywnej l0",
                                   pole + "member data without an effective length l0");
         }
+}
+
+void sprawdz_slup_na_przekroju(const PrzekrojSlupa& s, const DaneSlupa& slup, double N_max) {
+    if (!slup.l0) return;
+    const double l0 = *slup.l0;
+    // The fault of a step is that of the value named, as "l0 = 1e308 m: …".
+    auto z_klucza = [](const char* klucz, double wartosc, const char* jednostka, auto&& krok) {
+        try {
+            return krok();
+        } catch (const BladZmiennoprzecinkowy& e) {
+            const std::string pole = std::string(klucz) + " = " + format_ogolny(wartosc) + jednostka + ": ";
+            throw BladDanychSlupa(klucz, pole + komunikat_w_jezyku(e, pl), pole + komunikat_w_jezyku(e, en));
+        }
+    };
+    const double As = suma_pol(s);
+    if (l0 > 0 && !(As > 0)) {
+        const std::string pole = "l0 = " + format_ogolny(l0) + " m: ";
+        throw BladDanychSlupa("l0",
+                              pole + "brak zbrojenia do sprawdzenia smukłości (d = h/2 + is, 5.8.8.3(2))",
+                              pole + "no reinforcement for the slenderness check (d = h/2 + is, 5.8.8.3(2))");
+    }
+    const double N = std::max(N_max, 0.0);
+    // 5.8.3.2(1) and the length in e2 = (1/r)·l0²/c, 5.8.8.2(3).
+    const double i = i_przekroju(s.h);
+    const double smuklosc_l0 = z_klucza("l0", l0, " m", [&] { return lambda(l0, i); });
+    const double l0_2 = z_klucza("l0", l0, " m", [&] { return skonczona(l0 * l0); });
+    const double l0_2_c = z_klucza("c", slup.c, "", [&] { return dziel(l0_2, slup.c); });
+    // 5.2(7): NEd·ei.
+    const double mimosrod = slup.ei ? *slup.ei : ei(l0);
+    const double M_ei = slup.ei ? z_klucza("ei", mimosrod, " m", [&] { return skonczona(N * mimosrod); })
+                                : z_klucza("l0", l0, " m", [&] { return skonczona(N * mimosrod); });
+    // 5.8.8.3(4): Kφ.
+    double Kfi = 1;
+    if (slup.fi_ef) {
+        const double fi = *slup.fi_ef;
+        const double beta = beta_pelzania(s.fck, smuklosc_l0);
+        Kfi = z_klucza("fi_ef", fi, "", [&] { return K_fi(beta, fi); });
+    }
+    if (!(l0 > 0)) return;
+    // 5.8.8.3(1)-(4) at Kr = 1, its largest: e2 and M2 of any load up to N_max are no larger. Kφ
+    // above 1 needs a short member (λ < 150·β), so then φef is the value to blame, otherwise l0.
+    const double krzywizna0 = krzywizna_r0(epsyd(s), skonczona(s.h / 2 + is_zbrojenia(s, As)));
+    auto drugi_rzad = [&] {
+        const double e2 = skonczona(skonczona(Kfi * krzywizna0) * l0_2_c);
+        return skonczona(M_ei + skonczona(N * e2));
+    };
+    if (Kfi > 1)
+        z_klucza("fi_ef", *slup.fi_ef, "", drugi_rzad);
+    else
+        z_klucza("l0", l0, " m", drugi_rzad);
 }
 
 namespace {

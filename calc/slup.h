@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bledy.h"
 #include "jezyk.h"
 #include "kombinacja.h"
 #include "obliczenia.h"
@@ -50,11 +51,33 @@ PrzekrojSlupa przekroj_slupa(const StanObliczen& s);
 // As, the sum of the layers' areas, m².
 double suma_pol(const PrzekrojSlupa& s);
 
+// Member data refused, the message beginning with the value it names ("l0 = 6 m: …"); klucz() is
+// that value's key in the section file ("l0", "fi_ef", "rm", "c", "ei").
+class BladDanychSlupa : public BladDwujezyczny {
+  public:
+    BladDanychSlupa(std::string klucz, std::string polski, std::string angielski)
+        : BladDwujezyczny(std::move(polski), std::move(angielski)), klucz_(std::move(klucz)) {}
+    const std::string& klucz() const noexcept { return klucz_; }
+
+  private:
+    std::string klucz_;
+};
+
 // Refuses member data that cannot be, naming the first offending value in the order above (each
 // message in both languages, e.g. "c = 0: współczynnik rozkładu krzywizny c ≤ 0"); a NaN is refused
 // too, and c > 10 (5.8.8.2(4)). Without l0, any of φef, rm, ei or a c other than 10 is refused
 // ("ei = 0,01 m: dane pręta bez długości efektywnej l0"): it would otherwise be dropped unseen.
+// Throws BladDanychSlupa.
 void sprawdz_dane_slupa(const DaneSlupa& slup);
+
+// Refuses, once for the computed section s rather than at each load, member data with which the
+// slender column's checks cannot be made: l0 > 0 with no reinforcement at all (d = h/2 + is of
+// 5.8.8.3(2) needs the bars), and values so far out that the load-independent quantities (i, λ,
+// l0²/c, Kφ, 1/r0) or the moments of a load at the section's largest axial force N_max [kN]
+// (NEd·ei, NEd·e2 at Kr = 1) overflow. The message names the value to blame with the fault, in
+// both languages: "l0 = 1e308 m: Floating point overflow" / "…: nadmiar zmiennoprzecinkowy".
+// Throws BladDanychSlupa; member data refused by sprawdz_dane_slupa are assumed checked already.
+void sprawdz_slup_na_przekroju(const PrzekrojSlupa& s, const DaneSlupa& slup, double N_max);
 
 // The imperfection and the slenderness of the member, 5.2 and 5.8.3, for NEd > 0 with l0.
 struct Smuklosc {

@@ -32,6 +32,18 @@ double ei(double l0) {
     return l0 / kL0DoEi;
 }
 
+double krzywizna_r0(double epsyd, double d) {
+    return dziel(epsyd, skonczona(0.45 * d));
+}
+
+double beta_pelzania(double fck, double lambda) {
+    return skonczona(0.35 + fck / 200 - lambda / 150);
+}
+
+double K_fi(double beta, double fi_ef) {
+    return std::max(1.0, skonczona(1 + beta * fi_ef));
+}
+
 double e0(double h) {
     return std::max(h / 30, kE0Min);
 }

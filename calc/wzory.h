@@ -24,6 +24,12 @@ double lambda(double l0, double i);
 // θi = θ0 = 1/200 (αh = αm = 1), i.e. l0/400 [m].
 double ei(double l0);
 
+// 5.8.8.3(1): the basic curvature 1/r0 = εyd/(0,45·d) [1/m], εyd a strain (not ‰), d [m].
+double krzywizna_r0(double epsyd, double d);
+// 5.8.8.3(4): β = 0,35 + fck/200 − λ/150, and the creep factor Kφ = max(1, 1 + β·φef).
+double beta_pelzania(double fck, double lambda);
+double K_fi(double beta, double fi_ef);
+
 // 6.1(4): the minimum eccentricity e0 = max(h/30, 20 mm) [m].
 double e0(double h);
 

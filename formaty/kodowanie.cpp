@@ -127,11 +127,16 @@ bool na_pewno_utf8(std::string_view linia) {
 
 bool nastepny_wiersz(std::string_view& reszta, std::string_view& linia) {
     if (reszta.empty()) return false;
-    std::size_t koniec = reszta.find('\n');
-    if (koniec == std::string_view::npos) koniec = reszta.size();
+    const std::size_t koniec = reszta.find('\n');
+    if (koniec == std::string_view::npos) {
+        // The last line, without an end: a CR it ends with ends no line, and stays in it.
+        linia = reszta;
+        reszta = {};
+        return true;
+    }
     linia = reszta.substr(0, koniec);
     if (!linia.empty() && linia.back() == '\r') linia.remove_suffix(1);
-    reszta.remove_prefix(std::min(koniec + 1, reszta.size()));
+    reszta.remove_prefix(koniec + 1);
     return true;
 }
 

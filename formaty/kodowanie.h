@@ -31,9 +31,10 @@ void sprawdz_zapis_tekstu(std::string_view bajty, const std::string& plik);
 // form others ("ÓŁ" is two valid bytes of U+04E3).
 bool na_pewno_utf8(std::string_view linia);
 
-// Takes the next line off the front of `reszta`, without its LF or CR LF; false when nothing is
-// left. A last line without an end counts, the empty rest after a final line end does not. Lines
-// are taken one at a time: a file of millions of blank lines needs no list of them.
+// Takes the next line off the front of `reszta`, without its LF or CR LF (a CR that no LF follows
+// is part of the line); false when nothing is left. A last line without an end counts, the empty rest after a
+// final line end does not. Lines are taken one at a time: a file of millions of blank lines needs no list of
+// them.
 bool nastepny_wiersz(std::string_view& reszta, std::string_view& linia);
 
 // Without the blanks (spaces and tabs) at both ends.

@@ -83,11 +83,12 @@ bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, i
                             const std::string& plik) {
     while (nastepny_wiersz(reszta, linia)) {
         ++nr;
-        const std::string_view tresc = bez_odstepow(linia);
-        if (tresc.empty() || tresc.front() == '#') continue;
-        // A CR that ends no line would hide inside a text, unseen in any editor.
+        // A CR that ends no line hides what follows it: inside a text, unseen in any editor, or as
+        // a line of its own inside a comment, which many editors show and this would skip.
         if (linia.find('\r') != std::string_view::npos)
             throw blad_pliku(plik, nr, "znak CR wewnątrz wiersza", "a CR character inside the line");
+        const std::string_view tresc = bez_odstepow(linia);
+        if (tresc.empty() || tresc.front() == '#') continue;
         return true;
     }
     return false;

@@ -7,8 +7,8 @@
 // becomes the line number. Read in time linear in the file's size. UTF-8 (a byte-order
 // mark is dropped), or Windows-1250 where the file is not valid UTF-8, unless a line of it is UTF-8
 // for certain (na_pewno_utf8): a file that mixes the two is refused at its first line that is not
-// UTF-8. LF or CR LF (a CR anywhere else in a line with content is an error); UTF-16 and lines
-// ending in CR alone are refused (sprawdz_zapis_tekstu).
+// UTF-8. LF or CR LF (a CR anywhere else, in a comment or a blank line too, is an error); UTF-16
+// and lines ending in CR alone are refused (sprawdz_zapis_tekstu).
 #pragma once
 
 #include <array>
@@ -62,7 +62,8 @@ std::optional<double> liczba_kombinacji(std::string_view tekst);
 
 // The line walk both text files share: the next line with content (neither blank nor a "#"
 // comment) of reszta into linia, its number in the whole file in nr (counted on from the value it
-// holds). A CR inside a line throws BladPliku naming plik.
+// holds). A CR inside any line, a comment or a blank line too, throws BladPliku naming plik and the
+// line.
 bool nastepny_wiersz_tresci(std::string_view& reszta, std::string_view& linia, int& nr,
                             const std::string& plik);
 

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <ctime>
 
 #include "bledy.h"
 
@@ -36,17 +38,40 @@ void tylko_zwykly(const struct stat& opis, const std::string& nazwa) {
     if (!S_ISREG(opis.st_mode)) throw blad_pliku(nazwa, 0, "to nie jest zwykły plik", "not a regular file");
 }
 
-// Standard input as it comes, a pipe or a file, bounded all the same.
+// Standard input as it comes, a pipe, a terminal or a file, bounded all the same. Read with read(),
+// which returns what there is: at a terminal the first end of input (Ctrl-D) ends it, as it ends
+// `cat`; fread would ask again after the short read and wait for a second one.
 std::string czytaj_wejscie(const std::string& nazwa) {
     std::string bajty;
     char bufor[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(bufor, 1, sizeof bufor, stdin)) > 0) {
-        bajty.append(bufor, n);
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, bufor, sizeof bufor);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw blad_odczytu(nazwa, errno);
+        if (n == 0) break;
+        bajty.append(bufor, static_cast<std::size_t>(n));
         if (bajty.size() > kNajwiekszyPlik) throw za_duzy(nazwa);
     }
-    if (std::ferror(stdin)) throw blad_odczytu(nazwa, errno);
     return bajty;
+}
+
+// A file another program is still writing ends where its writer has got to, often inside a line
+// ("157" cut to "1"). A last line with no end in a file changed within the last two seconds is
+// refused as one that may not be whole yet; a line end proves nothing, but a number cut short can no
+// longer be read as a smaller one.
+void niedokonczony(const struct stat& opis, std::string_view bajty, const std::string& nazwa) {
+    if (bajty.empty() || bajty.back() == '\n') return;
+    timespec teraz{};
+    clock_gettime(CLOCK_REALTIME, &teraz);
+    const double wiek = static_cast<double>(teraz.tv_sec - opis.st_mtim.tv_sec) +
+                        static_cast<double>(teraz.tv_nsec - opis.st_mtim.tv_nsec) * 1e-9;
+    if (std::abs(wiek) >= kCzasZapisu) return;
+    const int nr = 1 + static_cast<int>(std::count(bajty.begin(), bajty.end(), '\n'));
+    throw blad_pliku(nazwa, nr,
+                     "wiersz bez końca w pliku zmienionym przed chwilą: plik może być jeszcze zapisywany; "
+                     "spróbuj ponownie, gdy będzie cały",
+                     "a line without an end in a file changed a moment ago: the file may still be being "
+                     "written; try again when it is whole");
 }
 
 class Deskryptor {
@@ -71,7 +96,13 @@ bool zmienil_sie_w_czasie_odczytu(const struct stat& przed, const struct stat& p
 }
 
 std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::string& nazwa) {
-    if (sciezka == kStandardoweWejscie) return czytaj_wejscie(nazwa);
+    if (sciezka == kStandardoweWejscie) {
+        std::string bajty = czytaj_wejscie(nazwa);
+        // A file the shell gave as standard input may be one still being written too.
+        struct stat opis {};
+        if (fstat(STDIN_FILENO, &opis) == 0 && S_ISREG(opis.st_mode)) niedokonczony(opis, bajty, nazwa);
+        return bajty;
+    }
     // What the name leads to is looked at before it is opened, so that opening a device has no
     // effect; the opened file is looked at again, in case the name was given to another meanwhile.
     struct stat opis {};
@@ -103,6 +134,7 @@ std::string czytaj_plik_lub_wejscie(const std::string& sciezka, const std::strin
     if (fstat(plik.fd(), &po) != 0) throw blad_odczytu(nazwa, errno);
     if (zmienil_sie_w_czasie_odczytu(opis, po, bajty.size()))
         throw blad_pliku(nazwa, 0, "plik zmienił się w czasie odczytu", "the file changed while it was read");
+    niedokonczony(po, bajty, nazwa);
     return bajty;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "bledy.h"
 #include "kodowanie.h"
@@ -45,6 +46,8 @@ constexpr std::array<std::string OpisPrzekroju::*, kKluczeOpisu.size()> kTekstyO
 // they are not the defaults.
 constexpr std::array<std::string_view, 9> kKluczeSlupa = {"l0", "fi_ef",   "rm",          "c",       "ei",
                                                           "e0", "element", "usztywniony", "elementy"};
+static_assert(kKluczeSlupa.size() == std::tuple_size_v<decltype(PlikPrzekroju::wiersze_slupa)>,
+              "a line for every key of [slup]");
 constexpr std::string_view kTak = "tak", kNie = "nie";
 constexpr std::string_view kSlup = "slup", kSciana = "sciana";
 
@@ -83,6 +86,17 @@ std::size_t dlugosc_utf16(std::string_view t) {
         if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
     }
     return n;
+}
+
+// A text longer than a field of the window holds would be cut there, and another section computed
+// (or, of [opis], a title block of megabytes laid out): refused, not cut.
+void nie_dluzszy_niz_pole(std::string_view wartosc, const std::string& plik, int nr, std::string_view linia) {
+    if (dlugosc_utf16(wartosc) <= static_cast<std::size_t>(kNajdluzszyTekstPola)) return;
+    throw blad_wiersza(
+        plik, nr, linia,
+        "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) + " znaków, które mieści pole okna",
+        "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
+            " characters a field of the window holds");
 }
 
 bool ma_koniec_wiersza(std::string_view t) {
@@ -304,6 +318,13 @@ std::string_view klucz_pola(Pole pole) {
     return kKlucze[static_cast<std::size_t>(pole)];
 }
 
+int wiersz_klucza_slupa(const PlikPrzekroju& p, std::string_view klucz) {
+    const auto k = std::find(kKluczeSlupa.begin(), kKluczeSlupa.end(), klucz);
+    const int nr =
+        k == kKluczeSlupa.end() ? 0 : p.wiersze_slupa[static_cast<std::size_t>(k - kKluczeSlupa.begin())];
+    return nr ? nr : p.wiersz_slupa;
+}
+
 bool ma_czesc_przekroju(std::string_view bajty) {
     std::string_view reszta = bez_bom(bajty), linia;
     while (nastepny_wiersz(reszta, linia))
@@ -323,11 +344,12 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     PlikPrzekroju p;
     enum class Czesc { Zadna, Przekroj, Slup, Opis, Kombinacje } czesc = Czesc::Zadna;
     // Where each part starts; 0 while not seen.
-    int wiersz_przekroju = 0, wiersz_slupa = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
+    int wiersz_przekroju = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
+    int& wiersz_slupa = p.wiersz_slupa;
     int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0, wiersz_fyk = 0,
         wiersz_gamma_S = 0;
     std::array<int, kWarstwy + 1> wiersz_n{}, wiersz_fi{};
-    std::array<int, kKluczeSlupa.size()> wiersz_klucza_slupa{};
+    std::array<int, kKluczeSlupa.size()>& wiersze_kluczy_slupa = p.wiersze_slupa;
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
     std::array<int, kLiczbaPol>& wiersz_pola = p.wiersze;  // where each key stands; 0 while not seen
     CzytnikKombinacji czytnik(plik);
@@ -376,7 +398,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         int* gdzie = nullptr;
         if (czesc == Czesc::Slup) {
             if (klucz_s != kKluczeSlupa.end())
-                gdzie = &wiersz_klucza_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
+                gdzie = &wiersze_kluczy_slupa[static_cast<std::size_t>(klucz_s - kKluczeSlupa.begin())];
         } else if (czesc == Czesc::Opis) {
             if (klucz_o != kKluczeOpisu.end())
                 gdzie = &wiersz_klucza_opisu[static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())];
@@ -434,13 +456,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         } else if (pole == kKlucze.end()) {
             klucz_pretow(p.prety, klucz, wartosc, plik, nr, linia);
         } else {
-            // The window would cut a longer text to what its field holds, and compute another section.
-            if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstPola))
-                throw blad_wiersza(plik, nr, linia,
-                                   "tekst dłuższy niż " + std::to_string(kNajdluzszyTekstPola) +
-                                       " znaków, które mieści pole okna",
-                                   "a text longer than the " + std::to_string(kNajdluzszyTekstPola) +
-                                       " characters a field of the window holds");
+            nie_dluzszy_niz_pole(wartosc, plik, nr, linia);
             p.teksty[static_cast<std::size_t>(pole - kKlucze.begin())] = std::string(wartosc);
         }
     }
@@ -460,13 +476,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     if (wiersz_slupa) {
         try {
             sprawdz_dane_slupa(p.slup);
-        } catch (const Blad& e) {
-            int nr = wiersz_slupa;
-            for (std::size_t i = 0; i < kKluczeSlupa.size(); ++i)
-                if (wiersz_klucza_slupa[i] &&
-                    e.komunikat(pl).starts_with(std::string(kKluczeSlupa[i]) + " = "))
-                    nr = wiersz_klucza_slupa[i];
-            throw blad_pliku(plik, nr, e.komunikat(pl), e.komunikat(en));
+        } catch (const BladDanychSlupa& e) {
+            throw blad_pliku(plik, wiersz_klucza_slupa(p, e.klucz()), e.komunikat(pl), e.komunikat(en));
         }
     }
     // A layer's bars are its count and its diameter together, and they agree with its area.

@@ -38,8 +38,8 @@
 // texts are not part of them, and a text with blanks at its ends is written between double
 // quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
-// as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else
-// in a line with content is an error; UTF-16 and lines ending in CR alone are refused as a whole);
+// as lines of the whole file. Lines starting with '#' are comments; LF or CR LF (a CR anywhere else,
+// in a comment too, is an error; UTF-16 and lines ending in CR alone are refused as a whole);
 // a UTF-8 byte-order mark is dropped. alfa_cc, a_b, fi1 ... fi5 and the numbers of [slup] are
 // numbers as the window's fields read them (a decimal comma), n1 ... n5 counts in digits, each key
 // at most once; so are fyk and gamma_S, whose fyd = fyk/γS (the shortest text that reads back to
@@ -94,7 +94,15 @@ struct PlikPrzekroju {
     NaglowekKombinacji naglowek_kombinacji;
     // The elements of a forces file this section is for ([slup] elementy), as patterns.
     std::vector<std::string> elementy;
+    // The line of each key of [slup] read, in the order l0, fi_ef, rm, c, ei, e0, element,
+    // usztywniony, elementy; 0 for a key not in the file. See wiersz_klucza_slupa.
+    std::array<int, 9> wiersze_slupa{};
+    int wiersz_slupa = 0;  // of the [slup] line itself
 };
+
+// The line a message about the member datum `klucz` ("l0", "fi_ef", …) points at: its key's line,
+// or the [slup] part's when the key is not in the file; 0 for a section not read from a file.
+int wiersz_klucza_slupa(const PlikPrzekroju& p, std::string_view klucz);
 
 // The form the calculation reads, filled from a section file: its texts and its model. It
 // refers to the file's contents, which must outlive it.
@@ -129,14 +137,14 @@ bool ma_czesc_przekroju(std::string_view bajty);
 
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside the parts, an unknown part or key, a
-// part or key twice, a missing key, a model other than 1, 2 or 3, a text longer than a field of the
-// window holds (kNajdluzszyTekstPola) or a text of [opis] longer than kNajdluzszyTekstOpisu,
-// alfa_cc, fyk, gamma_S or a number of [slup] that is not a number or refused by sprawdz_alfa_cc,
-// fyd_ze_stali or sprawdz_dane_slupa, fyd given with fyk or gamma_S, fyk without gamma_S or the
-// other way round, e0 other than tak or nie, a layer's n without its fi or the other way round,
-// bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an area that disagrees with its layer's
-// bars, a bad combination line) throws one BladPliku naming the file, the line and what is wrong,
-// in both languages.
+// part or key twice, a missing key, a model other than 1, 2 or 3, a text (of a field or of [opis])
+// longer than a field of the window holds (kNajdluzszyTekstPola), a text of [opis] longer than
+// kNajdluzszyTekstOpisu, alfa_cc, fyk, gamma_S or a number of [slup] that is not a number or refused
+// by sprawdz_alfa_cc, fyd_ze_stali or sprawdz_dane_slupa, fyd given with fyk or gamma_S, fyk
+// without gamma_S or the other way round, e0 other than tak or nie, a layer's n without its fi or
+// the other way round, bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an area that disagrees
+// with its layer's bars, a bad combination line) throws one BladPliku naming the file, the line and
+// what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
 // The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, fyk and

@@ -123,7 +123,7 @@ std::string w_powloce(const std::string& a) {
 
 int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j) {
     nazwa_do_zapisu(polecenie.raport);
-    nie_na_wejscie(polecenie.raport, polecenie.pliki[0], "raport", "the report");
+    nie_na_wejscie(polecenie.raport, przekroj_i_kombinacje(polecenie.pliki), "raport", "the report");
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::string bajty = czytaj(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(bajty, nazwa);

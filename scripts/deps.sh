@@ -10,6 +10,7 @@ paczki=(
   qt6-translations-l10n    # Qt's own dialogs (file, print) in the interface's language
   libgtest-dev libbenchmark-dev
   libfontconfig-dev        # the font configuration, read in a thread of its own at start
+  libxcb1-dev pkgconf      # the window's display check: an X connection made before Qt makes one
   clang-format
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes for the fuzz targets
   fonts-dejavu-core        # the drawings' font, set by name: the default depends on what is installed

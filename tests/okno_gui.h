@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -180,6 +181,14 @@ class Okno : public ::testing::Test {
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, tekst);
+    }
+    // Pastes `tekst` over the field's text with one key, as a user pastes a long text: typed a key
+    // at a time, 30 kB would take minutes on a busy machine.
+    void wklej(QLineEdit* e, const QString& tekst) {
+        QApplication::clipboard()->setText(tekst);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
     }
     const QImage& wykres() const { return w->img_Wykres_->bitmapa; }
     bool biale(const QImage& img) const {

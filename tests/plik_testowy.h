@@ -45,10 +45,11 @@ struct WynikProgramu {
 
 // Runs `program` in the folder `katalog` as a user would run it where there is no display, no Qt
 // platform and no locale but `zmienne` ("LANG=pl_PL.UTF-8"), with `wejscie` on its standard input;
-// `wyjscie_do`: a file that takes standard output in place of the pipe. Two minutes at most.
+// `wyjscie_do`: a file that takes standard output in place of the pipe; `wejscie_z`: a file that
+// is its standard input in place of `wejscie`, as the shell's "< FILE" gives it. Two minutes at most.
 inline WynikProgramu uruchom(const QString& program, const QString& katalog, const QStringList& argumenty,
                              const std::string& wejscie = {}, const QStringList& zmienne = {},
-                             const QString& wyjscie_do = {}) {
+                             const QString& wyjscie_do = {}, const QString& wejscie_z = {}) {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
         srodowisko.remove(QString::fromLatin1(z));
@@ -58,10 +59,13 @@ inline WynikProgramu uruchom(const QString& program, const QString& katalog, con
     p.setProcessEnvironment(srodowisko);
     p.setWorkingDirectory(katalog);
     if (!wyjscie_do.isEmpty()) p.setStandardOutputFile(wyjscie_do);
+    if (!wejscie_z.isEmpty()) p.setStandardInputFile(wejscie_z);
     p.start(program, argumenty);
     if (!p.waitForStarted()) return {};
-    p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
-    p.closeWriteChannel();
+    if (wejscie_z.isEmpty()) {
+        p.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
+        p.closeWriteChannel();
+    }
     if (!p.waitForFinished(120000)) p.kill();
     WynikProgramu w;
     w.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

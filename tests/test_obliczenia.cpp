@@ -451,7 +451,8 @@ TEST_F(Bledy, OverflowingInputs) {
 
     okno[Pole::Wys] = "1E300";
     okno[Pole::Ha1] = "0";
-    okno[Pole::Sze] = "1E300";  // Fc = ω·b·d·fcd overflows in stage 3, z = ζ·d does not
+    okno[Pole::Sze] = "100";  // the widest section computed
+    okno[Pole::Fck] = "1E9";  // Fc = ω·b·d·fcd overflows in stage 3, z = ζ·d does not
     EXPECT_EQ(blad_obliczen(), "Floating point overflow");
     EXPECT_EQ(s->tzet1[0], 1e300 * s->tdze1[0]);
     EXPECT_EQ(s->tfco1, przed->tfco1);
@@ -530,6 +531,12 @@ TEST_F(Bledy, ASectionThatCannotExistIsRefusedBeforeAnyStage) {
          "gamma_C = -1,4: negative partial factor for concrete, gamma_C < 0"},
         {Pole::Sze, "-0,35", "b = -0,35 m: ujemna szerokość przekroju, b < 0",
          "b = -0,35 m: negative section width, b < 0"},
+        // No concrete: the bars alone would "carry" any load within their own curve.
+        {Pole::Sze, "0", "b = 0 m: przekrój bez betonu, b = 0", "b = 0 m: a section without concrete, b = 0"},
+        {Pole::Sze, "-0", "b = 0 m: przekrój bez betonu, b = 0",
+         "b = 0 m: a section without concrete, b = 0"},
+        {Pole::Sze, "100,001", "b = 100,001 m: szerokość przekroju ponad 100 m, b > 100 m",
+         "b = 100,001 m: section width above 100 m, b > 100 m"},
         {Pole::Ha1, "0,5000001",
          "a1 = 0,5000001 m: warstwa 1 ponad górną krawędzią (h = 0,5 m), wysokość użyteczna d < 0",
          "a1 = 0,5000001 m: layer 1 above the upper edge (h = 0,5 m), effective depth d < 0"},
@@ -586,13 +593,14 @@ TEST_F(Bledy, ASectionThatCannotExistIsRefusedBeforeAnyStage) {
 // The limits are strict, and what the rules leave alone still computes or fails as before.
 TEST_F(Bledy, WhatTheSectionRulesLeaveAlone) {
     const std::vector<std::pair<Pole, const char*>> przyjete[] = {
-        {{Pole::Sze, "-0"}, {Pole::Fck, "-0"}},  // negative zero is zero
+        {{Pole::Fck, "-0"}, {Pole::GammaC, "1E-300"}},  // negative zero is zero; fcd is 0 then
         // Unused layers anywhere (layer 1 not above the section, layer 5 not below it).
         {{Pole::Ha1, "-0,02"}, {Pole::PA1, "0"}, {Pole::Ha5, "0,52"}, {Pole::PA5, "0"}},
         {{Pole::Ha2, "-1"}, {Pole::PA2, "-0"}, {Pole::Ha3, "2"}, {Pole::Ha4, "0,7"}, {Pole::PA4, "0"}},
-        {{Pole::Ha1, "0"}, {Pole::Ha5, "0,5"}},                  // bars on the edges are within the section
-        {{Pole::Fck, "0"}, {Pole::Sze, "0"}, {Pole::Fyd, "0"}},  // zero strength, width, yield
-        {{Pole::Fck, "1E5"}},                                    // any fck
+        {{Pole::Ha1, "0"}, {Pole::Ha5, "0,5"}},  // bars on the edges are within the section
+        {{Pole::Fck, "0"}, {Pole::Fyd, "0"}},    // zero strength and yield
+        {{Pole::Fck, "1E5"}},                    // any fck
+        {{Pole::Sze, "100"}, {Pole::Wys, "0,2"}, {Pole::Ha5, "0,155"}, {Pole::Ha4, "0,1"}},  // a wall, 100 m
     };
     for (const auto& zmiany : przyjete) {
         OknoTestowe inne;
@@ -607,6 +615,51 @@ TEST_F(Bledy, WhatTheSectionRulesLeaveAlone) {
     okno[Pole::Wys] = "0";  // a1 > h, now refused before d = -0.045 reaches the stages
     EXPECT_EQ(blad_obliczen(),
               "a1 = 0,045 m: warstwa 1 ponad górną krawędzią (h = 0 m), wysokość użyteczna d < 0");
+}
+
+// A fault of the arithmetic is told of the field whose value caused it, so that the window takes
+// the user there and the command line names its key and line: a zero divisor, the depth of a branch
+// (a1 = h, a5 = 0), model 2's λ at 370 MPa, and an overflow deep in the stages, which is the value
+// furthest from its field's ordinary size.
+TEST_F(Bledy, AFaultIsToldOfTheFieldThatCausedIt) {
+    const struct {
+        std::vector<std::pair<Pole, const char*>> zmiany;
+        int model;
+        const char* komunikat;
+        Pole pole;
+    } przypadki[] = {
+        {{{Pole::GammaC, "0"}}, 1, "Floating point division by zero", Pole::GammaC},
+        {{{Pole::GammaC, "0"}, {Pole::Fck, "0"}}, 1, "Invalid floating point operation", Pole::GammaC},
+        {{{Pole::GammaC, "1E-306"}}, 1, "Floating point overflow", Pole::GammaC},
+        {{{Pole::Fck, "1E306"}}, 1, "Floating point overflow", Pole::Fck},
+        {{{Pole::Es, "0"}}, 1, "Floating point division by zero", Pole::Es},
+        {{{Pole::Es, "1E-306"}, {Pole::Fyd, "1000"}}, 1, "Floating point overflow", Pole::Es},
+        {{{Pole::Ha1, "0,5"}}, 1, "Floating point division by zero", Pole::Ha1},
+        {{{Pole::Ha5, "0"}}, 3, "Floating point division by zero", Pole::Ha5},
+        {{{Pole::Fck, "370"}}, 2, "Floating point division by zero", Pole::Fck},
+        {{{Pole::Wys, "1E308"}}, 1, "Floating point overflow", Pole::Wys},
+        {{{Pole::PA1, "1E308"}}, 1, "Floating point overflow", Pole::PA1},
+        {{{Pole::Ha2, "1E308"}, {Pole::PA2, "0"}},
+         1,
+         "Floating point overflow",
+         Pole::Ha2},  // an unused layer
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.zmiany.front().second) + ", model " + std::to_string(p.model));
+        OknoTestowe inne;
+        for (const auto& [pole, tekst] : p.zmiany)
+            inne[pole] = tekst;
+        okno.teksty = inne.teksty;
+        okno.model = p.model;
+        try {
+            s->btn_Oblicz_Click();
+            ADD_FAILURE() << "no error";
+        } catch (const BladZmiennoprzecinkowy& e) {
+            EXPECT_EQ(e.komunikat(), p.komunikat);
+            EXPECT_EQ(e.pole(), p.pole);
+        }
+        nic_nie_oznaczono();
+    }
 }
 
 TEST_F(Bledy, ABadDesignForceLeavesAValidCurveMarked) {

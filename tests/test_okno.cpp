@@ -231,7 +231,12 @@ TEST_F(Okno, BadInputsShowTheirMessageAndLeaveTheFlags) {
         auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(c.pole));
         ASSERT_NE(e, nullptr);
         const QString stary = e->text();
-        wpisz(e, QString::fromUtf8(c.tekst));
+        const QString tekst = QString::fromUtf8(c.tekst);
+        if (tekst.size() > 100)
+            wklej(e, tekst);
+        else
+            wpisz(e, tekst);
+        ASSERT_EQ(e->text(), tekst);
         komunikaty.clear();
         klik(w->btn_Oblicz_);
         ASSERT_EQ(komunikaty.size(), 1u);

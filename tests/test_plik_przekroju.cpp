@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <string>
 
 #include "bledy.h"
+#include "kombinacje.h"
 #include "liczby.h"
 #include "okno_testowe.h"
 #include "plik_przekroju.h"
@@ -384,8 +386,8 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm: no [przekroj] part"},
         // αcc and the member: numbers as the fields read them, each within its range.
         {zmieniony("skok_M = 200\n", "skok_M = 200\nalfa_cc = 1,2\n"), 24,
-         "p.rnm, wiersz 24: „alfa_cc = 1,2” – alfa_cc = 1,2: współczynnik αcc poza zakresem 0 < αcc ≤ 1",
-         "p.rnm, line 24: “alfa_cc = 1,2” – alfa_cc = 1,2: the factor αcc outside 0 < αcc ≤ 1"},
+         "p.rnm, wiersz 24: „alfa_cc = 1,2” – alfa_cc = 1,2: współczynnik αcc poza zakresem 0,5 ≤ αcc ≤ 1",
+         "p.rnm, line 24: “alfa_cc = 1,2” – alfa_cc = 1,2: the factor αcc outside 0,5 ≤ αcc ≤ 1"},
         {zmieniony("skok_M = 200\n", "skok_M = 200\nalfa_cc = 0.85\n"), 24,
          "p.rnm, wiersz 24: „alfa_cc = 0.85” – „alfa_cc” nie jest liczbą",
          "p.rnm, line 24: “alfa_cc = 0.85” – “alfa_cc” is not a number"},
@@ -492,6 +494,11 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
              "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
          "p.rnm, line 4: “fck = " + std::string(54, '5') +
              "…” – a text longer than the 32767 characters a field of the window holds"},
+        // A text of [opis] past a field's size too: refused by its box's bound, naming the key.
+        {zmieniony("[kombinacje]\n", "[opis]\nautor = " + std::string(32768, 'x') + "\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „autor = " + std::string(52, 'x') + "…” – „autor”: tekst dłuższy niż 200 znaków",
+         "p.rnm, line 25: “autor = " + std::string(52, 'x') +
+             "…” – “autor”: a text longer than 200 characters"},
         {zmieniony("skok_M = 200", "skok_M = \"" + std::string(32766, ' ') + "\xF0\x9F\x98\x80\""), 23,
          "p.rnm, wiersz 23: „skok_M = \"" + std::string(50, ' ') +
              "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
@@ -505,6 +512,52 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
         EXPECT_EQ(e->komunikat(pl), p.polski);
         EXPECT_EQ(e->komunikat(en), p.angielski);
         EXPECT_EQ(e->wiersz(), p.wiersz);
+    }
+}
+
+// A CR that no LF follows ends no line here, while an editor that shows it as a line end shows two:
+// wherever it stands (a comment, a key's line, a combination's line; a section file or a
+// combinations file) it is refused with its line, so that the line after it cannot be hidden. LF
+// and CR LF read both lines.
+TEST_F(PlikPrzekrojuTest, ACrThatEndsNoLineIsRefusedWhereverItStands) {
+    const std::string przekroj = kDomyslny.substr(0, kDomyslny.find("[kombinacje]"));  // 23 lines
+    const struct {
+        const char* miejsce;
+        bool plik_kombinacji;
+        std::string przed, pierwszy, drugi;
+        int wiersz;                                                // of the first line
+        std::function<bool(const PlikPrzekroju&)> drugi_wczytany;  // for a section file
+    } miejsca[] = {
+        {"a comment in [slup]", false, przekroj + "[slup]\n", "# dane", "l0 = 12", 25,
+         [](const PlikPrzekroju& p) { return p.slup.l0 == 12.0; }},
+        {"a key's line", false, przekroj + "[slup]\n", "l0 = 12", "fi_ef = 2", 25,
+         [](const PlikPrzekroju& p) { return p.slup.fi_ef == 2.0; }},
+        {"a combination in [kombinacje]", false, przekroj + "[kombinacje]\n", "K1; 1000; 100",
+         "K2; 5000; 500", 25, [](const PlikPrzekroju& p) { return p.kombinacje.size() == 2; }},
+        {"a comment in a combinations file", true, "K1; 1000; 100\n", "# z arkusza", "K2; 5000; 500", 2, {}},
+        {"a combination in a combinations file", true, "", "K1; 1000; 100", "K2; 5000; 500", 1, {}},
+    };
+    for (const auto& m : miejsca) {
+        for (const std::string koniec : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(std::string(m.miejsce) + (koniec == "\n"   ? ", LF"
+                                                   : koniec == "\r" ? ", CR"
+                                                                    : ", CR LF"));
+            const std::string bajty = m.przed + m.pierwszy + koniec + m.drugi + "\n";
+            try {
+                if (m.plik_kombinacji) {
+                    EXPECT_EQ(wczytaj_kombinacje(bajty, "k.csv").back().nazwa, "K2");
+                } else {
+                    EXPECT_TRUE(m.drugi_wczytany(czytaj_plik_przekroju(bajty, "p.rnm")));
+                }
+                EXPECT_NE(koniec, "\r");
+            } catch (const BladPliku& e) {
+                EXPECT_EQ(koniec, "\r");
+                const std::string plik = m.plik_kombinacji ? "k.csv" : "p.rnm";
+                EXPECT_EQ(e.komunikat(en),
+                          plik + ", line " + std::to_string(m.wiersz) + ": a CR character inside the line");
+                EXPECT_EQ(e.wiersz(), m.wiersz);
+            }
+        }
     }
 }
 

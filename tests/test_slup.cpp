@@ -15,6 +15,7 @@
 #include "bledy.h"
 #include "liczby.h"
 #include "obliczenia.h"
+#include "ocena_przekroju.h"
 #include "okno_testowe.h"
 #include "slup.h"
 #include "werdykt.h"
@@ -24,11 +25,12 @@ namespace {
 
 using test::OknoTestowe;
 
-// A section as typed: fyd = 435 MPa and Es = 200 GPa throughout, model 1.
+// A section as typed: Es = 200 GPa throughout, model 1.
 struct Przekroj {
     const char *fck, *gammaC, *b, *h;
     std::array<const char*, kWarstwy> a, A;  // heights [m] and areas [cm²] of layers 1 ... 5
     double alfa_cc = 1;
+    const char* fyd = "435";  // MPa
 };
 
 // The published worked check: 400 × 400, C35/45, two layers of 3 φ16 (6.03 cm²) at 48 mm from
@@ -57,7 +59,7 @@ class Slup : public ::testing::Test {
 
     const StanObliczen& oblicz(const Przekroj& p) {
         okno[Pole::Fck] = p.fck;
-        okno[Pole::Fyd] = "435";
+        okno[Pole::Fyd] = p.fyd;
         okno[Pole::Es] = "200";
         okno[Pole::GammaC] = p.gammaC;
         okno[Pole::Sze] = p.b;
@@ -86,6 +88,17 @@ class Slup : public ::testing::Test {
     // The state is large; it lives on the heap as it does inside the window.
     std::unique_ptr<StanObliczen> s = std::make_unique<StanObliczen>(okno);
 };
+
+// Published worked example A: 300 × 300, C30/37, γC = 1.5, αcc = 0.85, fyd = 434.8 MPa, 4 φ25 as
+// two layers of 9.82 cm² at 47.5 mm from either edge.
+constexpr Przekroj kPrzykladA = {"30",
+                                 "1,5",
+                                 "0,30",
+                                 "0,30",
+                                 {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
+                                 {"9,82", "0", "0", "0", "9,82"},
+                                 0.85,
+                                 "434,8"};
 
 // The member data of the worked check: l0 = 6 m, φef = 1.5, rm = −0.5, ei = 10.61 mm.
 DaneSlupa dane_przykladu(double c) {
@@ -356,15 +369,7 @@ TEST_F(Slup, TheUnfavourableDirectionOnAnUnsymmetricColumn) {
 //   Bottom: 45 + 12.11 = 57.11 kNm governs (the example: M02 = 57.1, MEd = 57.1 kNm).
 //   Mid-height: M0e = max(0.6·45 − 0.4·40, 0.4·45) = 18 kNm (5.8.8.2(2)), + 12.11 = 30.11 kNm.
 TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
-    const Przekroj a = {"30",
-                        "1,5",
-                        "0,30",
-                        "0,30",
-                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
-                        {"9,82", "0", "0", "0", "9,82"},
-                        0.85};
-    okno[Pole::Fyd] = "434,8";
-    const StanObliczen& st = oblicz(a);
+    const StanObliczen& st = oblicz(kPrzykladA);
     DaneSlupa slup;
     slup.l0 = 3.23;
     Kombinacja k{"A", 1500, 0, 1};
@@ -430,15 +435,7 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
 // minimum eccentricity, without M2. The section of example A, NEd = 1000 kN, Mbase = 30 kNm:
 // ei = 4/400 = 10 mm, NEd·ei = 10 kNm, so the base is judged at 30 + 10 + M2.
 TEST_F(Slup, AnUnbracedCantileverCarriesM2AtItsBase) {
-    const Przekroj a = {"30",
-                        "1,5",
-                        "0,30",
-                        "0,30",
-                        {"0,0475", "0,15", "0,15", "0,15", "0,2525"},
-                        {"9,82", "0", "0", "0", "9,82"},
-                        0.85};
-    okno[Pole::Fyd] = "434,8";
-    const StanObliczen& st = oblicz(a);
+    const StanObliczen& st = oblicz(kPrzykladA);
     DaneSlupa slup;
     slup.l0 = 4;
     slup.usztywniony = false;
@@ -674,6 +671,75 @@ TEST_F(Slup, FaultsEndWithAnError) {
     EXPECT_EQ(blad(st, bez_l0, 2000, 20, pl), "no error");
 }
 
+// Member data with which no load could be judged on the section are refused once, when it is
+// computed, naming the value to blame: the worked check's section (N_max from its curve, the whole
+// section at 1,75 ‰: 0,16·19 833 + 12,06e-4·350 000 = 3 595 kN; 1/r0 = 2,175e-3/(0,45·0,352) =
+// 0,0137 1/m) with one
+// value taken far out. What overflows at N_max: λ = l0/i and l0² (l0), l0²/c (c), NEd·ei (ei), and
+// with Kφ = 1 + β·φef (β = 0,1786 at λ = 51,96) NEd·e2 (φef). Values that stay finite are left to
+// the verdict (ei = 1e300: NEd·ei = 3,6e303 kNm is merely not carried).
+TEST_F(Slup, MemberDataNoLoadCanBeJudgedWithAreRefusedWithTheSection) {
+    const StanObliczen& st = oblicz(kPrzyklad);
+    double N_max = 0;
+    for (const ZakresGalezi& z : zakres_galezi(st))
+        N_max = std::max(N_max, z.n_max);
+    EXPECT_NEAR(N_max, 0.16 * 0.85 * 35 / 1.5 * 1000 + 12.06e-4 * 350000, 1e-6);
+    auto z = [](auto zmiana) {
+        DaneSlupa d = dane_przykladu(10);
+        zmiana(d);
+        return d;
+    };
+    const struct {
+        DaneSlupa slup;
+        const char* klucz;  // empty: accepted
+        const char *polski, *angielski;
+    } przypadki[] = {
+        {dane_przykladu(10), "", "", ""},
+        {DaneSlupa{}, "", "", ""},
+        {z([](DaneSlupa& d) { d.l0 = 1e308; }), "l0", "l0 = 1E308 m: nadmiar zmiennoprzecinkowy",
+         "l0 = 1E308 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.l0 = 1e160; }), "l0", "l0 = 1E160 m: nadmiar zmiennoprzecinkowy",
+         "l0 = 1E160 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.c = 1e-308; }), "c", "c = 1E-308: nadmiar zmiennoprzecinkowy",
+         "c = 1E-308: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.ei = 1e308; }), "ei", "ei = 1E308 m: nadmiar zmiennoprzecinkowy",
+         "ei = 1E308 m: Floating point overflow"},
+        {z([](DaneSlupa& d) { d.ei = 1e300; }), "", "", ""},
+        {z([](DaneSlupa& d) { d.fi_ef = 1e308; }), "fi_ef", "fi_ef = 1E308: nadmiar zmiennoprzecinkowy",
+         "fi_ef = 1E308: Floating point overflow"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.angielski);
+        try {
+            sprawdz_slup_na_przekroju(przekroj_slupa(st), p.slup, N_max);
+            EXPECT_STREQ(p.klucz, "");
+        } catch (const BladDanychSlupa& e) {
+            EXPECT_EQ(e.klucz(), p.klucz);
+            EXPECT_EQ(e.komunikat(pl), p.polski);
+            EXPECT_EQ(e.komunikat(en), p.angielski);
+        }
+    }
+
+    // No reinforcement at all: d = h/2 + is of the nominal curvature has no is. Refused for any
+    // member with a length; l0 = 0 is never slender.
+    Przekroj bez_stali = kPrzyklad;
+    bez_stali.A = {"0", "0", "0", "0", "0"};
+    oblicz(bez_stali);
+    try {
+        sprawdz_slup_na_przekroju(przekroj_slupa(*s), dane_przykladu(10), N_max);
+        ADD_FAILURE() << "accepted";
+    } catch (const BladDanychSlupa& e) {
+        EXPECT_EQ(e.klucz(), "l0");
+        EXPECT_EQ(e.komunikat(en),
+                  "l0 = 6 m: no reinforcement for the slenderness check (d = h/2 + is, 5.8.8.3(2))");
+        EXPECT_EQ(e.komunikat(pl),
+                  "l0 = 6 m: brak zbrojenia do sprawdzenia smukłości (d = h/2 + is, 5.8.8.3(2))");
+    }
+    DaneSlupa zerowa = dane_przykladu(10);
+    zerowa.l0 = 0;
+    EXPECT_NO_THROW(sprawdz_slup_na_przekroju(przekroj_slupa(*s), zerowa, N_max));
+}
+
 // The faults of the section under member data: concrete of no strength (n = NEd/(Ac·0)), no
 // reinforcement once slender (is² = 0/0), h = 0 (λ = l0/0). The same sections are judged without
 // the step that fails.
@@ -698,6 +764,14 @@ TEST_F(Slup, FaultsOfTheSection) {
     EXPECT_NEAR(krotki_bez_stali.slup->lambda_lim, 42.63, 0.005);
     EXPECT_FALSE(krotki_bez_stali.smukly());
     EXPECT_NEAR(krotki_bez_stali.MEd, 41.22, 1e-12);  // M0 = 20 + 2000·0.01061 > 40
+    // The section under its loads: the member data's fault is said once and withholds the verdict
+    // (the batch modes refuse the file for it), not a warning for each load.
+    const OcenaPrzekroju o(SprawdzenieSlupa(*s, 1, slup), 2000, 20, {{"K1", 1000, 5, 1}});
+    EXPECT_FALSE(o.werdykt_dany());
+    EXPECT_EQ(o.ostrzezenia(pl),
+              (std::vector<std::string>{"⚠ l0 = 6 m: brak zbrojenia do sprawdzenia smukłości (d = h/2 + is, "
+                                        "5.8.8.3(2)): brak werdyktu",
+                                        "⚠ As = 0,00 cm² < As,min = 4,60 cm² (9.5.2)"}));
 
     oblicz(kPrzyklad);
     s->wysokosc = 0;
@@ -706,7 +780,7 @@ TEST_F(Slup, FaultsOfTheSection) {
 }
 
 // αcc of 3.1.6(1) scales fcd for every model: 0,85 with γC = 1,5 is the same section as γC =
-// 1,5/0,85 with αcc = 1, to the last few bits of the curve; outside 0 < αcc ≤ 1 it is refused
+// 1,5/0,85 with αcc = 1, to the last few bits of the curve; outside 0,5 ≤ αcc ≤ 1 it is refused
 // before anything is computed.
 TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
     for (int model : {1, 2, 3}) {
@@ -727,7 +801,7 @@ TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
         }
     }
     okno.model = 1;
-    for (double zla : {0.0, -0.85, 1.2, std::nan("")}) {
+    for (double zla : {0.0, -0.85, 0.4999, 1e-320, 1.2, std::nan("")}) {
         SCOPED_TRACE(zla);
         Przekroj p = kPrzyklad;
         p.alfa_cc = zla;
@@ -736,12 +810,15 @@ TEST_F(Slup, AlphaCcIsTheSameAsTheMaterialFactorDividedByIt) {
             oblicz(p);
             ADD_FAILURE() << "accepted";
         } catch (const Blad& e) {
-            EXPECT_TRUE(e.komunikat(pl).ends_with(": współczynnik αcc poza zakresem 0 < αcc ≤ 1"))
+            EXPECT_TRUE(e.komunikat(pl).ends_with(": współczynnik αcc poza zakresem 0,5 ≤ αcc ≤ 1"))
                 << e.komunikat(pl);
             EXPECT_TRUE(e.komunikat(pl).starts_with("alfa_cc = ")) << e.komunikat(pl);
         }
         EXPECT_FALSE(s->obliczone);
     }
+    Przekroj najmniejsze = kPrzyklad;  // the bound itself
+    najmniejsze.alfa_cc = 0.5;
+    EXPECT_NEAR(oblicz(najmniejsze).fcd, 35 * 0.5 / 1.5 * 1000, 1e-9);
 }
 
 // 9.5.2 on a 400 × 400 section with two layers, fyd = 435 MPa: As,min = max(0.10·NEd,max/fyd,

@@ -2,16 +2,21 @@
 // errors, the export's bytes against the window's, the results on standard output, several section
 // files in one run, standard input, the language of the locale, and where the program finds the
 // window's program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -186,7 +191,7 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
         {{"--sprawdz", "domyslny.rnm", "gamma_zero.rnm", "punkt_nosny.rnm"},
          "",
          2,
-         "rozuvoduz: gamma_zero.rnm: Floating point division by zero\n"},
+         "rozuvoduz: gamma_zero.rnm, line 7: gamma_C = 0: Floating point division by zero\n"},
         {{"--sprawdz", "domyslny.rnm", "punkt_nosny.rnm", "brak.rnm"},
          "",
          2,
@@ -232,7 +237,7 @@ TEST_F(WierszPolecen, ExitStatusesAndOneLineErrors) {
         {{"--sprawdz", "gamma_zero.rnm"},
          "",
          2,
-         "rozuvoduz: gamma_zero.rnm: Floating point division by zero\n"},
+         "rozuvoduz: gamma_zero.rnm, line 7: gamma_C = 0: Floating point division by zero\n"},
         {{"--eksport", "brak/w.txt", "domyslny.rnm"}, "", 2, "rozuvoduz: brak/w.txt: "},
         // Only regular files are read, and only regular files are replaced.
         {{"--sprawdz", "fifo.rnm"}, "", 2, "rozuvoduz: fifo.rnm: not a regular file\n"},
@@ -322,6 +327,14 @@ TEST_F(WierszPolecen, ASectionFileIsRefusedAsTheWindowRefusesIt) {
         {Pole::SkM, "1E300", "23: skok_M = 1E300: Floating point overflow\n"},
         {Pole::SkM, "1E-30", "23: skok_M = 1E-30: Invalid floating point operation\n"},
         {Pole::SkM, "", "23: '' is not a valid floating point value\n"},
+        // A fault deep in the stages is the value's that caused it; b = 0 and b > 100 m are refused.
+        {Pole::Wys, "1e308", "9: h = 1e308: Floating point overflow\n"},
+        {Pole::PA1, "1e308", "15: A1 = 1e308: Floating point overflow\n"},
+        {Pole::Es, "0", "6: Es = 0: Floating point division by zero\n"},
+        {Pole::GammaC, "0", "7: gamma_C = 0: Floating point division by zero\n"},
+        {Pole::Ha1, "0,50", "10: a1 = 0,50: Floating point division by zero\n"},
+        {Pole::Sze, "0", "8: b = 0 m: a section without concrete, b = 0\n"},
+        {Pole::Sze, "1e308", "8: b = 1E308 m: section width above 100 m, b > 100 m\n"},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(std::string(klucz_pola(c.pole)) + " = " + c.tekst);
@@ -344,12 +357,225 @@ TEST_F(WierszPolecen, ASectionFileIsRefusedAsTheWindowRefusesIt) {
     EXPECT_EQ(uruchom({"--sprawdz", "p.rnm"}).status, 0);
 }
 
+// What a second break test found, each a command against the real programs: a CR that would hide
+// the rest of its line, outputs onto the files read (by a link, through standard input, named
+// /dev/stdin), a file still being written, file names the toolkit would take for its options, a
+// description of megabytes, and faults of the member data told on their keys' lines, in Polish
+// under a Polish locale. The status, the one line on standard error, and the files read untouched.
+TEST_F(WierszPolecen, NoLineHiddenNoInputOverwrittenNoAbort) {
+    const std::string przekroj = plik(QStringLiteral("domyslny.rnm"));
+    const std::string bez_kombinacji = przekroj.substr(0, przekroj.find("[kombinacje]"));  // 23 lines
+    zapisz(QStringLiteral("S.rnm"), przekroj);
+    zapisz(QStringLiteral("K.csv"), "K1; 1000; 100\nK2; 5000; 500\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("K.csv"), katalog.filePath(QStringLiteral("L.csv"))));
+    zapisz(QStringLiteral("K_cr.csv"), "K1; 1000; 100\n# z arkusza\rK2; 5000; 500\n");
+    zapisz(QStringLiteral("S_cr.rnm"), bez_kombinacji + "[slup]\n# dane\rl0 = 12\n");
+    zapisz(QStringLiteral("W.csv"), "K1; 1000; 100\nK2; 5000; 15");  // "157" as far as it was written
+    zapisz(QStringLiteral("-platform"), przekroj);
+    zapisz(QStringLiteral("xcb"), "K3; 100; 10\n");
+    zapisz(QStringLiteral("O.rnm"), bez_kombinacji + "[opis]\nautor = " + std::string(40000, 'x') + "\n");
+    auto slup = [&](const QString& nazwa, const std::string& czesc) {
+        zapisz(nazwa, bez_kombinacji + czesc);
+    };
+    slup(QStringLiteral("l0.rnm"), "[slup]\nl0 = 1e308\n");
+    slup(QStringLiteral("fi.rnm"), "[slup]\nl0 = 6\nfi_ef = 1e308\n");
+    slup(QStringLiteral("ei.rnm"), "[slup]\nl0 = 6\nei = 1e308\n");
+    slup(QStringLiteral("alfa.rnm"), "alfa_cc = 1e-320\n");
+    std::string bez_stali = bez_kombinacji;
+    for (const char* A : {"A1 = 3,015", "A2 = 4,02", "A3 = 0,00", "A4 = 4,02", "A5 = 6,04"})
+        bez_stali.replace(bez_stali.find(A), std::string_view(A).size(), std::string(A, 2) + " = 0");
+    zapisz(QStringLiteral("bez_stali.rnm"), bez_stali + "[slup]\nl0 = 6\n");
+    const QString S = katalog.filePath(QStringLiteral("S.rnm")),
+                  K = katalog.filePath(QStringLiteral("K.csv"));
+
+    const struct {
+        QStringList argumenty;
+        QString wejscie_z;  // standard input, as "< FILE"
+        QStringList zmienne;
+        int status;
+        std::string bledy;  // the start of the one line; empty: none
+    } przypadki[] = {
+        {{"--sprawdz", "S.rnm", "K_cr.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: K_cr.csv, line 2: a CR character inside the line\n"},
+        {{"--sprawdz", "S_cr.rnm"},
+         {},
+         {},
+         2,
+         "rozuvoduz: S_cr.rnm, line 25: a CR character inside the line\n"},
+        {{"--raport", "K.csv", "S.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: K.csv: it is the combinations file, the report would replace it; nothing was written\n"},
+        {{"--raport", "L.csv", "S.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: L.csv: it is the combinations file, the report would replace it; nothing was written\n"},
+        {{"--raport", "S.rnm", "-"},
+         S,
+         {},
+         2,
+         "rozuvoduz: S.rnm: it is the section file (standard input), the report would replace it; nothing "
+         "was "
+         "written\n"},
+        {{"--eksport", "S.rnm", "-"},
+         S,
+         {},
+         2,
+         "rozuvoduz: S.rnm: it is the section file (standard input), the export would replace it; nothing "
+         "was "
+         "written\n"},
+        {{"--dobierz", "S.rnm", "-", "--zapisz", "K.csv"},
+         K,
+         {},
+         2,
+         "rozuvoduz: K.csv: it is the combinations file (standard input), the design's save would replace "
+         "it; "
+         "nothing was written\n"},
+        {{"--eksport", "/dev/stdin", "-"},
+         S,
+         {},
+         2,
+         "rozuvoduz: /dev/stdin: it is the section file (standard input), the export would replace it"},
+        {{"--sprawdz", "S.rnm", "W.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: W.csv, line 2: a line without an end in a file changed a moment ago: the file may still "
+         "be "
+         "being written"},
+        {{"--sprawdz", "S.rnm", "-"},
+         katalog.filePath(QStringLiteral("W.csv")),
+         {},
+         2,
+         "rozuvoduz: standard input, line 2: a line without an end in a file changed a moment ago"},
+        // Names of files that Qt would read as its own options, given to the report's program.
+        {{"--raport", "r.pdf", "--", "-platform", "xcb"}, {}, {}, 0, ""},
+        {{"--raport", "o.pdf", "O.rnm"}, {}, {}, 2, "rozuvoduz: O.rnm, line 25: “autor = xxxxx"},
+        {{"--sprawdz", "l0.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: l0.rnm, line 25: l0 = 1E308 m: Floating point overflow\n"},
+        {{"--sprawdz", "fi.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: fi.rnm, line 26: fi_ef = 1E308: Floating point overflow\n"},
+        {{"--sprawdz", "ei.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: ei.rnm, line 26: ei = 1E308 m: Floating point overflow\n"},
+        {{"--sprawdz", "alfa.rnm"},
+         {},
+         {},
+         2,
+         "rozuvoduz: alfa.rnm, line 24: “alfa_cc = 1e-320” – alfa_cc = "},
+        {{"--sprawdz", "bez_stali.rnm", "K.csv"},
+         {},
+         {},
+         2,
+         "rozuvoduz: bez_stali.rnm, line 25: l0 = 6 m: no reinforcement for the slenderness check"},
+        {{"--sprawdz", "l0.rnm", "K.csv"},
+         {},
+         {"LANG=pl_PL.UTF-8"},
+         2,
+         "rozuvoduz: l0.rnm, wiersz 25: l0 = 1E308 m: nadmiar zmiennoprzecinkowy\n"},
+    };
+    const std::string S_przed = plik(QStringLiteral("S.rnm")), K_przed = plik(QStringLiteral("K.csv"));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = test::uruchom(program, katalog.path(), p.argumenty, {}, p.zmienne, {}, p.wejscie_z);
+        EXPECT_EQ(w.status, p.status) << w.bledy;
+        if (p.bledy.empty()) {
+            EXPECT_EQ(w.bledy, "");
+        } else {
+            EXPECT_TRUE(jeden_wiersz(w.bledy)) << w.bledy;
+            EXPECT_TRUE(w.bledy.starts_with(p.bledy)) << w.bledy;
+            EXPECT_EQ(w.wyjscie, "");
+        }
+    }
+    EXPECT_EQ(plik(QStringLiteral("S.rnm")), S_przed);
+    EXPECT_EQ(plik(QStringLiteral("K.csv")), K_przed);
+    EXPECT_TRUE(QFileInfo(katalog.filePath(QStringLiteral("L.csv"))).isSymLink());
+    EXPECT_TRUE(plik(QStringLiteral("r.pdf")).starts_with("%PDF"));
+    EXPECT_FALSE(QFile::exists(katalog.filePath(QStringLiteral("o.pdf"))));
+
+    // The same file once it has not changed for a while is whole: judged on both its lines.
+    const QByteArray W = QFile::encodeName(katalog.filePath(QStringLiteral("W.csv")));
+    const timeval dawno[2] = {{std::time(nullptr) - 10, 0}, {std::time(nullptr) - 10, 0}};
+    ASSERT_EQ(utimes(W.constData(), dawno), 0);
+    const Wynik stary = uruchom({"--sprawdz", "S.rnm", "W.csv"});
+    EXPECT_EQ(stary.status, 0) << stary.bledy;
+    EXPECT_NE(stary.wyjscie.find("\nK2; 5000; 15; "), std::string::npos) << stary.wyjscie;
+}
+
+// The README's first commands on the examples it ships: a slender column with its combinations,
+// judged, reported and designed, and a strip of a wall, judged and designed by a wall's limits.
+// Each ends with 0 and says nothing on standard error.
+TEST_F(WierszPolecen, TheExamplesRunAsTheReadmeShowsThem) {
+    const QString slup = QStringLiteral(ROZ_PRZYKLADY "/slup.rnm"),
+                  sciana = QStringLiteral(ROZ_PRZYKLADY "/sciana.rnm");
+    const struct {
+        QStringList argumenty;
+        std::string wyjscie;  // a part of standard output
+    } przypadki[] = {
+        {{"--sprawdz", slup}, "; capacity sufficient; 274,136; ei = 15,0 mm, λ > λlim, e2 = 54,0 mm\n"},
+        {{"--raport", "slup.pdf", slup}, ""},
+        {{"--dobierz", slup}, "As = 24,00 cm²; ρ = As/Ac = 1,50 %\n"},
+        {{"--sprawdz", sciana}, "\nW3 ściskanie minimalne; 300; 35; "},
+        {{"--dobierz", sciana}, "; As,vmin = 4,00 cm² governs (9.6.2(1))\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.argumenty.join(QLatin1Char(' ')).toStdString());
+        const Wynik w = uruchom(p.argumenty);
+        EXPECT_EQ(w.status, 0);
+        EXPECT_EQ(w.bledy, "");
+        EXPECT_NE(w.wyjscie.find(p.wyjscie), std::string::npos) << w.wyjscie;
+    }
+    EXPECT_TRUE(plik(QStringLiteral("slup.pdf")).starts_with("%PDF"));
+}
+
+// Standard input at a terminal ends at the first end of input (Ctrl-D at the start of a line), as it
+// does for `cat`: a pseudo-terminal gives the program a line and one Ctrl-D, and it must end.
+TEST_F(WierszPolecen, OneCtrlDEndsStandardInputAtATerminal) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    QProcess p;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.remove(QStringLiteral("LANG"));
+    srodowisko.remove(QStringLiteral("LC_ALL"));
+    p.setProcessEnvironment(srodowisko);
+    p.setWorkingDirectory(katalog.path());
+    p.setStandardInputFile(QString::fromLocal8Bit(ptsname(terminal)));
+    p.start(program, {"--sprawdz", "domyslny.rnm", "-"});
+    ASSERT_TRUE(p.waitForStarted());
+    const std::string wpisane = "K9; 100; 10\n\x04";  // a line, then Ctrl-D once
+    ASSERT_EQ(write(terminal, wpisane.data(), wpisane.size()), static_cast<ssize_t>(wpisane.size()));
+    const bool skonczyl = p.waitForFinished(20000);
+    if (!skonczyl) {
+        (void)!write(terminal, "\x04", 1);  // the second Ctrl-D the old reading waited for
+        p.waitForFinished(5000);
+    }
+    close(terminal);
+    EXPECT_TRUE(skonczyl) << "it waited for a second Ctrl-D";
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_NE(p.readAllStandardOutput().toStdString().find("\nK9; 100; 10; "), std::string::npos);
+}
+
 // A control character of a user's text (an escape sequence that would set the terminal's title, a
 // bell, a NUL, DEL, a line break in a file's name) is written as a visible escape on standard output
 // and standard error; a tab stays a tab.
 TEST_F(WierszPolecen, ControlCharactersAreWrittenAsEscapes) {
     zapisz(QStringLiteral("k.csv"), std::string("\x1b[1mK1\x1b[0m; 100; 10\nA\tB\x7f; 200; 20\n"));
-    zapisz(QStringLiteral("zly.csv"), std::string("K1; 1; 2\n\x1b]0;pwned\x07\0; 1; x\n", 28));
+    zapisz(QStringLiteral("zly.csv"), std::string("K1; 1; 2\n\x1b]0;pwned\x07\0; 1; x\n", 27));
     const QString z_escape = QString::fromLatin1("a\x1b[31mb.rnm"),
                   z_koncem = QString::fromLatin1("a\x1b[31mb\nc.rnm");
     for (const QString& nazwa : {z_escape, z_koncem})
@@ -761,9 +987,8 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     EXPECT_EQ(w.bledy, "rozuvoduz: ⚠ As = 0,20 cm² < As,min = 3,20 cm² (9.5.2)\n");
     EXPECT_NE(w.wyjscie.find("; 500; 20; "), std::string::npos) << w.wyjscie;
 
-    // A slender member with no reinforcement has no curvature to compute (is = √(0/0)): those
-    // loads have no verdict, each line says why, and so does standard error; the run has none
-    // either (status 2). A load in tension is judged.
+    // A member with no reinforcement has no curvature to compute (is = √(0/0)): refused with the
+    // section, on the line of l0, and nothing is printed, not even the lines judged before it.
     for (int j = 1; j <= kWarstwy; ++j)
         tekst(p, pole_A(j)) = "0";
     p.slup.l0 = 6;
@@ -771,15 +996,10 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
     zapisz(QStringLiteral("bez_stali.rnm"), zapisz_plik_przekroju(p));
     w = uruchom({"--sprawdz", "bez_stali.rnm"});
     EXPECT_EQ(w.status, 2);
-    EXPECT_NE(w.wyjscie.find("\n(NEd, MEd); 500; 20; ; 84,236; -84,236; no verdict; 20,000; Invalid floating "
-                             "point operation\nK1; -1; 0; ; ; ; outside the curve; 0,000; \nK2; 2000; 10; ; "
-                             "147,891; -147,891; no verdict; 10,000; Invalid floating point operation\n"),
-              std::string::npos)
-        << w.wyjscie;
-    EXPECT_TRUE(
-        w.bledy.starts_with("rozuvoduz: ⚠ “(NEd, MEd)”: Invalid floating point operation: no verdict\n"
-                            "rozuvoduz: ⚠ “K2”: Invalid floating point operation: no verdict\n"))
-        << w.bledy;
+    EXPECT_EQ(w.wyjscie, "");
+    EXPECT_EQ(w.bledy,
+              "rozuvoduz: bez_stali.rnm, line 26: l0 = 6 m: no reinforcement for the slenderness check (d = "
+              "h/2 + is, 5.8.8.3(2))\n");
 }
 
 // A whole building from one forces file: each element's rows judged on the section file whose
@@ -1112,8 +1332,8 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
          "rozuvoduz: slup.rnm: it is the section file, the design's save would replace it; nothing was "
          "written\n"},
         {{"--dobierz", "slup.rnm", "wiecej.csv", "--zapisz", "wiecej.csv"},
-         "rozuvoduz: wiecej.csv: it is the section file, the design's save would replace it; nothing was "
-         "written\n"},
+         "rozuvoduz: wiecej.csv: it is the combinations file, the design's save would replace it; nothing "
+         "was written\n"},
     };
     for (const Blad& b : bledy) {
         SCOPED_TRACE(b.argumenty.join(QLatin1Char(' ')).toStdString());

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const roz::Wywolanie wywolanie = roz::wiersz_polecen(argc, argv);
     if (wywolanie.status) return *wywolanie.status;
     // Not the status of a combination not carried (1): the window could not even start.
-    if (!roz::ekran_odpowiada()) return roz::kBladWiersza;
+    if (!roz::ekran_odpowiada(roz::jezyk_systemu())) return roz::kBladWiersza;
     // Memory still allocated at exit is reported by the sanitizer build's leak checker, which must
     // not meet a thread on its way out: the exit waits for the threads Qt ends at the close (the
     // save dialog's file-information thread, the drawing thread pool, the display connection's

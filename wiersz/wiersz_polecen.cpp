@@ -281,7 +281,7 @@ void wypisz_koniec(std::FILE* strumien, TOznacz_Jezyk j) {
 
 int eksportuj(const Polecenie& polecenie, TOznacz_Jezyk j) {
     nazwa_do_zapisu(polecenie.eksport);
-    nie_na_wejscie(polecenie.eksport, polecenie.pliki[0], "eksport", "the export");
+    nie_na_wejscie(polecenie.eksport, {plik_przekroju(polecenie.pliki[0])}, "eksport", "the export");
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
     oblicz(*p, nazwa);
@@ -652,8 +652,8 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (polecenie.zapisz) {
         nazwa_do_zapisu(*polecenie.zapisz);
         // A new file: the section read keeps its areas (and its comments) for the next design.
-        for (const std::string& wejscie : polecenie.pliki)
-            nie_na_wejscie(*polecenie.zapisz, wejscie, "zapis doboru", "the design's save");
+        nie_na_wejscie(*polecenie.zapisz, przekroj_i_kombinacje(polecenie.pliki), "zapis doboru",
+                       "the design's save");
     }
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
     const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
@@ -677,7 +677,7 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     try {
         w = dobierz_zbrojenie(p->formularz, p->plik.slup, kombinacje, warstwy);
     } catch (const Blad& e) {
-        throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+        throw blad_pliku(nazwa, 0, komunikat_w_jezyku(e, pl), komunikat_w_jezyku(e, en));
     }
     if (w.znaleziony && polecenie.zapisz) {
         PlikPrzekroju nowy = p->plik;

@@ -2,6 +2,7 @@
 #include "wsadowe.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "plik.h"
 #include "rysunki.h"
+#include "slup.h"
 
 namespace roz {
 
@@ -83,25 +85,51 @@ void oblicz(Przekroj& p, const std::string& nazwa) {
         p.stan.btn_Oblicz_Click();
         sprawdz_kroki(p.formularz, p.stan);
     } catch (const Blad& e) {
+        const std::string polski = komunikat_w_jezyku(e, pl), angielski = komunikat_w_jezyku(e, en);
         const std::optional<Pole> pole = e.pole();
-        if (!pole) throw blad_pliku(nazwa, 0, e.komunikat(pl), e.komunikat(en));
+        if (!pole) throw blad_pliku(nazwa, 0, polski, angielski);
         const std::size_t i = static_cast<std::size_t>(*pole);
         std::string klucz;
         if (dynamic_cast<const BladZmiennoprzecinkowy*>(&e))
             klucz = std::string(klucz_pola(*pole)) + " = " + skrot(p.plik.teksty[i]) + ": ";
-        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + e.komunikat(pl), klucz + e.komunikat(en));
+        throw blad_pliku(nazwa, p.plik.wiersze[i], klucz + polski, klucz + angielski);
+    }
+    // The member data are the section's too: a fault they cause is told here, on the key's line,
+    // not later at the line of whichever load meets it first.
+    try {
+        double N_max = 0;
+        for (const ZakresGalezi& z : zakres_galezi(p.stan))
+            N_max = std::max(N_max, z.n_max);
+        sprawdz_slup_na_przekroju(przekroj_slupa(p.stan), p.plik.slup, N_max);
+    } catch (const BladDanychSlupa& e) {
+        throw blad_pliku(nazwa, wiersz_klucza_slupa(p.plik, e.klucz()), e.komunikat(pl), e.komunikat(en));
     }
 }
 
-void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, const std::string& co_pl,
+Wejscie plik_przekroju(const std::string& sciezka) {
+    return {sciezka, "plik przekroju", "the section file"};
+}
+
+std::vector<Wejscie> przekroj_i_kombinacje(const std::vector<std::string>& pliki) {
+    std::vector<Wejscie> w = {plik_przekroju(pliki.at(0))};
+    if (pliki.size() > 1) w.push_back({pliki[1], "plik kombinacji", "the combinations file"});
+    return w;
+}
+
+void nie_na_wejscie(const std::string& wyjscie, const std::vector<Wejscie>& wejscia, const std::string& co_pl,
                     const std::string& co_en) {
-    struct stat w {
-    }, we{};
-    if (wejscie == kStandardoweWejscie || stat(wyjscie.c_str(), &w) != 0 || stat(wejscie.c_str(), &we) != 0)
-        return;
-    if (w.st_dev == we.st_dev && w.st_ino == we.st_ino)
-        throw blad_pliku(wyjscie, 0, "to jest plik przekroju, " + co_pl + " by go zastąpił; nic nie zapisano",
-                         "it is the section file, " + co_en + " would replace it; nothing was written");
+    struct stat w {};
+    if (stat(wyjscie.c_str(), &w) != 0) return;  // a new file replaces nothing
+    for (const Wejscie& we : wejscia) {
+        const bool standardowe = we.sciezka == kStandardoweWejscie;
+        struct stat opis {};
+        if ((standardowe ? fstat(STDIN_FILENO, &opis) : stat(we.sciezka.c_str(), &opis)) != 0) continue;
+        if (w.st_dev != opis.st_dev || w.st_ino != opis.st_ino) continue;
+        const std::string pl = we.co_pl + (standardowe ? " (standardowe wejście)" : ""),
+                          en = we.co_en + (standardowe ? " (standard input)" : "");
+        throw blad_pliku(wyjscie, 0, "to jest " + pl + ", " + co_pl + " by go zastąpił; nic nie zapisano",
+                         "it is " + en + ", " + co_en + " would replace it; nothing was written");
+    }
 }
 
 void nazwa_do_zapisu(const std::string& nazwa) {

@@ -55,10 +55,23 @@ std::unique_ptr<Przekroj> wczytaj_przekroj(std::string_view bajty, const std::st
 // value caused says which: "fck = 1e308: Floating point overflow".
 void oblicz(Przekroj& p, const std::string& nazwa);
 
-// A file written over the section file it is made from would destroy it: the same file, after
-// links, is the same device and inode. `co` names what would replace it, in each language
-// ("eksport", "the export").
-void nie_na_wejscie(const std::string& wyjscie, const std::string& wejscie, const std::string& co_pl,
+// A file a batch mode reads: its name as given ("-" for standard input) and what it is to the mode,
+// in each language ("plik przekroju", "the section file").
+struct Wejscie {
+    std::string sciezka;
+    std::string co_pl, co_en;
+};
+Wejscie plik_przekroju(const std::string& sciezka);
+// The section file and, when there is a second name, the combinations file of a mode's arguments.
+std::vector<Wejscie> przekroj_i_kombinacje(const std::vector<std::string>& pliki);
+
+// A file written over a file it is made from would destroy it: the output is refused, before
+// anything is written, when it is one of the inputs by whatever name (the same device and inode,
+// after links; standard input through its descriptor, whatever file the shell gave it). The message
+// names the input and what would replace it, `co_pl`, `co_en` ("eksport", "the export"):
+// "K.csv: it is the combinations file (standard input), the report would replace it; nothing was
+// written".
+void nie_na_wejscie(const std::string& wyjscie, const std::vector<Wejscie>& wejscia, const std::string& co_pl,
                     const std::string& co_en);
 
 // The writer names files as the toolkit's text, which holds UTF-8 names only: a name of other bytes
