@@ -145,7 +145,7 @@ struct Raport::Stan {
     PunktNM punkt{};  // the design point as typed
     const OcenaObciazenia& ocena_punktu = ocena.oceny().front();
     std::span<const OcenaObciazenia> oceny = std::span(ocena.oceny()).subspan(1);  // the combinations'
-    // The governing load when it is a combination, as an index among them.
+    // The governing load when it is a combination with a verdict, as an index among them.
     std::optional<std::size_t> decydujaca;
     const std::optional<GraniceZbrojenia>& granice = ocena.granice();
 
@@ -156,7 +156,10 @@ struct Raport::Stan {
           // thousand long names are not held twice.
           ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, std::move(d.przekroj.kombinacje))),
           punkt{s.moment, s.sila} {
-        if (const auto i = ocena.decydujaca(); i && *i > 0) decydujaca = *i - 1;
+        // A load without a verdict governs nothing on paper: no η ranks it, so it is neither named
+        // governing, nor set in bold, nor labelled on the diagram.
+        if (const auto i = ocena.decydujaca(); i && *i > 0 && ocena.oceny()[*i].werdykt.ustalony)
+            decydujaca = *i - 1;
     }
 
     std::string T(const char* polski, const char* angielski) const {

@@ -439,7 +439,7 @@ TEST_F(Raporty, OneCombinationNotCarried) {
 }
 
 // fck outside the model's range: page 1 opens with the banner, before the title; the diagram has the
-// amber strip; no row shows η or MRd±, each "—"; no word of capacity anywhere.
+// amber strip; no row shows η or MRd±, each "—"; no word of capacity anywhere, no governing load.
 TEST_F(Raporty, NoVerdictOutsideTheModelsRange) {
     PlikPrzekroju p = domyslny();
     p.model = 2;
@@ -461,8 +461,10 @@ TEST_F(Raporty, NoVerdictOutsideTheModelsRange) {
     st.btn_Oblicz_Click();
     const OcenaObciazenia o = SprawdzenieSlupa(st, p.model, p.slup).ocen(1500, 150);
     ASSERT_TRUE(o.werdykt.eta);
+    // Nor does a load govern by an η not given: none is named, set in bold or labelled.
     nie_zawiera(s, {q(format_eta(*o.werdykt.eta, 4)), QStringLiteral("nośność wystarczająca ✔"),
-                    QStringLiteral("✔ nośność"), QStringLiteral("✘ nośność")});
+                    QStringLiteral("✔ nośność"), QStringLiteral("✘ nośność"), QStringLiteral("Decydująca"),
+                    QStringLiteral("decydująca (największe η)")});
     EXPECT_FALSE(s.ustalony);
 }
 
