@@ -982,18 +982,32 @@ void Budowa::kombinacje() {
                                       : s_.d.polecenie_wynikow + " > " + T("wyniki.csv", "results.csv");
         akapit(
             zastap(
+                // Loads without a verdict are listed as those not carried are, and said apart: none
+                // is called "not carried".
                 wybrane.nienosne_pominiete
-                    ? T("Nieprzeniesionych jest ponad %3: tabela podaje %2 o największym η, w kolejności "
-                        "wczytania. "
-                        "Pełna lista z wynikiem każdej kombinacji: plik wyników (%1).",
-                        "More than %3 are not carried: the table gives the %2 with the largest η, in the "
-                        "order "
-                        "loaded. The whole list with each combination's result: the results file (%1).")
-                    : T("Tabela podaje %2 o największym η i każdą nieprzeniesioną, w kolejności wczytania. "
-                        "Pełna "
-                        "lista z wynikiem każdej kombinacji: plik wyników (%1).",
-                        "The table gives the %2 with the largest η and every one not carried, in the order "
-                        "loaded. The whole list with each combination's result: the results file (%1)."),
+                    ? (bez ? T("Nieprzeniesionych lub bez werdyktu jest ponad %3: tabela podaje %2 o "
+                               "największym η, w kolejności wczytania. Pełna lista z wynikiem każdej "
+                               "kombinacji: plik wyników (%1).",
+                               "More than %3 are not carried or have no verdict: the table gives the %2 "
+                               "with the largest η, in the order loaded. The whole list with each "
+                               "combination's result: the results file (%1).")
+                           : T("Nieprzeniesionych jest ponad %3: tabela podaje %2 o największym η, w "
+                               "kolejności wczytania. Pełna lista z wynikiem każdej kombinacji: plik "
+                               "wyników (%1).",
+                               "More than %3 are not carried: the table gives the %2 with the largest η, "
+                               "in the order loaded. The whole list with each combination's result: the "
+                               "results file (%1)."))
+                    : (bez ? T("Tabela podaje %2 o największym η i każdą nieprzeniesioną lub bez werdyktu, "
+                               "w kolejności wczytania. Pełna lista z wynikiem każdej kombinacji: plik "
+                               "wyników (%1).",
+                               "The table gives the %2 with the largest η and every one not carried or "
+                               "without a verdict, in the order loaded. The whole list with each "
+                               "combination's result: the results file (%1).")
+                           : T("Tabela podaje %2 o największym η i każdą nieprzeniesioną, w kolejności "
+                               "wczytania. Pełna lista z wynikiem każdej kombinacji: plik wyników (%1).",
+                               "The table gives the %2 with the largest η and every one not carried, in "
+                               "the order loaded. The whole list with each combination's result: the "
+                               "results file (%1).")),
                 {lista, std::to_string(kNajwiekszeEta), std::to_string(kPelnaTabela)}),
             Styl::Drobny, Barwa::Czarna, true);
     }

@@ -563,7 +563,8 @@ TEST_F(Raporty, EnglishAndALongTable) {
                                  QString(60, 'x')));
 }
 
-// More than 200 not carried: the 50 with the largest η, a count per verdict, the results file named.
+// More than 200 not carried: the 50 with the largest η, a count per verdict, the results file named;
+// loads without a verdict are not called not carried.
 TEST_F(Raporty, BeyondTwoHundredNotCarried) {
     PlikPrzekroju p = domyslny();
     for (int i = 0; i < 1000; ++i)
@@ -578,6 +579,17 @@ TEST_F(Raporty, BeyondTwoHundredNotCarried) {
     // 50 rows of the table, the governing one in the verdict's table and the whole verdict.
     EXPECT_EQ(s.tekst.count(QStringLiteral("✘ nośność przekroczona")), 52);
     EXPECT_LE(s.liczba, 6);
+
+    // The same loads outside the model's range: none is called not carried, none governs.
+    p.model = 2;
+    tekst(p, Pole::Fck) = "30";
+    const Strony b = raport(p, pl);
+    zawiera(b, {QStringLiteral("Kombinacji: 1000 — nośność wystarczająca: 0, nośność przekroczona: 0, brak "
+                               "werdyktu: 1000."),
+                QStringLiteral("Nieprzeniesionych lub bez werdyktu jest ponad 200: tabela podaje 50")});
+    nie_zawiera(b, {QStringLiteral("Nieprzeniesionych jest"), QStringLiteral("nośność przekroczona ")});
+    // 50 rows of the table and the design point's, each "—" for η.
+    EXPECT_EQ(b.tekst.count(QStringLiteral("— brak werdyktu")), 51);
 }
 
 // ---- the report's program ----
