@@ -256,10 +256,17 @@ class Uklad {
             n.z_nastepnym = true;
             k.push_back(std::move(n));
         }
+        const std::size_t pierwszy = k.size();
         for (const WierszTabeli& w : t.wiersze) {
             Kawalek r = wiersz_tabeli(w.komorki, w.gruby, kolor(w.barwa), std::nullopt, w.wysokosc);
             r.naglowek = naglowek;
             k.push_back(std::move(r));
+        }
+        // A table that breaks leaves two rows at least on either page: no row alone under its
+        // header at the top of a page, nor alone at the bottom.
+        if (t.wiersze.size() >= 4) {
+            k[pierwszy].z_nastepnym = true;
+            k[k.size() - 2].z_nastepnym = true;
         }
         if (t.z_nastepnym && !t.wiersze.empty()) k.back().z_nastepnym = true;
         odstep(kPodTabela);

@@ -6,9 +6,9 @@
 // The rules of the flow: a block goes on the page where the last one ended, or on a new page when it
 // would pass the bottom margin; a heading is kept on the page of what follows it (never the last
 // thing on a page), and so is any block marked to keep with the next; a table's rows flow onto as
-// many pages as they need, its header repeated at the top of each; a paragraph too long for one
-// page breaks between its lines; a gap at the top of a page is dropped. Every table and box is
-// followed by a gap.
+// many pages as they need, its header repeated at the top of each, never one row alone on a page
+// (from four rows); a paragraph too long for one page breaks between its lines; a gap at the top of
+// a page is dropped. Every table and box is followed by a gap.
 #pragma once
 
 #include <functional>

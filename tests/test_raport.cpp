@@ -149,8 +149,8 @@ Akapit akapit(const std::string& t) {
 }
 
 // A heading is never the last thing on a page: when what follows it does not fit, it goes over
-// with it. A long table's header stands at the top of every page it runs onto. Every page is
-// numbered "n of m".
+// with it. A long table's header stands at the top of every page it runs onto, with two rows at
+// least under it, wherever the table starts and ends. Every page is numbered "n of m".
 TEST(Sklad, HeadingsKeptWithWhatFollowsAndTableHeadersRepeated) {
     for (int przed = 50; przed <= 70; ++przed) {
         SCOPED_TRACE(przed);
@@ -177,6 +177,11 @@ TEST(Sklad, HeadingsKeptWithWhatFollowsAndTableHeadersRepeated) {
         for (std::size_t i = z_rozdzialem; i < s.size(); ++i) {
             const TekstStrony* n = tekst_na(s[i], "Nazwa");
             ASSERT_TRUE(n) << "page " << i + 1;
+            // Never a row alone on a page, at the top or at the bottom.
+            const auto t = teksty(s[i]);
+            EXPECT_GE(
+                std::count_if(t.begin(), t.end(), [](const TekstStrony* x) { return x->tekst[0] == 'K'; }), 2)
+                << "page " << i + 1;
             if (i > z_rozdzialem) {
                 for (const TekstStrony* x : teksty(s[i]))
                     EXPECT_GE(x->y, n->y) << x->tekst;
