@@ -836,15 +836,16 @@ void Budowa::smuklosc() {
     }
     dodaj(Tabela{std::move(kol), std::move(nagl), std::move(wiersze), false, true});
     akapit(
-        T("Kolumny: punkt projektowy, kombinacja decydująca i kombinacja o największym NEd (λlim maleje z "
-          "n), te "
-          "z nich, które ściskają przekrój. Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w "
-          "przeciwnym "
-          "razie MEd = M0Ed + M2 (5.8.8.2(1)). „–”: nie dotyczy (NEd ≤ 0 albo λ < λlim).",
-          "Columns: the design point, the governing combination and the combination with the largest NEd "
-          "(λlim falls with n), those of them that compress the section. Second-order effects are ignored "
-          "while λ < λlim (5.8.3.1(1)); otherwise MEd = M0Ed + M2 (5.8.8.2(1)). “–”: does not apply (NEd ≤ 0 "
-          "or λ < λlim)."),
+        zastap(T("Kolumny: %1 kombinacja o największym NEd (λlim maleje z n), te z nich, "
+                 "które ściskają przekrój. Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w "
+                 "przeciwnym razie MEd = M0Ed + M2 (5.8.8.2(1)). „–”: nie dotyczy (NEd ≤ 0 albo λ < λlim).",
+                 "Columns: %1 the combination with the largest NEd (λlim falls with n), "
+                 "those of them that compress the section. Second-order effects are ignored while λ < λlim "
+                 "(5.8.3.1(1)); otherwise MEd = M0Ed + M2 (5.8.8.2(1)). “–”: does not apply (NEd ≤ 0 or "
+                 "λ < λlim)."),
+               {s_.decydujaca ? T("punkt projektowy, kombinacja decydująca i",
+                                  "the design point, the governing combination and")
+                              : T("punkt projektowy i", "the design point and")}),
         Styl::Drobny);
 }
 
