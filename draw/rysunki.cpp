@@ -337,16 +337,8 @@ void Rysowanie_Kombinacji(Plotno& p, const StanObliczen& s, KrokiSiatki kroki,
         p.grubosc_piora(1);
     }
     p.kolor_pedzla(kBialy);
-    for (const auto& [m, z] : miejsca) {
-        if (z->podpis.empty()) continue;
-        if (!m.strzalka()) {
-            p.tekst(m.x + 7, m.y - 15, z->podpis);
-            continue;
-        }
-        // Clear of the arrow: below a marker whose arrow points up, above any other; from well left
-        // of a marker at the right edge, so that a short name is not cut there.
-        p.tekst(m.kx > 0 ? m.x - 20 : m.x + 7, m.ky < 0 ? m.y + 7 : m.y - 20, z->podpis);
-    }
+    for (const auto& [m, z] : miejsca)
+        if (!z->podpis.empty()) p.tekst(m.x_podpisu(), m.y_podpisu(), z->podpis);
 }
 
 PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, const StanObliczen& s, KrokiSiatki kroki) {

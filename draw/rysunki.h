@@ -101,6 +101,10 @@ struct MiejsceZnacznika {
     // The arrow's tip; the centre for a marker without one.
     Wsp x_grotu() const { return x + kx * kStrzalka; }
     Wsp y_grotu() const { return y + ky * kStrzalka; }
+    // Where a name beside the marker starts (its top left), clear of the arrow: below a marker
+    // whose arrow points up, above any other; from well left of a marker at the right edge.
+    Wsp x_podpisu() const { return strzalka() && kx > 0 ? x - 20 : x + 7; }
+    Wsp y_podpisu() const { return !strzalka() ? y - 15 : ky < 0 ? y + 7 : y - 20; }
     // The pixel (px, py) lies within 5 px of the marker, or of its arrow.
     bool obejmuje(Wsp px, Wsp py) const;
 };

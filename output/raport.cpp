@@ -870,13 +870,15 @@ void Budowa::wykres() {
     // combinations draw as the few thousand places they fill.
     std::vector<ZnacznikKombinacji> znaczniki;
     std::map<std::tuple<Wsp, Wsp, int, int, int>, bool> zajete;
+    std::optional<std::pair<MiejsceZnacznika, std::string>> podpis;
     for (std::size_t i = 0; i < s_.oceny.size(); ++i) {
         const OcenaObciazenia& o = s_.oceny[i];
         const bool decyduje = s_.decydujaca == i;
         ZnacznikKombinacji z{o.punkt.MEd, o.punkt.NEd, o.werdykt.nosnosc, {}, !o.werdykt.ustalony, false};
-        if (decyduje) z.podpis = skrocona(nazwa(i), kDlugoscNazwy);
         const auto m = miejsce_znacznika(sk, kWykresW, kWykresH, z.M, z.N);
         if (!m) continue;
+        // The governing one's name is set below, where it fits.
+        if (decyduje) podpis = {*m, skrocona(nazwa(i), kDlugoscNazwy)};
         const int rodzaj = z.bez_werdyktu ? 2 : z.nosna ? 1 : 0;
         if (!decyduje && !zajete.emplace(std::tuple{m->x, m->y, m->kx, m->ky, rodzaj}, true).second) continue;
         znaczniki.push_back(std::move(z));
@@ -884,6 +886,15 @@ void Budowa::wykres() {
     PlotnoPrzebiegu pl(kWykresW, kWykresH, 4096);
     Rysowanie_Wykresu(pl, s_.stan, kroki, etykiety);
     Rysowanie_Kombinacji(pl, s_.stan, kroki, znaczniki);
+    // The governing one's name where the window puts it, moved left as far as it must to end within
+    // the diagram (the window's canvas cannot measure it); its box white, as the window's.
+    if (podpis) {
+        const double szer = f.szerokosc(podpis->second, kCzcionkaRysunku);
+        const Wsp x = std::max<Wsp>(
+            0, std::min<Wsp>(podpis->first.x_podpisu(), kWykresW - 2 - static_cast<Wsp>(std::ceil(szer))));
+        pl.kolor_pedzla(kBialy);
+        pl.tekst(x, podpis->first.y_podpisu(), podpis->second);
+    }
     // A design point too far off for a pixel coordinate is in the tables alone.
     try {
         Rysowanie_Kropki(pl, s_.stan, kroki, s_.punkt,

@@ -422,6 +422,33 @@ TEST_F(Raporty, TheSteelAndTheConcreteAsEngineersGiveThem) {
     nie_zawiera(s, {QStringLiteral("given as such")});
 }
 
+// The diagram's texts stay within it: the governing combination's name, beyond the curve at the
+// right edge or off the picture, is cut with "…" where it would pass the edge.
+TEST_F(Raporty, TheGoverningNameWithinTheDiagram) {
+    const struct { double N, M; } przypadki[] = {{1500, 700}, {1500, 5000}, {9000, 5000}, {-3000, 5000}};
+    const CzcionkaTrueType& f = *czcionki_raportu().zwykla;
+    for (const auto& k : przypadki) {
+        SCOPED_TRACE(std::to_string(k.N) + " " + std::to_string(k.M));
+        PlikPrzekroju p = domyslny();
+        p.kombinacje = {{"Nazwa_" + std::string(40, 'W'), k.N, k.M, 0}, {"K2", 500, 10, 0}};
+        const Strony s = raport(p, pl);
+        bool nazwa = false;
+        for (const Strona& st : s.strony)
+            for (const ElementStrony& e : st.elementy)
+                if (const auto* r = std::get_if<RysunekStrony>(&e))
+                    for (const Rysunek::Przebieg& pr : r->rysunek->przebiegi())
+                        for (const Operacja& o : pr.operacje) {
+                            if (o.rodzaj != Operacja::Rodzaj::Tekst) continue;
+                            nazwa = nazwa || o.tekst.starts_with("Nazwa_W");
+                            EXPECT_GE(o.w[0], 0) << o.tekst;
+                            EXPECT_LE(static_cast<double>(o.w[0]) + f.szerokosc(o.tekst, kCzcionkaRysunku),
+                                      static_cast<double>(pr.szerokosc))
+                                << o.tekst;
+                        }
+        EXPECT_TRUE(nazwa);
+    }
+}
+
 // A member with a combination not carried: the slenderness of both loads, the governing one named
 // with its verdict, the whole verdict "nośność przekroczona", and the counts per verdict.
 TEST_F(Raporty, OneCombinationNotCarried) {
