@@ -281,20 +281,31 @@ class Uklad {
             for (std::string& z : zawin(r.linie[i], kr, szer - 2 * wew))
                 linie.push_back({std::move(z), kr});
         }
-        double h = 2 * wew - 2;
-        for (const auto& l : linie)
-            h += wiersz(l.second);
         const Kolor kol = kolor(r.barwa);
         const Kolor tlo = r.barwa == Barwa::Ostrzezenie ? kTloOstrzezenia : kBialy;
         const double gr = r.baner ? 1.5 : 0.8;
-        k.push_back({h, [linie, h, kol, tlo, gr, wew, szer](Strona& s, double x, double y) {
-                         s.elementy.push_back(ProstokatStrony{x, y, szer, h, tlo, kol, gr});
-                         double yl = y + wew - 1;
-                         for (const auto& [t, kr] : linie) {
-                             tekst(s, x + wew, yl, szer - 2 * wew, t, kr, kol);
-                             yl += wiersz(kr);
-                         }
-                     }});
+        // One framed box; one taller than a page is as many boxes, one under the other, as it takes.
+        const double najwyzej = kDolTresci - kGora;
+        std::vector<std::pair<std::string, Kroj>> czesc;
+        double h = 2 * wew - 2;
+        auto zamknij = [&] {
+            k.push_back({h, [czesc, h, kol, tlo, gr, wew, szer](Strona& s, double x, double y) {
+                             s.elementy.push_back(ProstokatStrony{x, y, szer, h, tlo, kol, gr});
+                             double yl = y + wew - 1;
+                             for (const auto& [t, kr] : czesc) {
+                                 tekst(s, x + wew, yl, szer - 2 * wew, t, kr, kol);
+                                 yl += wiersz(kr);
+                             }
+                         }});
+            czesc.clear();
+            h = 2 * wew - 2;
+        };
+        for (auto& l : linie) {
+            if (!czesc.empty() && h + wiersz(l.second) > najwyzej) zamknij();
+            h += wiersz(l.second);
+            czesc.push_back(std::move(l));
+        }
+        zamknij();
         odstep(kPodRamka);
     }
 

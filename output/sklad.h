@@ -7,8 +7,9 @@
 // would pass the bottom margin; a heading is kept on the page of what follows it (never the last
 // thing on a page), and so is any block marked to keep with the next; a table's rows flow onto as
 // many pages as they need, its header repeated at the top of each, never one row alone on a page
-// (from four rows); a paragraph too long for one page breaks between its lines; a gap at the top of
-// a page is dropped. Every table and box is followed by a gap.
+// (from four rows); a paragraph too long for one page breaks between its lines, and a box between
+// its lines as boxes one under the other; a gap at the top of a page is dropped. Every table and box
+// is followed by a gap.
 #pragma once
 
 #include <functional>

@@ -192,8 +192,8 @@ TEST(Sklad, HeadingsKeptWithWhatFollowsAndTableHeadersRepeated) {
 }
 
 // Whatever the texts, every letter stays within the text block: a long word is cut where it fills
-// its line, a cell's text wraps in its cell, and the footer's text is cut with "…" before the
-// page's number.
+// its line, a cell's text wraps in its cell, a box taller than a page breaks, and the footer's text
+// is cut with "…" before the page's number.
 TEST(Sklad, EveryTextWithinItsWidth) {
     const std::string slowo(300, 'W'), zdanie = [] {
         std::string z;
@@ -213,6 +213,25 @@ TEST(Sklad, EveryTextWithinItsWidth) {
             EXPECT_GE(x->x, 56.7 - 1e-9) << x->tekst;
             EXPECT_LE(x->x + w, kSzerokoscA4 - 42.5 + 1e-9) << x->tekst;
         }
+    // A box taller than a page goes on as boxes on the pages after, each above the footer.
+    Tresc r;
+    Ramka dluga;
+    for (int i = 0; i < 150; ++i)
+        dluga.linie.push_back("linia " + std::to_string(i));
+    r.bloki.push_back({akapit("przed")});
+    r.bloki.push_back({dluga});
+    std::size_t linii = 0;
+    for (const Strona& s : skladaj(r))
+        for (const ElementStrony& e : s.elementy) {
+            if (const auto* x = std::get_if<TekstStrony>(&e); x && x->tekst.starts_with("linia ")) {
+                ++linii;
+                EXPECT_LE(x->y, kWysokoscA4 - 56.7) << x->tekst;
+            }
+            if (const auto* p = std::get_if<ProstokatStrony>(&e)) {
+                EXPECT_LE(p->y + p->h, kWysokoscA4 - 56.7);
+            }
+        }
+    EXPECT_EQ(linii, 150u);
     // The word cut into lines of at most 100 points that give it back whole.
     const std::vector<std::string> linie = zawin(slowo, Styl::Tekst, 100);
     std::string razem;
