@@ -86,6 +86,16 @@ constexpr std::size_t kAkapitRazem = 6;  // a paragraph of up to so many lines i
 
 // ---- text ----
 
+// A unit the report writes after a number, with what may close the sentence or the bracket after it.
+bool jednostka(std::u32string_view t) {
+    while (!t.empty() && std::u32string_view(U"),.;:").find(t.back()) != std::u32string_view::npos)
+        t.remove_suffix(1);
+    for (const std::u32string_view j :
+         {U"MPa", U"GPa", U"kN", U"kNm", U"mm", U"m", U"cm²", U"cm²/m", U"‰", U"%", U"1/m"})
+        if (t == j) return true;
+    return false;
+}
+
 std::vector<std::string> zawin(const std::string& tekst, const Kroj& k, double szer) {
     const CzcionkaTrueType& f = czcionka(k.gruby);
     auto w = [&](char32_t c) { return f.szerokosc(f.glif(c)) * k.rozmiar; };
@@ -100,7 +110,14 @@ std::vector<std::string> zawin(const std::string& tekst, const Kroj& k, double s
         bool pusta = true;
         std::size_t i = 0;
         while (i < akapit.size()) {
-            const std::size_t spacja = std::min(akapit.find(U' ', i), akapit.size());
+            std::size_t spacja = std::min(akapit.find(U' ', i), akapit.size());
+            // A number keeps its unit on its line: "50 MPa", "4000 kN" are one word here.
+            while (spacja < akapit.size() && spacja > i && akapit[spacja - 1] >= U'0' &&
+                   akapit[spacja - 1] <= U'9') {
+                const std::size_t dalej = std::min(akapit.find(U' ', spacja + 1), akapit.size());
+                if (!jednostka(akapit.substr(spacja + 1, dalej - spacja - 1))) break;
+                spacja = dalej;
+            }
             const std::u32string_view slowo = akapit.substr(i, spacja - i);
             i = spacja + 1;
             if (slowo.empty()) continue;

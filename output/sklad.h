@@ -106,8 +106,8 @@ double szerokosc_tekstu();
 // The content laid onto pages.
 std::vector<Strona> skladaj(const Tresc& tresc);
 
-// The lines of `tekst` as the engine wraps it in `styl` to `szer` points: at blanks, a word longer
-// than a line at any letter; '\n' always.
+// The lines of `tekst` as the engine wraps it in `styl` to `szer` points: at blanks, never between
+// a number and its unit ("50 MPa"), a word longer than a line at any letter; '\n' always.
 std::vector<std::string> zawin(const std::string& tekst, Styl styl, double szer);
 
 }  // namespace roz

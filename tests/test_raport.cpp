@@ -192,8 +192,8 @@ TEST(Sklad, HeadingsKeptWithWhatFollowsAndTableHeadersRepeated) {
 }
 
 // Whatever the texts, every letter stays within the text block: a long word is cut where it fills
-// its line, a cell's text wraps in its cell, a box taller than a page breaks, and the footer's text
-// is cut with "…" before the page's number.
+// its line, a cell's text wraps in its cell, a number keeps its unit, a box taller than a page
+// breaks, and the footer's text is cut with "…" before the page's number.
 TEST(Sklad, EveryTextWithinItsWidth) {
     const std::string slowo(300, 'W'), zdanie = [] {
         std::string z;
@@ -232,6 +232,13 @@ TEST(Sklad, EveryTextWithinItsWidth) {
             }
         }
     EXPECT_EQ(linii, 150u);
+    // A number and its unit are never parted, at whatever width: no line starts with a unit.
+    const std::string jednostki =
+        "fck = 30 MPa poza zakresem modelu (fck > 50 MPa), 4000 kN; 9,42 cm² i 3,5 ‰.";
+    for (double w = 50; w <= 400; w += 1)
+        for (const std::string& l : zawin(jednostki, Styl::Tekst, w))
+            for (const std::string j : {"MPa", "kN", "cm²", "‰"})
+                EXPECT_FALSE(l.starts_with(j)) << w << ": " << l;
     // The word cut into lines of at most 100 points that give it back whole.
     const std::vector<std::string> linie = zawin(slowo, Styl::Tekst, 100);
     std::string razem;
