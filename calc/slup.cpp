@@ -482,12 +482,18 @@ bool w_zakresie_modelu(int model, double fck) {
     return zakres_modelu(model, fck) == nullptr;
 }
 
-std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
+std::optional<std::string> powod_braku_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
     const char* zakres = zakres_modelu(model, fck);
     if (!zakres) return std::nullopt;
-    const std::string poczatek = "⚠ fck = " + format_ogolny(fck) + " MPa ";
-    return jezyk == en ? poczatek + "outside the model's range (" + zakres + "): no verdict"
-                       : poczatek + "poza zakresem modelu (" + zakres + "): brak werdyktu";
+    const std::string poczatek = "fck = " + format_ogolny(fck) + " MPa ";
+    return jezyk == en ? poczatek + "outside the model's range (" + zakres + ")"
+                       : poczatek + "poza zakresem modelu (" + zakres + ")";
+}
+
+std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
+    const auto powod = powod_braku_werdyktu(model, fck, jezyk);
+    if (!powod) return std::nullopt;
+    return "⚠ " + *powod + (jezyk == en ? ": no verdict" : ": brak werdyktu");
 }
 
 SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup)

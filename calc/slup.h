@@ -238,6 +238,9 @@ bool w_zakresie_modelu(int model, double fck);
 // modelu (fck > 50 MPa): brak werdyktu" / "⚠ fck = 30 MPa outside the model's range (fck > 50
 // MPa): no verdict", naming the first bound passed in the order above. None within the range.
 std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
+// The reason alone, "fck = 30 MPa poza zakresem modelu (fck > 50 MPa)", for a text that says "no
+// verdict" in its own words.
+std::optional<std::string> powod_braku_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
 
 // One load (the design point or a combination) judged: the governing point of punkty_oceniane and
 // its verdict on the curve, withheld (Werdykt::ustalony false) outside the model's range.

@@ -63,6 +63,9 @@ enum class Napis {
     Projekt,                 // ... its fields
     ElementKonstrukcji,      //
     Autor,                   //
+    Rewizja,                 //
+    Sprawdzil,               //
+    Zatwierdzil,             //
     FiltrPdf,                // file type of the report's save dialog
     LiczbaRol                // not a role: how many there are
 };

@@ -738,11 +738,12 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         ostrzezenia();
         return kNosnoscPrzekroczona;
     }
-    std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]\n"
-                            : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]\n";
+    std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n"
+                            : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]; pręty, które się mieszczą\n";
     for (int k = 1; k <= kWarstwy; ++k)
         t += std::to_string(k) + "; " + p->plik.teksty[static_cast<std::size_t>(pole_a(k))] + "; " +
-             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + "\n";
+             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + ";" +
+             (w.warstwy[k] ? " " + opis_pretow(w.prety[k], j) : std::string()) + "\n";
     t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
     if (w.As_min_decyduje) {
         const bool sciana = p->plik.slup.element == Element::Sciana;
