@@ -376,7 +376,8 @@ std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneS
     if (!k.konce()) return punkty_oceniane(s, d, k.NEd, k.MEd);
     // NEd·ei for rm: the imperfection the member's points take (none without l0 or under tension).
     const double M_ei = d.l0 && k.NEd > 0 ? k.NEd * (d.ei ? *d.ei : ei(*d.l0)) : 0;
-    const MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony, M_ei);
+    MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony, M_ei);
+    if (!d.l0) m.M0e.reset();  // no mid-height without a member: the notes do not give it
     // λlim of the load's own rm (an unbraced member's rm = 1 is C = 0.7, the value without one).
     if (d.l0 && d.usztywniony) d.rm = m.rm;
     const WspolneObciazenia w = wspolne_obciazenia(s, d, k.NEd);
