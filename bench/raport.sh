@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times `rozuvoduz --raport` on the default section, the whole process from its launch to its exit
-# (the offscreen platform, the fonts, the pages, the PDF written), with hyperfine. Goal: a median
+# (the fonts read, the pages laid out, the PDF written), with hyperfine. Goal: a median
 # of at most 0.3 s. Prints hyperfine's summary, the median and the report's pages and size.
 # Usage: bench/raport.sh [build dir] [runs]
 set -euo pipefail

@@ -14,7 +14,6 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "bledy.h"
 #include "liczby.h"
@@ -304,7 +303,7 @@ WynikDoboru Poszukiwanie::szukaj() {
         w.decydujaca = pe.ocena.decydujaca().value_or(0);
         w.ocena = std::move(pe.ocena);
         w.eta_max = w.decydujaca_ocena().werdykt.eta;
-        w.prety = prety_biezace();
+        w.prety_ukosne = prety_biezace();
         w.obliczenia = obliczenia_;
     };
     auto za_maly = [&] {
@@ -377,6 +376,9 @@ WynikDoboru Poszukiwanie::szukaj() {
             w.A[j] = parsuj_liczbe(teksty[j]);
         w.As = suma(teksty);
         w.rho = w.As / w.Ac;
+        // The bars that give each designed layer's area, a wall's per metre (9.6.2(3)).
+        for (int j = 1; j <= kWarstwy; ++j)
+            if (warstwy_[j]) w.prety[j] = dobierz_prety(p, w.A[j], slup_.element == Element::Sciana);
         ustaw(teksty);  // the areas shown again: the check at 0.99·k above left its own
         odpowiedz(pe);
         w.ponowienia = ponowienie;
@@ -412,26 +414,6 @@ std::string opis_za_malego(const WynikDoboru& w, TOznacz_Jezyk jezyk) {
     const std::string przy = (polski ? "przy As,max = " : "at As,max = ") + As_max + " cm² ";
     if (!w.eta_max) return poczatek + przy + (polski ? "punkt poza krzywą" : "a point outside the curve");
     return poczatek + przy + (polski ? "maks. η = " : "max. η = ") + format_eta(*w.eta_max, 2);
-}
-
-namespace {
-constexpr int kNajmniejPretow = 2;
-}  // namespace
-
-std::optional<Prety> dobierz_prety(double A) {
-    if (!(A > 0)) return std::nullopt;
-    std::optional<Prety> najlepsze;
-    for (const int fi : kSrednicePretow) {
-        const double jeden = std::numbers::pi * fi * fi / 4 / 100;  // cm²
-        // A layer spans the section's width: a bar in each corner at least (9.5.2(4)).
-        const int n = std::max(kNajmniejPretow, static_cast<int>(std::ceil(A / jeden * (1 - 1e-12))));
-        if (!najlepsze || n < najlepsze->n) najlepsze = Prety{n, fi, n * jeden};
-    }
-    return najlepsze;
-}
-
-std::string opis_pretow(const Prety& p) {
-    return std::to_string(p.n) + " φ" + std::to_string(p.fi) + " = " + format_stale(p.A, 2) + " cm²";
 }
 
 }  // namespace roz

@@ -1,6 +1,6 @@
 // Designing the reinforcement: the smallest factor k on the areas of chosen layers (the others
 // stay) such that every load is carried under the column checks of slup.h, within the limits of
-// 9.5.2(2) and (3); and bars of one diameter for an area, as a hint.
+// 9.5.2(2) and (3); with bars that fit each designed layer as a hint (prety.h).
 //
 // Units of the form: areas in cm² as the fields hold them, forces kN, moments kNm. The search is
 // a pure function of its arguments: it keeps no state between calls and may run on any thread,
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dobor_pretow.h"
 #include "formularz.h"
 #include "jezyk.h"
 #include "kombinacja.h"
@@ -57,10 +58,13 @@ struct WynikDoboru {
     // point and the combinations judged, the governing load, the warnings.
     std::optional<OcenaPrzekroju> ocena;
     std::optional<double> eta_max;  // the governing load's η; none on a curve that has no η
+    // For each chosen layer of a design found, the bars that fit its designed area (dobierz_prety),
+    // a wall's per metre; empty for the others.
+    std::array<std::vector<DobranePrety>, kWarstwy + 1> prety;
     // The bars the loads about both axes were judged with at the areas shown: each chosen layer's
     // count at the diameter of its area (o_polu), what a section file saved with those areas must
     // give for the same verdict; none when no load gives a moment about z.
-    std::optional<UkladPretow> prety;
+    std::optional<UkladPretow> prety_ukosne;
     int obliczenia = 0;  // the full calculations (curve and every load) it took
     int ponowienia = 0;  // the search went on after a check at its answer failed
     // The governing load's judged point and verdict.
@@ -103,20 +107,5 @@ WynikDoboru dobierz_zbrojenie(const Formularz& formularz, const DaneSlupa& slup,
 // 64,0 cm² max. η = 1,37" for a design that was not found (η rounded up; "As,min = … > As,max = …"
 // when the minimum itself exceeds the maximum; "poza krzywą" / "outside the curve" with no η).
 std::string opis_za_malego(const WynikDoboru& w, TOznacz_Jezyk jezyk);
-
-// Bars of one diameter: n bars of φ mm, of area A cm².
-struct Prety {
-    int n = 0;
-    int fi = 0;
-    double A = 0;
-};
-// The diameters a hint chooses from, mm.
-constexpr std::array<int, 5> kSrednicePretow = {12, 16, 20, 25, 32};
-// The fewest bars of one diameter of kSrednicePretow whose area reaches A [cm²], two at least (a
-// layer spans the width: a bar in each corner, 9.5.2(4)); ties: the smaller diameter, less steel.
-// None for A ≤ 0.
-std::optional<Prety> dobierz_prety(double A);
-// "4 φ20 = 12,57 cm²", the area to two decimals with the process-wide separator.
-std::string opis_pretow(const Prety& p);
 
 }  // namespace roz

@@ -390,7 +390,8 @@ std::vector<PunktOceniany> punkty_obciazenia(const PrzekrojSlupa& s, const DaneS
     if (!k.konce()) return punkty_oceniane(s, d, k.NEd, k.MEd);
     // NEd·ei for rm: the imperfection the member's points take (none without l0 or under tension).
     const double M_ei = d.l0 && k.NEd > 0 ? k.NEd * (d.ei ? *d.ei : ei(*d.l0)) : 0;
-    const MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony, M_ei);
+    MomentyKoncowe m = momenty_koncowe(*k.M_gora, *k.M_dol, d.usztywniony, M_ei);
+    if (!d.l0) m.M0e.reset();  // no mid-height without a member: the notes do not give it
     // λlim of the load's own rm (an unbraced member's rm = 1 is C = 0.7, the value without one).
     if (d.l0 && d.usztywniony) d.rm = m.rm;
     const WspolneObciazenia w = wspolne_obciazenia(s, d, k.NEd);
@@ -496,12 +497,18 @@ bool w_zakresie_modelu(int model, double fck) {
     return zakres_modelu(model, fck) == nullptr;
 }
 
-std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
+std::optional<std::string> powod_braku_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
     const char* zakres = zakres_modelu(model, fck);
     if (!zakres) return std::nullopt;
-    const std::string poczatek = "⚠ fck = " + format_ogolny(fck) + " MPa ";
-    return jezyk == en ? poczatek + "outside the model's range (" + zakres + "): no verdict"
-                       : poczatek + "poza zakresem modelu (" + zakres + "): brak werdyktu";
+    const std::string poczatek = "fck = " + format_ogolny(fck) + " MPa ";
+    return jezyk == en ? poczatek + "outside the model's range (" + zakres + ")"
+                       : poczatek + "poza zakresem modelu (" + zakres + ")";
+}
+
+std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk) {
+    const auto powod = powod_braku_werdyktu(model, fck, jezyk);
+    if (!powod) return std::nullopt;
+    return "⚠ " + *powod + (jezyk == en ? ": no verdict" : ": brak werdyktu");
 }
 
 SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneSlupa& slup,

@@ -266,6 +266,9 @@ bool w_zakresie_modelu(int model, double fck);
 // modelu (fck > 50 MPa): brak werdyktu" / "⚠ fck = 30 MPa outside the model's range (fck > 50
 // MPa): no verdict", naming the first bound passed in the order above. None within the range.
 std::optional<std::string> brak_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
+// The reason alone, "fck = 30 MPa poza zakresem modelu (fck > 50 MPa)", for a text that says "no
+// verdict" in its own words.
+std::optional<std::string> powod_braku_werdyktu(int model, double fck, TOznacz_Jezyk jezyk);
 
 // The axes of the section: y across the width b, about which the N-My curve's moments bend (in the
 // plane of h), and z across the height h (bending in the plane of b, the N-Mz curve).

@@ -203,12 +203,14 @@ void Rysowanie_Wykresu(Plotno& p, GaleziNM s, KrokiSiatki kroki, EtykietySiatki 
     }
 
     // Each label's value is an integer times the single-precision step, formed in double.
+    const char* odstep = etykiety.odstep_jednostki ? " " : "";
     for (Wsp j = pierwsza_etykieta(k.R, k.ch); j < k.R; ++j)
         if ((k.nT - j) % co_N == 0)
-            p.tekst(2, j * k.ch + 2, format_ogolny(static_cast<double>(k.nT - j) * k.sN) + "kN");
+            p.tekst(2, j * k.ch + 2, format_ogolny(static_cast<double>(k.nT - j) * k.sN) + odstep + "kN");
     for (Wsp j = pierwsza_etykieta(k.C, k.cw); j < k.C; ++j)
         if ((k.mL + j) % co_M == 0)
-            p.tekst(j * k.cw + 2, wys - 14, format_ogolny(static_cast<double>(k.mL + j) * k.sM) + "kNm");
+            p.tekst(j * k.cw + 2, wys - 14,
+                    format_ogolny(static_cast<double>(k.mL + j) * k.sM) + odstep + "kNm");
 
     p.grubosc_piora(1);
     p.kolor_piora(kCzarny);
@@ -335,16 +337,8 @@ void Rysowanie_Kombinacji(Plotno& p, GaleziNM s, KrokiSiatki kroki,
         p.grubosc_piora(1);
     }
     p.kolor_pedzla(kBialy);
-    for (const auto& [m, z] : miejsca) {
-        if (z->podpis.empty()) continue;
-        if (!m.strzalka()) {
-            p.tekst(m.x + 7, m.y - 15, z->podpis);
-            continue;
-        }
-        // Clear of the arrow: below a marker whose arrow points up, above any other; from well left
-        // of a marker at the right edge, so that a short name is not cut there.
-        p.tekst(m.kx > 0 ? m.x - 20 : m.x + 7, m.ky < 0 ? m.y + 7 : m.y - 20, z->podpis);
-    }
+    for (const auto& [m, z] : miejsca)
+        if (!z->podpis.empty()) p.tekst(m.x_podpisu(), m.y_podpisu(), z->podpis);
 }
 
 PunktNM czytaj_punkt(const Formularz& formularz, const Plotno& p, GaleziNM s, KrokiSiatki kroki) {

@@ -68,6 +68,9 @@ auto przed_rysunkiem(Plotno& p, Czytaj&& czytaj) {
 // page of the report picks the steps so that they fit).
 struct EtykietySiatki {
     Wsp co_N = 1, co_M = 1;  // ≥ 1
+    // A blank between a label's number and its unit, "4000 kN", as a printed page writes it; the
+    // window's boxes write "4000kN".
+    bool odstep_jednostki = false;
 };
 
 // Clears the picture and draws the grid, the axes, the labels and both curve branches: of the N-My
@@ -100,6 +103,10 @@ struct MiejsceZnacznika {
     // The arrow's tip; the centre for a marker without one.
     Wsp x_grotu() const { return x + kx * kStrzalka; }
     Wsp y_grotu() const { return y + ky * kStrzalka; }
+    // Where a name beside the marker starts (its top left), clear of the arrow: below a marker
+    // whose arrow points up, above any other; from well left of a marker at the right edge.
+    Wsp x_podpisu() const { return strzalka() && kx > 0 ? x - 20 : x + 7; }
+    Wsp y_podpisu() const { return !strzalka() ? y - 15 : ky < 0 ? y + 7 : y - 20; }
     // The pixel (px, py) lies within 5 px of the marker, or of its arrow.
     bool obejmuje(Wsp px, Wsp py) const;
 };

@@ -10,6 +10,7 @@
 #include "bledy.h"
 #include "kodowanie.h"
 #include "liczby.h"
+#include "materialy.h"
 
 namespace roz {
 
@@ -24,6 +25,8 @@ constexpr std::array<std::string_view, kLiczbaPol> kKlucze = {
 static_assert(!kKlucze.back().empty(), "a key for every field");
 constexpr std::string_view kModel = "model";
 constexpr std::string_view kAlfaCc = "alfa_cc";
+// The steel as engineers give it, in place of fyd.
+constexpr std::string_view kFyk = "fyk", kGammaS = "gamma_S";
 constexpr std::string_view kNetto = "netto";
 constexpr std::string_view kAB = "a_b";
 // The keys of a layer's bars, index 1 ... 5 (0 unused).
@@ -33,12 +36,12 @@ constexpr std::string_view kCzescPrzekroju = "[przekroj]";
 constexpr std::string_view kCzescSlupa = "[slup]";
 constexpr std::string_view kCzescKombinacji = "[kombinacje]";
 constexpr std::string_view kCzescOpisu = "[opis]";
-// The keys of [opis], in the order they are written.
-constexpr std::array<std::string_view, 3> kKluczeOpisu = {"projekt", "element", "autor"};
-
-std::string& tekst_opisu(OpisPrzekroju& o, std::size_t i) {
-    return i == 0 ? o.projekt : i == 1 ? o.element : o.autor;
-}
+// The keys of [opis], in the order they are written, and their texts.
+constexpr std::array<std::string_view, 6> kKluczeOpisu = {"projekt", "element",   "autor",
+                                                          "rewizja", "sprawdzil", "zatwierdzil"};
+constexpr std::array<std::string OpisPrzekroju::*, kKluczeOpisu.size()> kTekstyOpisu = {
+    &OpisPrzekroju::projekt, &OpisPrzekroju::element,   &OpisPrzekroju::autor,
+    &OpisPrzekroju::rewizja, &OpisPrzekroju::sprawdzil, &OpisPrzekroju::zatwierdzil};
 // The keys of [slup], in the order they are written; element, usztywniony, elementy, l0z and ukosne
 // only where they are not the defaults.
 constexpr std::array<std::string_view, 11> kKluczeSlupa = {
@@ -192,6 +195,43 @@ void klucz_slupa(PlikPrzekroju& p, std::string_view klucz, std::string_view wart
     }
 }
 
+// The line `nr` of the text, for a message that quotes it.
+std::string_view wiersz_tekstu(std::string_view tekst, int nr) {
+    std::string_view reszta = tekst, linia;
+    for (int i = 1; nastepny_wiersz(reszta, linia); ++i)
+        if (i == nr) return linia;
+    return {};
+}
+
+// fyd, or fyk and gamma_S in its place: fyd = fyk/γS becomes the fyd field's text, the line of fyk
+// that of the field. Either key of the pair alone, or with fyd, is refused on its line.
+void stal(PlikPrzekroju& p, const std::string& plik, std::string_view tekst, int& wiersz_fyd, int wiersz_fyk,
+          int wiersz_gamma_S) {
+    if (!wiersz_fyk && !wiersz_gamma_S) return;
+    const int nr = wiersz_fyk ? wiersz_fyk : wiersz_gamma_S;
+    const std::string_view linia = wiersz_tekstu(tekst, nr);
+    if (wiersz_fyd)
+        throw blad_wiersza(plik, nr, linia,
+                           "fyd podano razem z fyk i gamma_S (fyd = fyk/γS): podaj jedno albo drugie",
+                           "fyd given with fyk and gamma_S (fyd = fyk/γS): give one or the other");
+    if (!wiersz_fyk || !wiersz_gamma_S)
+        throw blad_wiersza(plik, nr, linia,
+                           wiersz_fyk ? "fyk bez gamma_S: fyd = fyk/γS wymaga obu"
+                                      : "gamma_S bez fyk: fyd = fyk/γS wymaga obu",
+                           wiersz_fyk ? "fyk without gamma_S: fyd = fyk/γS needs both"
+                                      : "gamma_S without fyk: fyd = fyk/γS needs both");
+    double fyd = 0;
+    try {
+        fyd = fyd_ze_stali(*p.fyk, *p.gamma_S);
+    } catch (const Blad& e) {
+        const bool fyk = e.komunikat(pl).starts_with("fyk");
+        const int gdzie = fyk ? wiersz_fyk : wiersz_gamma_S;
+        throw blad_wiersza(plik, gdzie, wiersz_tekstu(tekst, gdzie), e.komunikat(pl), e.komunikat(en));
+    }
+    p.teksty[static_cast<std::size_t>(Pole::Fyd)] = format_dokladny(fyd);
+    wiersz_fyd = wiersz_fyk;
+}
+
 std::string elementy_tekst(const std::vector<std::string>& e) {
     std::string t;
     for (const std::string& n : e) {
@@ -316,7 +356,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
     // Where each part starts; 0 while not seen.
     int wiersz_przekroju = 0, wiersz_opisu = 0, wiersz_kombinacji = 0;
     int& wiersz_slupa = p.wiersz_slupa;
-    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0;
+    int wiersz_modelu = 0, wiersz_alfa_cc = 0, wiersz_netto = 0, wiersz_a_b = 0, wiersz_fyk = 0,
+        wiersz_gamma_S = 0;
     std::array<int, kWarstwy + 1> wiersz_n{}, wiersz_fi{};
     std::array<int, kKluczeSlupa.size()>& wiersze_kluczy_slupa = p.wiersze_slupa;
     std::array<int, kKluczeOpisu.size()> wiersz_klucza_opisu{};
@@ -376,6 +417,8 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
             const auto fi = std::find(kKluczeFi.begin() + 1, kKluczeFi.end(), klucz);
             gdzie = klucz == kModel         ? &wiersz_modelu
                     : klucz == kAlfaCc      ? &wiersz_alfa_cc
+                    : klucz == kFyk         ? &wiersz_fyk
+                    : klucz == kGammaS      ? &wiersz_gamma_S
                     : klucz == kNetto       ? &wiersz_netto
                     : klucz == kAB          ? &wiersz_a_b
                     : n != kKluczeN.end()   ? &wiersz_n[static_cast<std::size_t>(n - kKluczeN.begin())]
@@ -395,9 +438,17 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
         if (czesc == Czesc::Slup) {
             klucz_slupa(p, klucz, wartosc, plik, nr, linia);
         } else if (czesc == Czesc::Opis) {
-            nie_dluzszy_niz_pole(wartosc, plik, nr, linia);
-            tekst_opisu(p.opis, static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())) =
+            // A title block's box holds a line or two; a longer text is refused, not cut.
+            if (dlugosc_utf16(wartosc) > static_cast<std::size_t>(kNajdluzszyTekstOpisu))
+                throw blad_wiersza(
+                    plik, nr, linia,
+                    "„" + k + "”: tekst dłuższy niż " + std::to_string(kNajdluzszyTekstOpisu) + " znaków",
+                    "“" + k + "”: a text longer than " + std::to_string(kNajdluzszyTekstOpisu) +
+                        " characters");
+            p.opis.*kTekstyOpisu[static_cast<std::size_t>(klucz_o - kKluczeOpisu.begin())] =
                 std::string(wartosc);
+        } else if (gdzie == &wiersz_fyk || gdzie == &wiersz_gamma_S) {
+            (gdzie == &wiersz_fyk ? p.fyk : p.gamma_S) = liczba_klucza(plik, nr, linia, k, wartosc);
         } else if (gdzie == &wiersz_alfa_cc) {
             p.alfa_cc = liczba_klucza(plik, nr, linia, k, wartosc);
             try {
@@ -427,6 +478,7 @@ PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& p
                           "key “" + k + "” missing from the [przekroj] part");
     };
     if (!wiersz_modelu) throw brak(kModel);
+    stal(p, plik, tekst, wiersz_pola[static_cast<std::size_t>(Pole::Fyd)], wiersz_fyk, wiersz_gamma_S);
     for (std::size_t i = 0; i < kKlucze.size(); ++i)
         if (!wiersz_pola[i]) throw brak(kKlucze[i]);
     // Each key of [slup] was checked on its line; what only the keys together can break (member
@@ -476,9 +528,21 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
         }
     t += kCzescPrzekroju;
     t += "\nmodel = " + std::to_string(p.model) + "\n";
+    if (p.fyk.has_value() != p.gamma_S.has_value())
+        throw BladDwujezyczny("fyk i gamma_S tylko razem", "fyk and gamma_S only together");
     for (std::size_t i = 0; i < kKlucze.size(); ++i) {
         const std::string& tekst = teksty[i];
         const std::string klucz(kKlucze[i]);
+        if (p.fyk && i == static_cast<std::size_t>(Pole::Fyd)) {
+            // The steel as given; the field's text must be what it gives, or the file would compute
+            // another section than the one it was written from.
+            if (format_dokladny(fyd_ze_stali(*p.fyk, *p.gamma_S)) != tekst)
+                throw BladDwujezyczny("fyd = " + skrot(tekst) + " nie jest równe fyk/γS",
+                                      "fyd = " + skrot(tekst) + " is not fyk/γS");
+            t += std::string(kFyk) + " = " + format_dokladny(*p.fyk) + "\n" + std::string(kGammaS) + " = " +
+                 format_dokladny(*p.gamma_S) + "\n";
+            continue;
+        }
         if (ma_koniec_wiersza(tekst))
             throw BladDwujezyczny("tekst pola " + klucz + " zawiera koniec wiersza",
                                   "the text of " + klucz + " holds a line break");
@@ -530,16 +594,20 @@ std::string zapisz_plik_przekroju(const PlikPrzekroju& p) {
     if (!p.opis.pusty()) {
         t += kCzescOpisu;
         t += "\n";
-        OpisPrzekroju opis = p.opis;
         for (std::size_t i = 0; i < kKluczeOpisu.size(); ++i) {
             const std::string klucz(kKluczeOpisu[i]);
-            const std::string& tekst = tekst_opisu(opis, i);
+            const std::string& tekst = p.opis.*kTekstyOpisu[i];
             if (ma_koniec_wiersza(tekst))
                 throw BladDwujezyczny("tekst „" + klucz + "” zawiera koniec wiersza",
                                       "the text of " + klucz + " holds a line break");
             if (pierwszy_blad_utf8(tekst) != std::string_view::npos)
                 throw BladDwujezyczny("tekst „" + klucz + "” nie jest w UTF-8",
                                       "the text of " + klucz + " is not UTF-8");
+            if (dlugosc_utf16(tekst) > static_cast<std::size_t>(kNajdluzszyTekstOpisu))
+                throw BladDwujezyczny(
+                    "„" + klucz + "”: tekst dłuższy niż " + std::to_string(kNajdluzszyTekstOpisu) + " znaków",
+                    "“" + klucz + "”: a text longer than " + std::to_string(kNajdluzszyTekstOpisu) +
+                        " characters");
             t += klucz + (tekst.empty() ? " =" : " = " + zapisany_tekst(tekst)) + "\n";
         }
     }

@@ -7,6 +7,8 @@
 //   fck = 50
 //   ...            (fyd, Es, gamma_C, b, h, a1 ... a5, A1 ... A5, NEd, MEd, skok_N, skok_M)
 //   alfa_cc = 0,85          (optional, 1 when absent)
+//   fyk = 500               (optional, with gamma_S, in place of fyd: fyd = fyk/γS)
+//   gamma_S = 1,15
 //   netto = tak             (optional, tak/nie: the net concrete section; absent: nie, the gross one)
 //   a_b = 0,05              (optional: the bars in plan, prety.h; the side cover [m])
 //   n1 = 3                  (optional, with fi1: layer 1's bars, their count and diameter [mm];
@@ -23,14 +25,18 @@
 //   elementy = S1, S2, S7*  (the elements of a forces file the section is for; a trailing * any ending)
 //   l0z = 4                 (the effective length about z; empty or absent: l0)
 //   ukosne = dokladnie      (5.39/dokladnie: the verdict's method for loads about both axes; absent: 5.39)
-//   [opis]                  (optional: what a calculation report names the section by)
+//   [opis]                  (optional: the calculation report's title block)
 //   projekt = Hala magazynowa
 //   element = Słup S1
 //   autor = J. Kowalski
+//   rewizja = B
+//   sprawdzil = A. Nowak
+//   zatwierdzil = M. Wiśniewska
 //   [kombinacje]
 //   K1; 1500; 150
 //
-// Every one of the 21 keys of [przekroj] but alfa_cc and netto once, in any order; blanks around keys and
+// Every one of the 21 keys of [przekroj] but alfa_cc and netto once (fyd, or fyk and gamma_S), in
+// any order; blanks around keys and
 // texts are not part of them, and a text with blanks at its ends is written between double
 // quotes, which reading removes (a text is otherwise kept as typed, numbers or not). The
 // [kombinacje] part is optional and holds lines of the combinations file (kombinacje.h), numbered
@@ -38,11 +44,13 @@
 // in a comment too, is an error; UTF-16 and lines ending in CR alone are refused as a whole);
 // a UTF-8 byte-order mark is dropped. alfa_cc, a_b, fi1 ... fi5 and the numbers of [slup] are
 // numbers as the window's fields read them (a decimal comma), n1 ... n5 counts in digits, each key
-// at most once. A layer that gives its bars has the bars' area: its A must agree with them
-// (sprawdz_pole_warstwy), and reading puts the bars' exact area in its text.
+// at most once; so are fyk and gamma_S, whose fyd = fyk/γS (the shortest text that reads back to
+// it) stands in for the fyd field's text. A layer that gives its bars has the bars' area: its A must
+// agree with them (sprawdz_pole_warstwy), and reading puts the bars' exact area in its text.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +62,18 @@
 
 namespace roz {
 
-// The report's title block: who and what the section is for. Each key of [opis] is optional and
-// may be empty; a text with blanks at its ends is written between quotes, as the fields' texts.
+// The report's title block: who and what the section is for, its revision, and who checked and
+// approved it. Each key of [opis] is optional and may be empty; a text with blanks at its ends is
+// written between quotes, as the fields' texts. A text holds at most kNajdluzszyTekstOpisu
+// characters (UTF-16 code units, as the window's fields count them).
+constexpr int kNajdluzszyTekstOpisu = 200;
 struct OpisPrzekroju {
     std::string projekt, element, autor;  // UTF-8, no line breaks
-    bool pusty() const { return projekt.empty() && element.empty() && autor.empty(); }
+    std::string rewizja, sprawdzil, zatwierdzil;
+    bool pusty() const {
+        return projekt.empty() && element.empty() && autor.empty() && rewizja.empty() && sprawdzil.empty() &&
+               zatwierdzil.empty();
+    }
     bool operator==(const OpisPrzekroju&) const = default;
 };
 
@@ -66,10 +81,13 @@ struct PlikPrzekroju {
     int model = 1;                               // the radio button: concrete model 1, 2 or 3
     std::array<std::string, kLiczbaPol> teksty;  // the edit fields, indexed by Pole
     double alfa_cc = 1;                          // αcc, 0 < αcc ≤ 1
-    bool netto = false;                          // the net concrete section (Formularz::netto)
-    UkladPretow prety;                           // the bars in plan, where the layers give them
-    DaneSlupa slup;                              // the member data and the minimum eccentricity
-    OpisPrzekroju opis;                          // the report's title block
+    // The steel as its characteristic strength fyk [MPa] and partial factor γS, when the file gives
+    // them in place of fyd: then teksty[Pole::Fyd] is fyk/γS written exactly. Both or neither.
+    std::optional<double> fyk, gamma_S;
+    bool netto = false;  // the net concrete section (Formularz::netto)
+    UkladPretow prety;   // the bars in plan, where the layers give them
+    DaneSlupa slup;      // the member data and the minimum eccentricity
+    OpisPrzekroju opis;  // the report's title block
     std::vector<Kombinacja> kombinacje;
     // The line of each field's key in the file read, from 1, so that an error in a text can be
     // traced to its line; all 0 for a section not read from a file.
@@ -130,24 +148,27 @@ bool ma_czesc_przekroju(std::string_view bajty);
 // Reads a section file's bytes; `plik` is the name the messages give it. A file that is not
 // such a file (not UTF-8, a line outside the parts, an unknown part or key, a
 // part or key twice, a missing key, a model other than 1, 2 or 3, a text (of a field or of [opis])
-// longer than a field of the window holds (kNajdluzszyTekstPola), alfa_cc or a number of [slup]
-// that is not a number or refused by sprawdz_alfa_cc or sprawdz_dane_slupa, e0 other than tak or
-// nie, ukosne other than 5.39 or dokladnie, a layer's n without its fi or the other way round, bars refused
-// by sprawdz_prety_warstwy or sprawdz_a_b, an area that disagrees with its layer's bars, a bad combination
-// line) throws one BladPliku naming the file, the line and what is wrong, in both languages.
+// longer than a field of the window holds (kNajdluzszyTekstPola), a text of [opis] longer than
+// kNajdluzszyTekstOpisu, alfa_cc, fyk, gamma_S or a number of [slup] that is not a number or refused
+// by sprawdz_alfa_cc, fyd_ze_stali or sprawdz_dane_slupa, fyd given with fyk or gamma_S, fyk
+// without gamma_S or the other way round, e0 other than tak or nie, ukosne other than 5.39 or dokladnie, a
+// layer's n without its fi or the other way round, bars refused by sprawdz_prety_warstwy or sprawdz_a_b, an
+// area that disagrees with its layer's bars, a bad combination line) throws one BladPliku naming the file,
+// the line and what is wrong, in both languages.
 PlikPrzekroju czytaj_plik_przekroju(std::string_view bajty, const std::string& plik);
 
-// The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, netto only
-// when tak, a_b and the bars' keys only where given (and the area of a layer with bars written from
-// them), the [slup] part (its six keys, and element for a wall) only when the member data are not
-// the defaults, the [opis] part (its three
+// The file's text, in the form above with LF line ends; alfa_cc only when it is not 1, fyk and
+// gamma_S in place of fyd when given, netto only when tak, a_b and the bars' keys only where given
+// (and the area of a layer with bars written from them), the [slup] part (its six keys, and
+// element for a wall) only when the member data are not the defaults, the [opis] part (its six
 // keys) only when one of them is not empty, the [kombinacje] part only when there are
 // combinations, their numbers written exactly (the shortest text that reads back to the same
 // double, with the process-wide decimal separator). Reading it gives back every text, the model,
 // the description and the combinations exactly. What no file can hold throws BladDwujezyczny: a
-// model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a
-// combination name that is empty, has blanks at its ends, holds ';' or a line break, or starts
-// with '#', or forces that are not finite, bars that a file could not be read with.
+// model other than 1 to 3, a text (of a field or of [opis]) with a line break or not UTF-8, a text
+// of [opis] too long, fyk or gamma_S alone, refused by fyd_ze_stali, or whose fyk/γS is not the
+// fyd text, a combination name that is empty, has blanks at its ends, holds ';' or a line break,
+// or starts with '#', or forces that are not finite, bars that a file could not be read with.
 std::string zapisz_plik_przekroju(const PlikPrzekroju& p);
 
 }  // namespace roz

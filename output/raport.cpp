@@ -1,17 +1,7 @@
-// The calculation report laid out on A4 pages with QPainter: blocks of measured height, set one
-// after another and broken into pages, a table's header repeated on each page it runs onto.
+// The calculation report as content: what each part of the pages says, built from the section's
+// loads judged; the page engine (sklad.h) lays it out.
 #include "raport.h"
 
-#include <QBuffer>
-#include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -19,125 +9,97 @@
 #include <tuple>
 
 #include "bledy.h"
+#include "czcionka.h"
+#include "dobor_pretow.h"
 #include "liczby.h"
-#include "nazwy.h"
-#include "plotno_qt.h"
-#include "plotno_wektorowe.h"
+#include "materialy.h"
+#include "pdf.h"
+#include "prety.h"
+#include "rysunek.h"
 #include "rysunki.h"
 #include "werdykt.h"
+#include "wzory.h"
 
 namespace roz {
 
 namespace {
 
-// ---- numbers as an engineer writes them ----
+// ---- numbers and texts as an engineer writes them ----
 
-QString q(const std::string& t) {
-    return QString::fromStdString(t);
+std::string stale(double v, int miejsca) {
+    return format_stale(v, miejsca);
 }
-QString stale(double v, int miejsca) {
-    return q(format_stale(v, miejsca));
-}
-QString ogolny(double v) {
-    return q(format_ogolny(v));
-}
-QString kN(double v) {
+std::string kN(double v) {
     return stale(v, 1);
 }
-QString promile(double v) {
+std::string promile(double v) {
     return stale(v, 2);
 }
-QString mm(double metry) {
+std::string mm(double metry) {
     return stale(metry * 1000, 1);
 }
-QString cm2(double m2) {
+std::string cm2(double m2) {
     return stale(m2 * 10000, 2);
 }
 
-// ---- the pages ----
-
-// A4 portrait, in points; the text block within the margins.
-constexpr double kSzerStrony = 595.28, kWysStrony = 841.89;
-constexpr double kLewy = 56.7, kPrawy = 42.5, kGora = 42.5, kDol = 56.7;
-constexpr double kSzer = kSzerStrony - kLewy - kPrawy;
-constexpr double kStopka = kWysStrony - kDol + 18;  // the footer's baseline box
-
-const QColor kKolorCzerwony(kCzerwony.r, kCzerwony.g, kCzerwony.b);
-const QColor kKolorZielony(kZielony.r, kZielony.g, kZielony.b);
-const QColor kKolorOstrzezenia(0xa0, 0x50, 0x00);
-const QColor kTloOstrzezenia(0xff, 0xf4, 0xd6);
-const QColor kTloNaglowka(0xe8, 0xe8, 0xe8);
-
-// The report's font, DejaVu Sans (which the drawings use too, with every symbol the report
-// writes), at `pt` points on a device of `u` device pixels per point.
-QFont czcionka(double pt, double u, bool gruba = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pt * u))));
-    f.setBold(gruba);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    // Letter spacing turns ligatures off: "fi" stays two letters that a search for "file" finds.
-    // A fiftieth of a device pixel moves nothing a reader could see.
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.02);
-    return f;
+// "%1", "%2", … of `t` replaced by the texts given.
+std::string zastap(std::string t, std::initializer_list<std::string> a) {
+    int i = 1;
+    for (const std::string& s : a) {
+        const std::string znacznik = "%" + std::to_string(i++);
+        for (std::size_t p = t.find(znacznik); p != std::string::npos; p = t.find(znacznik, p + s.size()))
+            t.replace(p, znacznik.size(), s);
+    }
+    return t;
 }
 
-// What a block draws, at (x, y) in points of the page.
-using Rysowanie = std::function<void(QPainter& p, double x, double y)>;
+// Of many warnings, the first `n` and a line that counts the rest: a hundred thousand loads not
+// judged are a count on paper, the whole list on standard error and in the results file.
+constexpr std::size_t kOstrzezenNaWykresie = 4, kOstrzezenWRamce = 20, kPowodowNaBanerze = 3;
+std::vector<std::string> najwyzej(std::vector<std::string> t, std::size_t n, TOznacz_Jezyk j = pl) {
+    if (t.size() <= n) return t;
+    const std::size_t reszta = t.size() - n;
+    t.resize(n);
+    t.push_back(j == en ? "… and " + std::to_string(reszta) + " more warnings"
+                        : "… i " + std::to_string(reszta) + " dalszych ostrzeżeń");
+    return t;
+}
 
-struct Blok {
-    double wys = 0;  // points
-    Rysowanie rysuj;
-    int naglowek = -1;         // a row of a table: the block of its header, repeated on a new page
-    bool z_nastepnym = false;  // a heading: kept on the page of what follows it
-    bool odstep = false;       // a gap: dropped at the top of a page
-};
+// The name cut to `n` characters, "…" where it is cut.
+std::string skrocona(const std::string& nazwa, std::size_t n) {
+    const std::u32string k = kody_utf8(nazwa);
+    if (k.size() <= n) return nazwa;
+    return utf8(std::u32string_view(k).substr(0, n - 1)) + "…";
+}
 
-// Where a block stands: its index and the top of it on its page.
-struct Miejsce {
-    std::size_t blok;
-    double y;
-};
+// ---- the pictures ----
 
-// Drawing in points on a device of u pixels per point.
-struct Pioro {
-    QPainter& p;
-    double u;
-    QRectF r(double x, double y, double w, double h) const { return {x * u, y * u, w * u, h * u}; }
-    void tekst(double x, double y, double w, double h, int flagi, const QString& t, const QFont& f,
-               const QColor& kolor = Qt::black) const {
-        p.setFont(f);
-        p.setPen(kolor);
-        p.drawText(r(x, y, w, h), flagi, t);
-    }
-    void linia(double x1, double y1, double x2, double y2, const QColor& kolor = Qt::black,
-               double gr = 0.5) const {
-        p.setPen(QPen(kolor, gr * u));
-        p.drawLine(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u));
-    }
-    void prostokat(double x, double y, double w, double h, const QColor& ramka, const QColor& tlo,
-                   double gr = 0.5) const {
-        p.setPen(QPen(ramka, gr * u));
-        p.setBrush(tlo);
-        p.drawRect(r(x, y, w, h));
-        p.setBrush(Qt::NoBrush);
-    }
-};
+// The diagram as wide as the text block, at 0.75 pt a pixel as a 96 dpi screen shows it.
+constexpr Wsp kWykresW = 660, kWykresH = 500;
+constexpr Wsp kSzkicW = 240, kSzkicH = 200;
 
-// A table's column: its width in points and how its cells align.
-struct Kolumna {
-    double szer;
-    Qt::Alignment wyrownanie = Qt::AlignLeft;
-};
-
-struct Wiersz {
-    QStringList komorki;
-    QColor kolor = Qt::black;
-    bool gruby = false;
-};
-
-constexpr double kOdstepKomorki = 3;  // points between a cell's text and its rule
+// The labels' step of one axis: the smallest of 1, 2, 5, 10, 20, 50, … grid cells of `komorka`
+// pixels that leaves `potrzeba` pixels for each label.
+Wsp krok_etykiet(Wsp komorka, double potrzeba) {
+    for (Wsp c = 1; c < (Wsp{1} << 40); c *= 10)
+        for (Wsp m : {c, 2 * c, 5 * c})
+            if (static_cast<double>(m * komorka) >= potrzeba) return m;
+    return Wsp{1} << 40;
+}
 
 }  // namespace
+
+std::string nazwa_na_stronie(const std::string& nazwa) {
+    std::u32string t;
+    for (const char32_t c : kody_utf8(nazwa)) {
+        const bool kierunek = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                              (c >= 0x2066 && c <= 0x2069);
+        if (kierunek) continue;
+        const bool sterujacy = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        t += sterujacy ? U'\uFFFD' : c;
+    }
+    return utf8(t);
+}
 
 // ---- the rows of the combinations' table ----
 
@@ -159,9 +121,14 @@ WybraneKombinacje kombinacje_w_tabeli(std::span<const OcenaObciazenia> oceny) {
     std::vector<bool> pokaz(n, false);
     for (std::size_t k = 0; k < kNajwiekszeEta; ++k)
         pokaz[kolejnosc[k]] = true;
+    const std::size_t nienosne = static_cast<std::size_t>(std::count_if(
+        oceny.begin(), oceny.end(), [](const OcenaObciazenia& o) { return !o.werdykt.nosnosc; }));
+    // Up to so many not carried, each is a row; beyond, the largest η stand for them.
+    const bool wszystkie_nienosne = nienosne <= kPelnaTabela;
     for (std::size_t i = 0; i < n; ++i)
-        if (pokaz[i] || !oceny[i].werdykt.nosnosc) w.pokazane.push_back(i);
+        if (pokaz[i] || (wszystkie_nienosne && !oceny[i].werdykt.nosnosc)) w.pokazane.push_back(i);
     w.pominiete = n - w.pokazane.size();
+    w.nienosne_pominiete = !wszystkie_nienosne;
     return w;
 }
 
@@ -178,21 +145,34 @@ struct Raport::Stan {
     PunktNM punkt{};  // the design point as typed
     const OcenaObciazenia& ocena_punktu = ocena.oceny().front();
     std::span<const OcenaObciazenia> oceny = std::span(ocena.oceny()).subspan(1);  // the combinations'
-    // The governing load when it is a combination, as an index among them.
+    // The governing load when it is a combination with a verdict, as an index among them.
     std::optional<std::size_t> decydujaca;
     const std::optional<GraniceZbrojenia>& granice = ocena.granice();
 
     Stan(DaneRaportu dane, const StanObliczen& s)
         : d(std::move(dane)),
           stan(s),
-          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, d.przekroj.kombinacje)),
+          // The combinations move into the result, which keeps them beside their judgements: a hundred
+          // thousand long names are not held twice.
+          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, std::move(d.przekroj.kombinacje))),
           punkt{s.moment, s.sila} {
-        if (const auto i = ocena.decydujaca(); i && *i > 0) decydujaca = *i - 1;
+        // A load without a verdict governs nothing on paper: no η ranks it, so it is neither named
+        // governing, nor set in bold, nor labelled on the diagram.
+        if (const auto i = ocena.decydujaca(); i && *i > 0 && ocena.oceny()[*i].werdykt.ustalony)
+            decydujaca = *i - 1;
     }
 
-    QString T(const char* polski, const char* angielski) const {
-        return QString::fromUtf8(d.jezyk == en ? angielski : polski);
+    std::string T(const char* polski, const char* angielski) const {
+        return d.jezyk == en ? angielski : polski;
     }
+    bool sciana() const { return d.przekroj.slup.element == Element::Sciana; }
+    // Some combination gives the end moments: its member's sections are judged each.
+    bool konce() const {
+        return std::any_of(ocena.obciazenia().begin(), ocena.obciazenia().end(),
+                           [](const Kombinacja& k) { return k.konce(); });
+    }
+    // Combination i, as loaded.
+    const Kombinacja& kombinacja(std::size_t i) const { return ocena.obciazenia()[i + 1]; }
     // The result's warnings, then its notes on the empty cells of MRd±.
     std::vector<std::string> ostrzezenia() const {
         std::vector<std::string> t = ocena.ostrzezenia(d.jezyk), u = ocena.uwagi(d.jezyk);
@@ -210,198 +190,336 @@ const OcenaPrzekroju& Raport::ocena() const {
     return s_->ocena;
 }
 
-QString Raport::tytul() const {
+std::string Raport::tytul() const {
     const OpisPrzekroju& o = s_->d.przekroj.opis;
-    const QString co = q(!o.element.empty() ? o.element : !o.projekt.empty() ? o.projekt : s_->d.plik);
-    const QString r = s_->T("Raport", "Report");
-    return co.isEmpty() ? r : r + QStringLiteral(" — ") + nazwa_bez_sterujacych(co);
+    const std::string co = !o.element.empty() ? o.element : !o.projekt.empty() ? o.projekt : s_->d.plik.nazwa;
+    const std::string r = s_->T("Raport", "Report");
+    return co.empty() ? r : r + " — " + nazwa_na_stronie(co);
 }
 
 namespace {
 
-// The layout of one report on one device: the blocks, measured for its resolution.
-class Uklad {
+// The content of one report, part by part.
+class Budowa {
   public:
-    Uklad(const Raport::Stan& s, double u) : s_(s), u_(u) {}
-    std::vector<Blok> bloki;
-
-    void zbuduj();
+    explicit Budowa(const Raport::Stan& s) : s_(s) {}
+    Tresc zbuduj();
 
   private:
     const Raport::Stan& s_;
-    double u_;
-    QString T(const char* polski, const char* angielski) const { return s_.T(polski, angielski); }
-    QFont f(double pt, bool gruba = false) const { return czcionka(pt, u_, gruba); }
-
-    // The height of `t` wrapped to `szer` points.
-    double wysokosc(const QFont& font, double szer, const QString& t) const {
-        const QFontMetricsF m(font);
-        const QRectF r = m.boundingRect(QRectF(0, 0, szer * u_, 1e9), Qt::TextWordWrap, t);
-        return std::max(r.height(), m.lineSpacing()) / u_;
-    }
-    void odstep(double pt) { bloki.push_back({pt, {}, -1, false, true}); }
-    void naglowek(const QString& t);
-    void akapit(const QString& t, double pt = 9, const QColor& kolor = Qt::black, bool gruby = false);
-    // A table: its header block (when it has one) and a block a row, the rows pointing at the
-    // header (index 0 of what is returned) to repeat it on a new page.
-    std::vector<Blok> bloki_tabeli(const std::vector<Kolumna>& kolumny, const QStringList& naglowek,
-                                   const std::vector<Wiersz>& wiersze, double pt = 8.5) const;
-    void tabela(const std::vector<Kolumna>& kolumny, const QStringList& naglowek,
-                const std::vector<Wiersz>& wiersze, double pt = 8.5);
-    // Blocks drawn one under another as one block, kept on one page.
-    Blok razem(std::vector<Blok> czesci) const;
-    Blok blok_akapitu(const QString& t, double szer, double pt, const QColor& kolor, bool gruby) const;
-    // The sketch of the section as the window's box draws it, with the frame of its box.
-    Blok szkic(double szer) const;
+    Tresc t_;
     int rozdzial_ = 0;  // the number of the last heading
 
+    std::string T(const char* polski, const char* angielski) const { return s_.T(polski, angielski); }
+    bool po_angielsku() const { return s_.d.jezyk == en; }
+    template <class E>
+    void dodaj(E e) {
+        t_.bloki.push_back(Blok{std::move(e)});
+    }
+    void naglowek(const std::string& t) { dodaj(Naglowek{std::to_string(++rozdzial_) + ". " + t}); }
+    void akapit(const std::string& t, Styl styl = Styl::Tekst, Barwa b = Barwa::Czarna,
+                bool z_nastepnym = false) {
+        dodaj(Akapit{t, styl, b, z_nastepnym});
+    }
+    std::string cudzyslow(const std::string& t) const {
+        return po_angielsku() ? "“" + t + "”" : "„" + t + "”";
+    }
+    // The word of a verdict, "✔ nośność wystarczająca", and its colour.
+    std::string slowo(const Werdykt& w) const {
+        const std::string znak = !w.ustalony ? "" : w.nosnosc ? "✔ " : "✘ ";
+        return znak + slowo_werdyktu(w, s_.d.jezyk);
+    }
+    static Barwa barwa(const Werdykt& w) {
+        return !w.ustalony ? Barwa::Ostrzezenie : w.nosnosc ? Barwa::Zielona : Barwa::Czerwona;
+    }
+    // As the results file and --sprawdz write it: rounded up to four decimals; "—" where no verdict
+    // is given, so that no number stands for a capacity the model does not cover.
+    static std::string eta(const Werdykt& w) { return !w.ustalony || !w.eta ? "—" : format_eta(*w.eta, 4); }
+    static std::string mrd(const Werdykt& w, bool plus) {
+        return !w.ustalony || !w.mrd ? "—" : kN(plus ? w.mrd->plus : w.mrd->minus);
+    }
+    // A load's name cut for a table, with the section of the member its judged point is of.
+    std::string nazwa_w_tabeli(std::size_t kombinacja) const {
+        std::string t = skrocona(nazwa(kombinacja), kDlugoscNazwy);
+        if (const char* p = slowo_przekroju(s_.oceny[kombinacja].punkt.przekroj_preta, s_.d.jezyk); *p)
+            t += std::string(" (") + p + ")";
+        return t;
+    }
+    std::string nazwa(std::size_t kombinacja) const {
+        return nazwa_na_stronie(s_.kombinacja(kombinacja).nazwa);
+    }
+
+    void baner();
     void tytul();
+    void zalozenia();
     void dane();
+    void prety();
     void pochodne();
     void smuklosc();
     void wykres();
     void werdykt();
     void kombinacje();
     void ostrzezenia();
-
-    // The word of a verdict, "✔ nośność wystarczająca", and its colour.
-    QString slowo(const Werdykt& w) const {
-        const QString znak = !w.ustalony ? QString()
-                             : w.nosnosc ? QStringLiteral("✔ ")
-                                         : QStringLiteral("✘ ");
-        return znak + QString::fromUtf8(slowo_werdyktu(w, s_.d.jezyk));
-    }
-    static QColor kolor(const Werdykt& w) {
-        return !w.ustalony ? kKolorOstrzezenia : w.nosnosc ? kKolorZielony : kKolorCzerwony;
-    }
-    // As the results file and --sprawdz write it: rounded up to four decimals.
-    QString eta(const Werdykt& w) const { return w.eta ? q(format_eta(*w.eta, 4)) : QStringLiteral("–"); }
 };
 
-void Uklad::naglowek(const QString& tresc) {
-    const QString t = QString::number(++rozdzial_) + QStringLiteral(". ") + tresc;
-    const QFont font = f(11, true);
-    const double h = wysokosc(font, kSzer, t) + 4;
-    odstep(8);
-    bloki.push_back({h,
-                     [this, t, font, h](QPainter& p, double x, double y) {
-                         Pioro pi{p, u_};
-                         pi.tekst(x, y, kSzer, h, Qt::AlignLeft | Qt::AlignTop, t, font);
-                         pi.linia(x, y + h - 1, x + kSzer, y + h - 1, Qt::black, 0.6);
-                     },
-                     -1, true, false});
-    odstep(4);
-}
-
-Blok Uklad::blok_akapitu(const QString& t, double szer, double pt, const QColor& kolor, bool gruby) const {
-    const QFont font = f(pt, gruby);
-    const double h = wysokosc(font, szer, t) + 2;
-    return {h,
-            [this, t, font, h, kolor, szer](QPainter& p, double x, double y) {
-                Pioro{p, u_}.tekst(x, y, szer, h, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t, font,
-                                   kolor);
-            },
-            -1, gruby};
-}
-
-void Uklad::akapit(const QString& t, double pt, const QColor& kolor, bool gruby) {
-    // A line in bold heads what follows it, and stays on its page.
-    bloki.push_back(blok_akapitu(t, kSzer, pt, kolor, gruby));
-}
-
-std::vector<Blok> Uklad::bloki_tabeli(const std::vector<Kolumna>& kolumny, const QStringList& naglowek,
-                                      const std::vector<Wiersz>& wiersze, double pt) const {
-    const QFont zwykla = f(pt), gruba = f(pt, true);
-    auto wys_wiersza = [&](const QStringList& komorki, const QFont& font) {
-        double h = 0;
-        for (std::size_t k = 0; k < kolumny.size() && k < static_cast<std::size_t>(komorki.size()); ++k)
-            h = std::max(h,
-                         wysokosc(font, kolumny[k].szer - 2 * kOdstepKomorki, komorki[static_cast<int>(k)]));
-        return h + 2 * kOdstepKomorki - 1;
+Tresc Budowa::zbuduj() {
+    baner();
+    tytul();
+    zalozenia();
+    dane();
+    pochodne();
+    wykres();
+    smuklosc();
+    werdykt();
+    kombinacje();
+    ostrzezenia();
+    // Every page says what it belongs to: the element, the revision, the program, then the project,
+    // which alone is cut when the line is full.
+    const OpisPrzekroju& o = s_.d.przekroj.opis;
+    std::string stopka;
+    if (!o.element.empty()) stopka += nazwa_na_stronie(o.element) + " · ";
+    if (!o.rewizja.empty()) stopka += T("rew. ", "rev. ") + nazwa_na_stronie(o.rewizja) + " · ";
+    stopka += "Rozuvoduz N-M " ROZ_WERSJA;
+    if (!o.projekt.empty()) stopka += " · " + nazwa_na_stronie(o.projekt);
+    t_.stopka = stopka;
+    const bool angielski = po_angielsku();
+    t_.numer = [angielski](int i, int n) {
+        return (angielski ? "page " : "strona ") + std::to_string(i) + (angielski ? " of " : " z ") +
+               std::to_string(n);
     };
-    auto rysuj_wiersz = [this, kolumny](const QStringList& komorki, const QFont& font, const QColor& kolor,
-                                        const QColor& tlo, double h) {
-        return [this, kolumny, komorki, font, kolor, tlo, h](QPainter& p, double x, double y) {
-            Pioro pi{p, u_};
-            double xk = x;
-            for (std::size_t k = 0; k < kolumny.size(); ++k) {
-                pi.prostokat(xk, y, kolumny[k].szer, h, QColor(0x80, 0x80, 0x80), tlo, 0.4);
-                if (k < static_cast<std::size_t>(komorki.size()))
-                    pi.tekst(xk + kOdstepKomorki, y + kOdstepKomorki - 0.5,
-                             kolumny[k].szer - 2 * kOdstepKomorki, h - 2 * kOdstepKomorki + 1,
-                             kolumny[k].wyrownanie | Qt::AlignTop | Qt::TextWordWrap,
-                             komorki[static_cast<int>(k)], font, kolor);
-                xk += kolumny[k].szer;
-            }
-        };
-    };
-    std::vector<Blok> b;
-    if (!naglowek.isEmpty()) {
-        const double h = wys_wiersza(naglowek, gruba);
-        b.push_back({h, rysuj_wiersz(naglowek, gruba, Qt::black, kTloNaglowka, h), -1, true, false});
-    }
-    for (const Wiersz& w : wiersze) {
-        const QFont& font = w.gruby ? gruba : zwykla;
-        const double h = wys_wiersza(w.komorki, font);
-        b.push_back({h, rysuj_wiersz(w.komorki, font, w.kolor, Qt::white, h), naglowek.isEmpty() ? -1 : 0});
-    }
-    return b;
+    return std::move(t_);
 }
 
-void Uklad::tabela(const std::vector<Kolumna>& kolumny, const QStringList& naglowek,
-                   const std::vector<Wiersz>& wiersze, double pt) {
-    const int poczatek = static_cast<int>(bloki.size());
-    for (Blok& b : bloki_tabeli(kolumny, naglowek, wiersze, pt)) {
-        if (b.naglowek >= 0) b.naglowek += poczatek;
-        bloki.push_back(std::move(b));
-    }
-}
+// ---- 0. no verdict, said before anything else ----
 
-Blok Uklad::razem(std::vector<Blok> czesci) const {
-    double h = 0;
-    for (const Blok& b : czesci)
-        h += b.wys;
-    return {h, [czesci = std::move(czesci)](QPainter& p, double x, double y) {
-                for (const Blok& b : czesci) {
-                    if (b.rysuj) b.rysuj(p, x, y);
-                    y += b.wys;
-                }
-            }};
+void Budowa::baner() {
+    const OcenaPrzekroju& o = s_.ocena;
+    if (o.werdykt_dany()) return;
+    // Why, from the result: the model's range, a check of the section not computed, loads not judged.
+    std::vector<std::string> powody;
+    if (auto p = powod_braku_werdyktu(s_.sprawdzenie.model(), s_.sprawdzenie.przekroj().fck, s_.d.jezyk))
+        powody.push_back(std::move(*p));
+    if (const auto& g = o.blad_granic()) powody.push_back(g->w(s_.d.jezyk));
+    std::size_t nieocenione = 0;
+    for (std::size_t i = 0; i < o.obciazenia().size(); ++i)
+        if (const auto& n = o.nieoceniona(i); n && ++nieocenione <= kPowodowNaBanerze)
+            powody.push_back(cudzyslow(skrocona(nazwa_na_stronie(o.obciazenia()[i].nazwa), kDlugoscNazwy)) +
+                             ": " + n->w(s_.d.jezyk));
+    std::vector<std::string> linie = {T("BRAK WERDYKTU — ", "NO VERDICT — ") + powody.front()};
+    linie.insert(linie.end(), powody.begin() + 1, powody.end());
+    if (nieocenione > kPowodowNaBanerze)
+        linie.push_back(zastap(T("… i %1 innych obciążeń, których nie oceniono (zob. Ostrzeżenia).",
+                                 "… and %1 more loads not judged (see Warnings)."),
+                               {std::to_string(nieocenione - kPowodowNaBanerze)}));
+    linie.push_back(
+        !s_.sprawdzenie.werdykt_dany()
+            ? T("Poza zakresem modelu betonu (3.1.2(2), 3.1.7, tablica 3.1) krzywa i wartości są "
+                "obliczone, ale nie rozstrzygają o nośności: żadne obciążenie nie ma werdyktu.",
+                "Outside the concrete model's range (3.1.2(2), 3.1.7, Table 3.1) the curve and the "
+                "values are computed but decide nothing: no load has a verdict.")
+            : T("Czego nie dało się obliczyć, to nie ma werdyktu, więc nie ma go przekrój: krzywa i "
+                "pozostałe wartości są obliczone, ale nie rozstrzygają o nośności.",
+                "What could not be computed has no verdict, so neither has the section: the curve and "
+                "the other values are computed but decide nothing."));
+    dodaj(Ramka{std::move(linie), Barwa::Ostrzezenie, true});
 }
 
 // ---- 1. the title block ----
 
-void Uklad::tytul() {
+void Budowa::tytul() {
     akapit(T("Raport obliczeń: nośność przekroju prostokątnego na ściskanie (rozciąganie) ze zginaniem",
              "Calculation report: resistance of a rectangular section to axial force and bending"),
-           13, Qt::black, true);
+           Styl::Tytul);
     akapit(T("Krzywa interakcji N-M przekroju żelbetowego wg EN 1992-1-1",
-             "N-M interaction curve of a reinforced-concrete section after EN 1992-1-1"),
-           9.5);
-    odstep(6);
+             "N-M interaction curve of a reinforced-concrete section after EN 1992-1-1"));
     const OpisPrzekroju& o = s_.d.przekroj.opis;
-    auto tekst = [](const std::string& t) {
-        return t.empty() ? QStringLiteral("—") : nazwa_bez_sterujacych(QString::fromStdString(t));
+    auto tekst = [](const std::string& t) { return t.empty() ? std::string("—") : nazwa_na_stronie(t); };
+    const ChwilaRaportu& c = s_.d.chwila;
+    auto dwie = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    const std::string godzina = dwie(c.godzina) + ":" + dwie(c.minuta);
+    const std::string chwila =
+        po_angielsku() ? std::to_string(c.rok) + "-" + dwie(c.miesiac) + "-" + dwie(c.dzien) + " " + godzina
+                       : dwie(c.dzien) + "." + dwie(c.miesiac) + "." + std::to_string(c.rok) + ", " + godzina;
+    auto plik = [&](const PlikRaportu& p) {
+        std::string n = p.nazwa.empty() ? T("(niezapisany)", "(not saved)") : nazwa_na_stronie(p.nazwa);
+        if (p.niezapisany) n += T(" — niezapisane zmiany", " — changes not saved");
+        return n;
     };
-    const QString data =
-        s_.d.data.toString(s_.d.jezyk == en ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy"));
-    const QString plik = s_.d.plik.empty() ? T("(niezapisany)", "(not saved)") : tekst(s_.d.plik);
-    const std::vector<Kolumna> k = {{62}, {kSzer / 2 - 62}, {82}, {kSzer / 2 - 82}};
-    tabela(k, {},
-           {{{T("Projekt", "Project"), tekst(o.projekt), T("Data", "Date"), data}, Qt::black, false},
-            {{T("Element", "Element"), tekst(o.element), T("Program", "Program"),
-              QStringLiteral("Rozuvoduz N-M " ROZ_WERSJA)},
-             Qt::black,
-             false},
-            {{T("Autor", "Author"), tekst(o.autor), T("Plik przekroju", "Section file"), plik},
-             Qt::black,
-             false}},
-           9);
+    auto skrot = [&](const PlikRaportu& p) {
+        std::string h = p.sha256.substr(0, kCyfrySkrotu);
+        if (p.niezapisany)
+            h += T(" (przekrój, jak zostałby zapisany)", " (the section as it would be saved)");
+        return h;
+    };
+    std::vector<WierszTabeli> w = {
+        {{T("Projekt", "Project"), tekst(o.projekt), T("Rewizja", "Revision"), tekst(o.rewizja)}},
+        {{T("Element", "Element"), tekst(o.element), T("Data i godzina", "Date and time"), chwila}},
+        {{T("Plik przekroju", "Section file"), plik(s_.d.plik), "SHA-256", skrot(s_.d.plik)}},
+    };
+    if (const auto& k = s_.d.plik_kombinacji)
+        w.push_back({{T("Plik kombinacji", "Combinations file"), plik(*k), "SHA-256", skrot(*k)}});
+    w.push_back({{T("Program", "Program"), "Rozuvoduz N-M " ROZ_WERSJA, "", ""}});
+    dodaj(Tabela{{{0.14}, {0.38}, {0.14}, {0.34}}, {}, std::move(w)});
+
+    // Who prepared, checked and approved it, each with a box to sign and to date.
+    constexpr double kPodpis = 24;  // points
+    dodaj(Tabela{
+        {{0.16}, {0.36}, {0.3}, {0.18}},
+        {"", T("Imię i nazwisko", "Name"), T("Podpis", "Signature"), T("Data", "Date")},
+        {{{T("Opracował", "Prepared by"), tekst(o.autor), "", ""}, Barwa::Czarna, false, kPodpis},
+         {{T("Sprawdził", "Checked by"), tekst(o.sprawdzil), "", ""}, Barwa::Czarna, false, kPodpis},
+         {{T("Zatwierdził", "Approved by"), tekst(o.zatwierdzil), "", ""}, Barwa::Czarna, false, kPodpis}}});
 }
 
-// ---- 2. the inputs ----
+// ---- 2. the assumptions, and what is not checked ----
 
-void Uklad::dane() {
+void Budowa::zalozenia() {
+    naglowek(T("Założenia i zakres", "Assumptions and scope"));
+    const PlikPrzekroju& p = s_.d.przekroj;
+    const StanObliczen& st = s_.stan;
+    const DaneSlupa& d = p.slup;
+    const int m = p.model;
+
+    std::string krajowe =
+        zastap(T("αcc = %1 (3.1.6(1)); γC = %2 (2.4.2.4); ", "αcc = %1 (3.1.6(1)); γC = %2 (2.4.2.4); "),
+               {stale(p.alfa_cc, 2), format_ogolny(st.gammaC)});
+    krajowe += p.gamma_S
+                   ? zastap(T("γS = %1 (2.4.2.4); ", "γS = %1 (2.4.2.4); "), {format_ogolny(*p.gamma_S)})
+                   : T("γS nie podano: fyd podano wprost; ", "γS not given: fyd given as such; ");
+    krajowe += d.e0 ? T("e0 = max(h/30; 20 mm) (6.1(4)); ", "e0 = max(h/30; 20 mm) (6.1(4)); ")
+                    : T("mimośród minimalny e0 wyłączony (6.1(4) nie stosowano); ",
+                        "minimum eccentricity e0 switched off (6.1(4) not applied); ");
+    if (d.l0) {
+        krajowe += d.ei
+                       ? zastap(T("ei = %1 mm podano (5.2(7)); ", "ei = %1 mm given (5.2(7)); "), {mm(*d.ei)})
+                       : T("ei = l0/400 (5.2(7): θ0 = 1/200, αh = 1); ",
+                           "ei = l0/400 (5.2(7): θ0 = 1/200, αh = 1); ");
+        krajowe += zastap(T("λlim = 20·A·B·C/√n (5.8.3.1(1)); c = %1 (5.8.8.2(4)); ",
+                            "λlim = 20·A·B·C/√n (5.8.3.1(1)); c = %1 (5.8.8.2(4)); "),
+                          {format_ogolny(d.c)});
+    }
+    krajowe += s_.sciana()
+                   ? T("ściana: As,vmin = 0,002·Ac, As,vmax = 0,04·Ac (9.6.2(1)).",
+                       "a wall: As,vmin = 0,002·Ac, As,vmax = 0,04·Ac (9.6.2(1)).")
+                   : T("słup: As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).",
+                       "a column: As,min = max(0,10·NEd/fyd; 0,002·Ac), As,max = 0,04·Ac (9.5.2(2), (3)).");
+
+    std::string beton;
+    if (m == 1)
+        beton = T(
+            "prostokątny blok naprężeń (3.1.7(3)): głębokość λ_b·x = 0,8·x, naprężenie η_b·fcd = fcd; "
+            "εcu3 = 3,5 ‰ na krawędzi ściskanej; przy ściskaniu całego przekroju obrót wokół punktu "
+            "(1 − εc3/εcu3)·h = h/2 od krawędzi ściskanej, εc3 = 1,75 ‰ (6.1(5), tablica 3.1).",
+            "rectangular stress block (3.1.7(3)): depth λ_b·x = 0,8·x, stress η_b·fcd = fcd; εcu3 = 3,5 ‰ at "
+            "the compressed edge; with the whole section compressed, rotation about the point "
+            "(1 − εc3/εcu3)·h = h/2 from the compressed edge, εc3 = 1,75 ‰ (6.1(5), Table 3.1).");
+    else if (m == 2)
+        beton = zastap(T("prostokątny blok naprężeń dla betonu wysokiej wytrzymałości (3.1.7(3)): λ_b = %1, "
+                         "η_b = %2; εcu3 = "
+                         "%3 ‰ na krawędzi ściskanej; przy ściskaniu całego przekroju obrót wokół punktu (1 "
+                         "− εc3/εcu3)·h od "
+                         "krawędzi ściskanej, εc3 = %4 ‰ (6.1(5), tablica 3.1).",
+                         "rectangular stress block for high-strength concrete (3.1.7(3)): λ_b = %1, η_b = "
+                         "%2; εcu3 = %3 ‰ at "
+                         "the compressed edge; with the whole section compressed, rotation about the point "
+                         "(1 − εc3/εcu3)·h "
+                         "from the compressed edge, εc3 = %4 ‰ (6.1(5), Table 3.1)."),
+                       {stale(st.lambda, 3), stale(st.eta, 3), promile(st.epscu3), promile(st.epsc3)});
+    else
+        beton = T(
+            "parabola-prostokąt (3.1.7(1)): n = 2, εc2 = 2,0 ‰, εcu2 = 3,5 ‰ na krawędzi ściskanej; przy "
+            "ściskaniu całego przekroju obrót wokół punktu 3/7·h od krawędzi ściskanej, εc2 = 2,0 ‰ "
+            "(6.1(5)).",
+            "parabola-rectangle (3.1.7(1)): n = 2, εc2 = 2,0 ‰, εcu2 = 3,5 ‰ at the compressed edge; with "
+            "the "
+            "whole section compressed, rotation about the point 3/7·h from the compressed edge, εc2 = 2,0 ‰ "
+            "(6.1(5)).");
+    if (po_angielsku())
+        beton = "Concrete: " + beton;
+    else
+        beton = "Beton: " + beton;
+
+    std::string moment =
+        d.l0 ? T("M (oraz MEd punktu projektowego) to zastępczy moment I rzędu elementu M0e = 0,6·M02 + "
+                 "0,4·M01 ≥ "
+                 "0,4·M02 (5.8.8.2(2)), wyznaczony przed wpisaniem; przekroje końcowe sprawdza się osobno, "
+                 "jako "
+                 "przekroje bez danych słupa.",
+                 "M (and MEd of the design point) is the member's equivalent first-order moment M0e = "
+                 "0,6·M02 + "
+                 "0,4·M01 ≥ 0,4·M02 (5.8.8.2(2)), worked out before it was typed; the end sections are "
+                 "checked "
+                 "separately, as sections without member data.")
+             : T("M to moment w przekroju; bez danych słupa nie ma smukłości ani efektów II rzędu.",
+                 "M is the moment in the section; without member data there is no slenderness and no "
+                 "second-order "
+                 "effect.");
+    if (s_.konce())
+        moment +=
+            " " +
+            (d.usztywniony
+                 ? T("Kombinacje z momentami końcowymi (M02 większy co do wartości, M01 drugi): oceniono "
+                     "oba końce pręta z ich momentami i imperfekcją, bez M2, oraz środek z M0e = "
+                     "0,6·M02 + 0,4·M01 ≥ 0,4·M02, imperfekcją i M2 (5.8.8.2(2)); rm = (M01 + NEd·ei)/(M02 + "
+                     "NEd·ei), z imperfekcją w kierunku M02, dla każdej kombinacji (5.8.3.1(1)).",
+                     "Combinations with end moments (M02 the larger in magnitude, M01 the other): both "
+                     "ends judged with their moments and the imperfection, no M2, and mid-height with "
+                     "M0e = 0,6·M02 + 0,4·M01 ≥ 0,4·M02, the imperfection and M2 (5.8.8.2(2)); rm = (M01 + "
+                     "NEd·ei)/(M02 + NEd·ei), the imperfection in the direction of M02, for each "
+                     "combination (5.8.3.1(1)).")
+                 : T("Pręt nieusztywniony: rm = 1 (5.8.3.1(1)); kombinacje z momentami końcowymi oceniono "
+                     "na końcu z M02, z imperfekcją i M2, i na drugim końcu bez M2 (5.8.8.2).",
+                     "An unbraced member: rm = 1 (5.8.3.1(1)); combinations with end moments judged at "
+                     "the end with M02, with the imperfection and M2, and at the other end without M2 "
+                     "(5.8.8.2)."));
+
+    std::vector<WierszTabeli> w = {
+        {{T("Norma", "Code"), T("EN 1992-1-1:2004 (z AC:2010); przekrój prostokątny, zginanie w płaszczyźnie "
+                                "wysokości h (jednokierunkowe), "
+                                "przekroje płaskie (6.1(2)), beton nie przenosi rozciągania (6.1(2)).",
+                                "EN 1992-1-1:2004 (with AC:2010); rectangular section, bending in the plane "
+                                "of its depth h (uniaxial), "
+                                "plane sections (6.1(2)), no tensile strength of concrete (6.1(2)).")}},
+        {{T("Parametry krajowe", "Nationally determined"), krajowe}},
+        {{T("Materiały", "Materials"),
+          beton + T(" Stal: wykres dwuliniowy z poziomą gałęzią górną, bez granicy odkształcenia εud "
+                    "(3.2.7(2) b)), "
+                    "jednakowy przy ściskaniu i rozciąganiu; fyd, Es jak w danych.",
+                    " Steel: bilinear with a horizontal top branch, no strain limit εud (3.2.7(2) b)), the "
+                    "same in "
+                    "compression and tension; fyd, Es as in the data.")}},
+        {{T("Przekrój", "Section"),
+          p.netto
+              ? T("netto: beton wyparty przez pręty odjęty, siła warstwy (σs − σc)·Ai, σc naprężenie betonu "
+                  "na wysokości warstwy według modelu.",
+                  "net: the concrete the bars displace deducted, a layer's force (σs − σc)·Ai, σc the "
+                  "concrete's stress at the layer's height under the model.")
+              : T("brutto: pola prętów nie są odejmowane od betonu (przy dużym ściskaniu i dużym stopniu "
+                  "zbrojenia η jest nieco mniejsze niż dla przekroju netto, który daje ustawienie netto = "
+                  "tak).",
+                  "gross: the bars' areas are not deducted from the concrete (under high compression and "
+                  "heavy reinforcement η is somewhat below the net section's, which the setting netto = tak "
+                  "gives).")}},
+        {{T("Moment", "Moment"), moment}},
+        {{T("Nie sprawdzano", "Not checked"),
+          zastap(
+              T("ścinania i skręcania (6.2, 6.3), stanów granicznych użytkowalności (rozdział 7), odporności "
+                "ogniowej (EN 1992-1-2), zginania dwukierunkowego (5.8.9), metody nominalnej sztywności "
+                "(5.8.7), zbrojenia poprzecznego i szczegółów konstrukcyjnych poza %1 (zakłady, "
+                "zakotwienia), "
+                "długości efektywnej l0 i współczynnika φef (podane, nie wyznaczone).",
+                "shear and torsion (6.2, 6.3), serviceability (section 7), fire resistance (EN 1992-1-2), "
+                "biaxial bending (5.8.9), the nominal stiffness method (5.8.7), transverse reinforcement and "
+                "detailing beyond %1 (laps, anchorage), the effective length l0 and φef (given, not "
+                "derived)."),
+              {s_.sciana() ? "9.6.2" : "9.5.2"})}},
+    };
+    dodaj(Tabela{{{0.18}, {0.82}}, {}, std::move(w), true});
+}
+
+// ---- 3. the inputs ----
+
+void Budowa::dane() {
     naglowek(T("Dane wejściowe", "Input data"));
     const PlikPrzekroju& p = s_.d.przekroj;
     const StanObliczen& st = s_.stan;
@@ -412,198 +530,244 @@ void Uklad::dane() {
                                "2: rectangular stress block, fck > 50 MPa (3.1.7(3))",
                                "3: parabola-rectangle, fck ≤ 50 MPa (3.1.7(1))"};
     const int m = std::clamp(p.model, 1, 3);
-    const std::vector<Kolumna> k = {{130}, {90, Qt::AlignRight}, {50}, {kSzer - 270}};
-    std::vector<Wiersz> w = {
-        {{T("Model betonu", "Concrete model"), QString::number(m), QString(), T(modele_pl[m], modele_en[m])}},
-        {{QStringLiteral("fck"), ogolny(st.fck), QStringLiteral("MPa"),
-          T("wytrzymałość charakterystyczna betonu", "characteristic concrete strength")}},
-        {{QStringLiteral("αcc"), stale(p.alfa_cc, 2), QStringLiteral("–"), QStringLiteral("3.1.6(1)")}},
-        {{QStringLiteral("γC"), ogolny(st.gammaC), QStringLiteral("–"), QStringLiteral("2.4.2.4")}},
-        {{QStringLiteral("fyd"), ogolny(st.fyd / 1000), QStringLiteral("MPa"),
-          T("obliczeniowa granica plastyczności stali", "design yield strength of steel")}},
-        {{QStringLiteral("Es"), ogolny(st.es / 1000), QStringLiteral("GPa"), QStringLiteral("3.2.7(4)")}},
-        {{QStringLiteral("b"), stale(st.szerokosc, 3), QStringLiteral("m"), T("szerokość", "width")}},
-        {{QStringLiteral("h"), stale(st.wysokosc, 3), QStringLiteral("m"), T("wysokość", "height")}},
-        {{QStringLiteral("NEd"), kN(s_.punkt.N), QStringLiteral("kN"),
-          T("siła osiowa punktu projektowego (ściskanie +)",
-            "axial force of the design point (compression +)")}},
-        {{QStringLiteral("MEd"), kN(s_.punkt.M), QStringLiteral("kNm"),
-          T("moment punktu projektowego (ściska górną krawędź +)",
-            "moment of the design point (upper edge compressed +)")}},
+    const std::string klasa = klasa_betonu(st.fck);
+    std::vector<WierszTabeli> w = {
+        {{T("Model betonu", "Concrete model"), std::to_string(m), "", T(modele_pl[m], modele_en[m])}},
+        {{"fck", format_ogolny(st.fck), "MPa",
+          klasa.starts_with("C") ? zastap(T("klasa %1 (tablica 3.1)", "class %1 (Table 3.1)"), {klasa})
+                                 : T("wytrzymałość charakterystyczna, nie klasa EN 206",
+                                     "characteristic strength, not a class of EN 206")}},
+        {{"αcc", stale(p.alfa_cc, 2), "–", "3.1.6(1)"}},
+        {{"γC", format_ogolny(st.gammaC), "–", "2.4.2.4"}},
     };
-    tabela(k, {T("Wielkość", "Quantity"), T("Wartość", "Value"), T("Jedn.", "Unit"), T("Uwagi", "Notes")}, w);
+    if (p.fyk && p.gamma_S) {
+        w.push_back({{"fyk", format_ogolny(*p.fyk), "MPa",
+                      T("wytrzymałość charakterystyczna stali (3.2.2)",
+                        "characteristic strength of steel (3.2.2)")}});
+        w.push_back({{"γS", format_ogolny(*p.gamma_S), "–", "2.4.2.4"}});
+        w.push_back({{"fyd = fyk/γS", stale(st.fyd / 1000, 2), "MPa", "3.2.7(2)"}});
+    } else {
+        w.push_back({{"fyd", format_ogolny(st.fyd / 1000), "MPa",
+                      T("obliczeniowa granica plastyczności stali, podana wprost (nie podano fyk i γS)",
+                        "design yield strength of steel, given as such (fyk and γS not given)")}});
+    }
+    for (WierszTabeli r :
+         std::vector<WierszTabeli>{{{"Es", format_ogolny(st.es / 1000), "GPa", "3.2.7(4)"}},
+                                   {{"b", stale(st.szerokosc, 3), "m", T("szerokość", "width")}},
+                                   {{"h", stale(st.wysokosc, 3), "m", T("wysokość", "depth")}},
+                                   {{"NEd", kN(s_.punkt.N), "kN",
+                                     T("siła osiowa punktu projektowego (ściskanie +)",
+                                       "axial force of the design point (compression +)")}},
+                                   {{"MEd", kN(s_.punkt.M), "kNm",
+                                     T("moment punktu projektowego (ściska górną krawędź +)",
+                                       "moment of the design point (upper edge compressed +)")}}})
+        w.push_back(std::move(r));
+    dodaj(Tabela{{{0.22, Wyrownanie::Lewo}, {0.16, Wyrownanie::Prawo}, {0.09}, {0.53}},
+                 {T("Wielkość", "Quantity"), T("Wartość", "Value"), T("Jedn.", "Unit"), T("Uwagi", "Notes")},
+                 std::move(w)});
 
     // Beside the sketch: the layers, then the member data.
-    constexpr double kSzerSzkicu = 190, kMiedzy = 12;
-    const double L = kSzer - kSzerSzkicu - kMiedzy;
-    std::vector<Blok> lewa;
-    auto dopisz = [&lewa](std::vector<Blok> b) { lewa.insert(lewa.end(), b.begin(), b.end()); };
-    lewa.push_back(
-        blok_akapitu(T("Warstwy zbrojenia: ai od dolnej krawędzi; d₁ = h − ai (przekrój jak "
-                       "wprowadzony), d₂ = ai (przekrój odwrócony)",
-                       "Reinforcement layers: ai above the lower edge; d₁ = h − ai (the section as "
-                       "entered), d₂ = ai (the section turned over)"),
-                     L, 8, Qt::black, false));
-    std::vector<Wiersz> warstwy;
+    Obok o;
+    o.udzial_lewej = 0.6;
+    o.lewa.push_back(
+        Blok{Akapit{T("Warstwy zbrojenia: ai od dolnej krawędzi; d₁ = h − ai (przekrój jak "
+                      "wprowadzony), d₂ = ai (przekrój odwrócony)",
+                      "Reinforcement layers: ai above the lower edge; d₁ = h − ai (the section as "
+                      "entered), d₂ = ai (the section turned over)"),
+                    Styl::Drobny, Barwa::Czarna, true}});
+    std::vector<WierszTabeli> warstwy;
     for (int j = 1; j <= kWarstwy; ++j)
-        warstwy.push_back({{QString::number(j), stale(st.th1[j], 3), cm2(st.ta1[j]),
+        warstwy.push_back({{std::to_string(j), stale(st.th1[j], 3), cm2(st.ta1[j]),
                             stale(st.wysokosc - st.th1[j], 3), stale(st.th1[j], 3)}});
-    const double c = L / 5;
-    dopisz(bloki_tabeli(
-        {{c}, {c, Qt::AlignRight}, {c, Qt::AlignRight}, {c, Qt::AlignRight}, {c, Qt::AlignRight}},
-        {T("Warstwa", "Layer"), QStringLiteral("ai [m]"), QStringLiteral("Ai [cm²]"),
-         QStringLiteral("d₁ [m]"), QStringLiteral("d₂ [m]")},
-        warstwy, 8));
-    lewa.push_back(blok_akapitu(
+    const KolumnaTabeli liczba{1, Wyrownanie::Prawo};
+    o.lewa.push_back(Blok{Tabela{{{1}, liczba, liczba, liczba, liczba},
+                                 {T("Warstwa", "Layer"), "ai [m]", "Ai [cm²]", "d₁ [m]", "d₂ [m]"},
+                                 std::move(warstwy),
+                                 true}});
+    o.lewa.push_back(Blok{Akapit{
         (p.netto ? T("Przekrój netto: beton wyparty przez pręty odjęty (siła warstwy (σs − σc)·Ai).",
                      "Net section: the concrete the bars displace deducted (a layer's force (σs − σc)·Ai).")
                  : T("Przekrój brutto: pola prętów nie odjęte od betonu.",
                      "Gross section: the bars' areas not deducted from the concrete.")) +
-            QLatin1Char(' ') +
-            (p.slup.element == Element::Sciana
-                 ? T("Element: ściana, granice zbrojenia pionowego 9.6.2.",
-                     "Member: a wall, limits of the vertical reinforcement 9.6.2.")
-                 : T("Element: słup, granice zbrojenia 9.5.2.",
-                     "Member: a column, reinforcement limits 9.5.2.")),
-        L, 8, Qt::black, false));
-    lewa.push_back({8, {}});
-
+            " " +
+            (s_.sciana() ? T("Ściana: granice zbrojenia pionowego 9.6.2.",
+                             "A wall: limits of the vertical reinforcement 9.6.2.")
+                         : T("Słup: granice zbrojenia 9.5.2.", "A column: reinforcement limits 9.5.2.")),
+        Styl::Drobny}});
     const DaneSlupa& d = p.slup;
     if (!d.l0) {
-        lewa.push_back(blok_akapitu(
-            T("Element: sam przekrój, bez danych słupa (bez smukłości i efektów II rzędu).",
-              "Member: the section alone, no member data (no slenderness, no second-order effects).") +
-                QLatin1Char(' ') +
-                (d.e0 ? T("Mimośród minimalny e0 stosowany (6.1(4)).",
-                          "Minimum eccentricity e0 applied (6.1(4)).")
-                      : T("Mimośród minimalny e0 nie jest stosowany.",
-                          "Minimum eccentricity e0 not applied.")),
-            L, 8, Qt::black, false));
+        o.lewa.push_back(Blok{
+            Akapit{T("Element: sam przekrój, bez danych słupa (bez smukłości i efektów II rzędu).",
+                     "Member: the section alone, no member data (no slenderness, no second-order effects).") +
+                       " " +
+                       (d.e0 ? T("Mimośród minimalny e0 stosowany (6.1(4)).",
+                                 "Minimum eccentricity e0 applied (6.1(4)).")
+                             : T("Mimośród minimalny e0 nie jest stosowany.",
+                                 "Minimum eccentricity e0 not applied.")),
+                   Styl::Drobny}});
     } else {
-        lewa.push_back(blok_akapitu(T("Dane słupa", "Member data"), L, 8.5, Qt::black, true));
+        o.lewa.push_back(Blok{Akapit{T("Dane słupa", "Member data"), Styl::Wyrozniony, Barwa::Czarna, true}});
         auto albo = [&](const std::optional<double>& v, int miejsca) {
             return v ? stale(*v, miejsca) : T("nie podano", "not given");
         };
-        dopisz(bloki_tabeli({{34}, {64, Qt::AlignRight}, {30}, {L - 128}}, {},
-                            {{{QStringLiteral("l0"), stale(*d.l0, 3), QStringLiteral("m"),
-                               T("długość efektywna (5.8.3.2)", "effective length (5.8.3.2)")}},
-                             {{QStringLiteral("φef"), albo(d.fi_ef, 2), QStringLiteral("–"),
-                               T("efektywny wsp. pełzania (5.8.4)", "effective creep ratio (5.8.4)")}},
-                             {{QStringLiteral("rm"), albo(d.rm, 2), QStringLiteral("–"),
-                               QStringLiteral("M01/M02 (5.8.3.1(1))")}},
-                             {{QStringLiteral("c"), ogolny(d.c), QStringLiteral("–"),
-                               T("rozkład krzywizny (5.8.8.2(4))", "curvature distribution (5.8.8.2(4))")}},
-                             {{QStringLiteral("ei"), mm(d.ei ? *d.ei : *d.l0 / 400), QStringLiteral("mm"),
-                               (d.ei ? QString() : QStringLiteral("l0/400, ")) +
-                                   T("imperfekcja (5.2(7))", "imperfection (5.2(7))")}},
-                             {{QStringLiteral("e0"), d.e0 ? T("tak", "yes") : T("nie", "no"), QString(),
-                               T("mimośród minimalny (6.1(4))", "minimum eccentricity (6.1(4))")}}},
-                            8));
+        o.lewa.push_back(Blok{Tabela{
+            {{0.2}, {0.2, Wyrownanie::Prawo}, {0.08}, {0.52}},
+            {},
+            {{{"l0", stale(*d.l0, 3), "m", T("długość efektywna (5.8.3.2)", "effective length (5.8.3.2)")}},
+             {{"φef", albo(d.fi_ef, 2), "–",
+               T("efektywny wsp. pełzania (5.8.4)", "effective creep ratio (5.8.4)")}},
+             {{"rm",
+               !d.usztywniony ? std::string("1")
+               : s_.konce()   ? T("każdej kombinacji", "per combination")
+                              : albo(d.rm, 2),
+               "–", "M01/M02 (5.8.3.1(1))"}},
+             {{"c", format_ogolny(d.c), "–",
+               T("rozkład krzywizny (5.8.8.2(4))", "curvature distribution (5.8.8.2(4))")}},
+             {{"ei", mm(d.ei ? *d.ei : ei(*d.l0)), "mm",
+               (d.ei ? std::string() : std::string("l0/400, ")) +
+                   T("imperfekcja (5.2(7))", "imperfection (5.2(7))")}},
+             {{"e0", d.e0 ? T("tak", "yes") : T("nie", "no"), "",
+               T("mimośród minimalny (6.1(4))", "minimum eccentricity (6.1(4))")}},
+             {{T("usztywniony", "braced"), d.usztywniony ? T("tak", "yes") : T("nie", "no"), "",
+               T("pręt usztywniony (5.8.3.1, 5.8.8.2)", "a braced member (5.8.3.1, 5.8.8.2)")}}},
+            true}});
     }
-    const Blok lewy = razem(std::move(lewa));
-    const Blok prawy = szkic(kSzerSzkicu);
-    odstep(8);
-    bloki.push_back({std::max(lewy.wys, prawy.wys), [lewy, prawy, L](QPainter& p, double x, double y) {
-                         lewy.rysuj(p, x, y);
-                         prawy.rysuj(p, x + L + kMiedzy, y);
-                     }});
+    // The sketch as the window's box draws it.
+    WymiaryPrzekroju wym = czytaj_wymiary(s_.formularz);
+    // The bars the file gives, as dots where they lie.
+    wym.prety = prety_podane(p.prety, wym.b, wym.a);
+    PlotnoPrzebiegu szkic(kSzkicW, kSzkicH);
+    Rysowanie_Przekroju(szkic, wym);
+    auto rysunek = std::make_shared<Rysunek>();
+    rysunek->dodaj(std::move(szkic.przebieg));
+    o.prawa.push_back(Blok{Rycina{rysunek, kSzkicW, kSzkicH, {}}});
+    o.prawa.push_back(
+        Blok{Akapit{zastap(T("b × h = %1 × %2 m; zielone: warstwy o niezerowym polu; M > 0 ściska "
+                             "górną krawędź, N > 0: ściskanie",
+                             "b × h = %1 × %2 m; green: layers with an area; M > 0 compresses the "
+                             "upper edge, N > 0: compression"),
+                           {stale(wym.b, 3), stale(wym.h, 3)}),
+                    Styl::Drobny}});
+    dodaj(std::move(o));
+    prety();
 }
 
-Blok Uklad::szkic(double szer) const {
-    constexpr Wsp kSzkicW = 240, kSzkicH = 200;
-    const double skala = szer / kSzkicW, hs = kSzkicH * skala;
-    const WymiaryPrzekroju wym = czytaj_wymiary(s_.formularz);
-    const Blok podpis = blok_akapitu(T("b × h = %1 × %2 m; zielone: warstwy o niezerowym polu; M > 0 ściska "
-                                       "górną krawędź, N > 0: ściskanie",
-                                       "b × h = %1 × %2 m; green: layers with an area; M > 0 compresses the "
-                                       "upper edge, N > 0: compression")
-                                         .arg(stale(wym.b, 3), stale(wym.h, 3)),
-                                     szer, 7.5, Qt::black, false);
-    return {hs + 3 + podpis.wys, [this, wym, szer, skala, hs, podpis](QPainter& p, double x, double y) {
-                Pioro pi{p, u_};
-                p.save();
-                p.setClipRect(pi.r(x, y, szer, hs));
-                p.translate(x * u_, y * u_);
-                p.scale(skala * u_, skala * u_);
-                {
-                    PlotnoWektorowe pl(p, kSzkicW, kSzkicH, czcionka_rysunkow());
-                    Rysowanie_Przekroju(pl, wym);
-                }
-                p.restore();
-                pi.prostokat(x, y, szer, hs, QColor(0x80, 0x80, 0x80), Qt::transparent, 0.4);
-                podpis.rysuj(p, x, y + hs + 3);
-            }};
+// The bars that would give each layer's area: a hint, the areas are what the calculation uses.
+void Budowa::prety() {
+    const PrzekrojSlupa& p = s_.sprawdzenie.przekroj();
+    const UkladPretow& podane = s_.d.przekroj.prety;
+    std::vector<WierszTabeli> w;
+    bool podpowiedz = false;
+    for (int j = 1; j <= kWarstwy; ++j) {
+        if (!(p.A[j] > 0)) continue;
+        const double A = p.A[j] * 10000;
+        // The bars the file gives are the layer's; where it gives none, those that would fit.
+        if (const auto& b = podane.warstwy[static_cast<std::size_t>(j)]) {
+            w.push_back({{std::to_string(j), stale(A, 2),
+                          std::to_string(b->n) + " φ" + format_ogolny(b->fi) + T(" (podane)", " (given)")}});
+            continue;
+        }
+        podpowiedz = true;
+        w.push_back({{std::to_string(j), stale(A, 2),
+                      opis_pretow(dobierz_prety(p, A, s_.sciana(), podane.a_b), s_.d.jezyk)}});
+    }
+    if (w.empty()) return;
+    const std::string boki =
+        podane.a_b ? zastap(T("środki prętów narożnych a_b = %1 m od boków (podane)",
+                              "the corner bars' centres a_b = %1 m from the sides (given)"),
+                            {stale(*podane.a_b, 3)})
+                   : zastap(T("środki prętów narożnych %1 m od boków (jak warstwy skrajne)",
+                              "the corner bars' centres %1 m from the sides (as the outer layers)"),
+                            {stale(odsuniecie_od_bokow(p), 3)});
+    std::string t =
+        T("Pręty warstw: podane w pliku przekroju", "The layers' bars: as the section file gives them");
+    if (podpowiedz)
+        t +=
+            T(", a gdzie ich nie podano, te, które dają pole warstwy (podpowiedź; do obliczeń przyjęto pola "
+              "Ai): "
+              "jednej średnicy 10–40 mm, z odstępem w świetle ≥ max(φ; 20 mm; dg + 5 mm), dg = 16 mm "
+              "(8.2(2)); ",
+              ", and where it gives none, those that give the layer's area (a hint; the calculation uses the "
+              "areas Ai): of one diameter of 10–40 mm, at a clear spacing ≥ max(φ; 20 mm; dg + 5 mm), dg = "
+              "16 "
+              "mm (8.2(2)); ") +
+            (s_.sciana()
+                 ? T("ściany: pręty na metr długości b, w rozstawie co 10 mm, nie większym niż 3·h i "
+                     "400 mm (9.6.2(3))",
+                     "a wall: bars per metre of its length b, at a spacing of whole 10 mm within 3·h and "
+                     "400 mm (9.6.2(3))")
+                 : T("słupa: co najmniej po jednym w narożach (9.5.2(4)), w szerokości b",
+                     "a column: one in each corner at least (9.5.2(4)), within the width b"));
+    t += "; " + boki + ".";
+    akapit(t, Styl::Drobny, Barwa::Czarna, true);
+    dodaj(Tabela{{{0.1, Wyrownanie::Prawo}, {0.13, Wyrownanie::Prawo}, {0.77}},
+                 {T("Warstwa", "Layer"), "Ai [cm²]",
+                  podpowiedz ? T("Pręty (podane, albo układy, które się mieszczą, najmniejsze pole najpierw)",
+                                 "Bars (given, or arrangements that fit, least area first)")
+                             : T("Pręty", "Bars")},
+                 std::move(w),
+                 true});
 }
 
-// ---- 3. the derived values, each with its clause ----
+// ---- 4. the derived values, each with its clause ----
 
-void Uklad::pochodne() {
+void Budowa::pochodne() {
     naglowek(T("Wartości pochodne", "Derived values"));
     const StanObliczen& st = s_.stan;
     const int m = s_.d.przekroj.model;
-    std::vector<Wiersz> w;
-    auto dodaj = [&](const QString& wielkosc, const QString& wartosc, const QString& jedn,
-                     const QString& klauzula) {
+    std::vector<WierszTabeli> w;
+    auto wiersz = [&](const std::string& wielkosc, const std::string& wartosc, const std::string& jedn,
+                      const std::string& klauzula) {
         w.push_back({{wielkosc, wartosc, jedn, klauzula}});
     };
-    dodaj(QStringLiteral("fcd = αcc·fck/γC"), stale(st.fcd / 1000, 2), QStringLiteral("MPa"),
-          QStringLiteral("3.1.6(1)"));
-    dodaj(QStringLiteral("εyd = fyd/Es"), promile(st.epsyd), QStringLiteral("‰"), QStringLiteral("3.2.7(2)"));
+    wiersz("fcd = αcc·fck/γC", stale(st.fcd / 1000, 2), "MPa", "3.1.6(1)");
+    wiersz("εyd = fyd/Es", promile(st.epsyd), "‰", "3.2.7(2)");
+    // The stress block's factors are λ_b and η_b: λ is the slenderness and η the utilisation.
+    const std::string tablica = T("tablica 3.1", "Table 3.1");
     if (m == 1) {
-        dodaj(QStringLiteral("λ"), stale(0.8, 2), QStringLiteral("–"), QStringLiteral("3.1.7(3), (3.19)"));
-        dodaj(QStringLiteral("η"), stale(1.0, 2), QStringLiteral("–"), QStringLiteral("3.1.7(3), (3.21)"));
+        wiersz(T("λ_b (głębokość bloku)", "λ_b (depth of the block)"), stale(0.8, 2), "–",
+               "3.1.7(3), (3.19)");
+        wiersz(T("η_b (wytrzymałość bloku)", "η_b (strength of the block)"), stale(1.0, 2), "–",
+               "3.1.7(3), (3.21)");
     } else if (m == 2) {
-        dodaj(QStringLiteral("λ = 0,8 − (fck − 50)/400"), stale(st.lambda, 3), QStringLiteral("–"),
-              QStringLiteral("3.1.7(3), (3.20)"));
-        dodaj(QStringLiteral("η = 1,0 − (fck − 50)/200"), stale(st.eta, 3), QStringLiteral("–"),
-              QStringLiteral("3.1.7(3), (3.22)"));
-        dodaj(QStringLiteral("εc3"), promile(st.epsc3), QStringLiteral("‰"), T("tablica 3.1", "Table 3.1"));
-        dodaj(QStringLiteral("εcu3"), promile(st.epscu3), QStringLiteral("‰"), T("tablica 3.1", "Table 3.1"));
+        wiersz("λ_b = 0,8 − (fck − 50)/400", stale(st.lambda, 3), "–", "3.1.7(3), (3.20)");
+        wiersz("η_b = 1,0 − (fck − 50)/200", stale(st.eta, 3), "–", "3.1.7(3), (3.22)");
+        wiersz("εc3", promile(st.epsc3), "‰", tablica);
+        wiersz("εcu3", promile(st.epscu3), "‰", tablica);
     } else {
-        dodaj(QStringLiteral("εc2"), promile(st.epsc2), QStringLiteral("‰"), T("tablica 3.1", "Table 3.1"));
-        dodaj(QStringLiteral("εcu2"), promile(st.epscu2), QStringLiteral("‰"), T("tablica 3.1", "Table 3.1"));
-        dodaj(QStringLiteral("n"), stale(2.0, 1), QStringLiteral("–"), QStringLiteral("3.1.7(1), (3.17)"));
+        wiersz("εc2", promile(st.epsc2), "‰", tablica);
+        wiersz("εcu2", promile(st.epscu2), "‰", tablica);
+        wiersz("n", stale(2.0, 1), "–", "3.1.7(1), (3.17)");
     }
     const PunktOceniany& pp = s_.ocena_punktu.punkt;
-    if (pp.e0)
-        dodaj(QStringLiteral("e0 = max(h/30; 20 mm)"), mm(*pp.e0), QStringLiteral("mm"),
-              QStringLiteral("6.1(4)"));
+    if (pp.e0) wiersz("e0 = max(h/30; 20 mm)", mm(*pp.e0), "mm", "6.1(4)");
     if (const auto& g = s_.granice) {
-        dodaj(QStringLiteral("As = ΣAi"), cm2(g->As), QStringLiteral("cm²"), QString());
+        wiersz("As = ΣAi", cm2(g->As), "cm²", "");
         if (g->element == Element::Sciana) {
-            dodaj(QStringLiteral("As,vmin = 0,002·Ac"), cm2(g->As_min), QStringLiteral("cm²"),
-                  QStringLiteral("9.6.2(1)"));
-            dodaj(QStringLiteral("As,vmax = 0,04·Ac"), cm2(g->As_max), QStringLiteral("cm²"),
-                  QStringLiteral("9.6.2(1)"));
+            wiersz("As,vmin = 0,002·Ac", cm2(g->As_min), "cm²", "9.6.2(1)");
+            wiersz("As,vmax = 0,04·Ac", cm2(g->As_max), "cm²", "9.6.2(1)");
         } else {
-            dodaj(QStringLiteral("As,min = max(0,10·NEd/fyd; 0,002·Ac)"), cm2(g->As_min),
-                  QStringLiteral("cm²"), QStringLiteral("9.5.2(2)"));
-            dodaj(QStringLiteral("As,max = 0,04·Ac"), cm2(g->As_max), QStringLiteral("cm²"),
-                  QStringLiteral("9.5.2(3)"));
+            wiersz("As,min = max(0,10·NEd,max/fyd; 0,002·Ac)", cm2(g->As_min), "cm²", "9.5.2(2)");
+            wiersz("As,max = 0,04·Ac", cm2(g->As_max), "cm²", "9.5.2(3)");
         }
     }
-    const std::vector<Kolumna> k = {{200}, {90, Qt::AlignRight}, {50}, {kSzer - 340}};
-    tabela(k, {T("Wielkość", "Quantity"), T("Wartość", "Value"), T("Jedn.", "Unit"), T("Klauzula", "Clause")},
-           w);
+    dodaj(Tabela{
+        {{0.4}, {0.18, Wyrownanie::Prawo}, {0.1}, {0.32}},
+        {T("Wielkość", "Quantity"), T("Wartość", "Value"), T("Jedn.", "Unit"), T("Klauzula", "Clause")},
+        std::move(w)});
 }
 
 // ---- the member: slenderness and the second-order moment, for each load that governs ----
 
-void Uklad::smuklosc() {
+void Budowa::smuklosc() {
     if (!s_.d.przekroj.slup.l0) return;
     naglowek(T("Smukłość i efekty II rzędu (metoda nominalnej krzywizny)",
                "Slenderness and second-order effects (nominal curvature method)"));
     const PunktOceniany& pp = s_.ocena_punktu.punkt;
-    // The member's quantities depend on NEd: those of the design point and of the governing
-    // combination, side by side.
-    struct Kolumna_ {
-        QString tytul;
-        const PunktOceniany* p;
-    };
     // The design point, the governing combination and the one with the largest axial force (the
     // most slender, λlim falling with n), those of them in compression, each once.
-    std::vector<Kolumna_> punkty;
-    if (pp.slup) punkty.push_back({QStringLiteral("(NEd, MEd)"), &pp});
+    std::vector<std::pair<std::string, const PunktOceniany*>> punkty;
+    if (pp.slup) punkty.push_back({"(NEd, MEd)", &pp});
     std::optional<std::size_t> najwieksza_N;
     for (std::size_t i = 0; i < s_.oceny.size(); ++i)
         if (!najwieksza_N || s_.oceny[i].punkt.NEd > s_.oceny[*najwieksza_N].punkt.NEd) najwieksza_N = i;
@@ -613,436 +777,330 @@ void Uklad::smuklosc() {
             std::find(kombinacje.begin(), kombinacje.end(), *k) == kombinacje.end())
             kombinacje.push_back(*k);
     for (const std::size_t k : kombinacje)
-        punkty.push_back({nazwa_bez_sterujacych(q(s_.d.przekroj.kombinacje[k].nazwa)), &s_.oceny[k].punkt});
+        punkty.push_back({nazwa_w_tabeli(k), &s_.oceny[k].punkt});
     if (punkty.empty()) {
-        akapit(
-            T("Żadne obciążenie nie ściska przekroju (NEd ≤ 0): smukłość i efekty II rzędu nie dotyczą.",
-              "No load compresses the section (NEd ≤ 0): slenderness and second-order effects do not apply."),
-            8.5);
+        akapit(T(
+            "Żadne obciążenie nie ściska przekroju (NEd ≤ 0): smukłość i efekty II rzędu nie dotyczą.",
+            "No load compresses the section (NEd ≤ 0): slenderness and second-order effects do not apply."));
         return;
     }
     struct Pozycja {
-        QString nazwa, jedn, klauzula;
-        std::function<QString(const PunktOceniany&)> wartosc;
+        std::string nazwa, jedn, klauzula;
+        std::function<std::string(const PunktOceniany&)> wartosc;
     };
     auto s = [](const PunktOceniany& p) { return p.slup ? &*p.slup : nullptr; };
     auto k2 = [](const PunktOceniany& p) { return p.drugi_rzad ? &*p.drugi_rzad : nullptr; };
-    const QString nd = QStringLiteral("–");
+    const std::string nd = "–";
     const std::vector<Pozycja> pozycje = {
-        {QStringLiteral("ei"), QStringLiteral("mm"), QStringLiteral("5.2(7)"),
-         [&](const PunktOceniany& p) { return s(p) ? mm(s(p)->ei) : nd; }},
-        {QStringLiteral("i = h/√12"), QStringLiteral("mm"), QStringLiteral("5.8.3.2(1)"),
-         [&](const PunktOceniany& p) { return s(p) ? mm(s(p)->i) : nd; }},
-        {QStringLiteral("λ = l0/i"), QStringLiteral("–"), QStringLiteral("5.8.3.2(1)"),
+        {"ei", "mm", "5.2(7)", [&](const PunktOceniany& p) { return s(p) ? mm(s(p)->ei) : nd; }},
+        {"i = h/√12", "mm", "5.8.3.2(1)", [&](const PunktOceniany& p) { return s(p) ? mm(s(p)->i) : nd; }},
+        {"λ = l0/i", "–", "5.8.3.2(1)",
          [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->lambda, 1) : nd; }},
-        {QStringLiteral("A"), QStringLiteral("–"), QStringLiteral("5.8.3.1(1)"),
-         [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->A, 3) : nd; }},
-        {QStringLiteral("B = √(1 + 2ω)"), QStringLiteral("–"), QStringLiteral("5.8.3.1(1)"),
+        {"A", "–", "5.8.3.1(1)", [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->A, 3) : nd; }},
+        {"B = √(1 + 2ω)", "–", "5.8.3.1(1)",
          [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->B, 3) : nd; }},
-        {QStringLiteral("C"), QStringLiteral("–"), QStringLiteral("5.8.3.1(1)"),
-         [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->C, 3) : nd; }},
-        {QStringLiteral("n = NEd/(Ac·fcd)"), QStringLiteral("–"), QStringLiteral("5.8.3.1(1)"),
+        {"C", "–", "5.8.3.1(1)", [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->C, 3) : nd; }},
+        {"n = NEd/(Ac·fcd)", "–", "5.8.3.1(1)",
          [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->n, 3) : nd; }},
-        {QStringLiteral("λlim = 20·A·B·C/√n"), QStringLiteral("–"), QStringLiteral("5.8.3.1(1)"),
+        {"λlim = 20·A·B·C/√n", "–", "5.8.3.1(1)",
          [&](const PunktOceniany& p) { return s(p) ? stale(s(p)->lambda_lim, 1) : nd; }},
-        {QStringLiteral("1/r0 = εyd/(0,45·d)"), QStringLiteral("1/m"), QStringLiteral("5.8.8.3(1)"),
+        {"1/r0 = εyd/(0,45·d)", "1/m", "5.8.8.3(1)",
          [&](const PunktOceniany& p) { return k2(p) ? stale(k2(p)->krzywizna0, 5) : nd; }},
-        {QStringLiteral("Kr"), QStringLiteral("–"), QStringLiteral("5.8.8.3(3)"),
-         [&](const PunktOceniany& p) { return k2(p) ? stale(k2(p)->Kr, 3) : nd; }},
-        {QStringLiteral("Kφ = max(1; 1 + β·φef)"), QStringLiteral("–"), QStringLiteral("5.8.8.3(4)"),
+        {"Kr", "–", "5.8.8.3(3)", [&](const PunktOceniany& p) { return k2(p) ? stale(k2(p)->Kr, 3) : nd; }},
+        {"Kφ = max(1; 1 + β·φef)", "–", "5.8.8.3(4)",
          [&](const PunktOceniany& p) { return k2(p) ? stale(k2(p)->Kfi, 3) : nd; }},
-        {QStringLiteral("1/r = Kr·Kφ·1/r0"), QStringLiteral("1/m"), QStringLiteral("5.8.8.3(1)"),
+        {"1/r = Kr·Kφ·1/r0", "1/m", "5.8.8.3(1)",
          [&](const PunktOceniany& p) { return k2(p) ? stale(k2(p)->krzywizna, 5) : nd; }},
-        {QStringLiteral("e2 = (1/r)·l0²/c"), QStringLiteral("mm"), QStringLiteral("5.8.8.2(3)"),
+        {"e2 = (1/r)·l0²/c", "mm", "5.8.8.2(3)",
          [&](const PunktOceniany& p) { return k2(p) ? mm(k2(p)->e2) : nd; }},
-        {QStringLiteral("M2 = NEd·e2"), QStringLiteral("kNm"), QStringLiteral("5.8.8.2(3)"),
+        {"M2 = NEd·e2", "kNm", "5.8.8.2(3)",
          [&](const PunktOceniany& p) { return k2(p) ? kN(k2(p)->M2) : nd; }},
-        {QStringLiteral("M0Ed = max(|M| + NEd·ei; NEd·e0)"), QStringLiteral("kNm"),
-         QStringLiteral("5.2(7), 6.1(4)"), [&](const PunktOceniany& p) { return kN(p.M0Ed); }},
-        {QStringLiteral("MEd = M0Ed + M2"), QStringLiteral("kNm"), QStringLiteral("5.8.8.2(1)"),
-         [&](const PunktOceniany& p) { return kN(p.MEd); }},
+        {"M0Ed = M ± NEd·ei, |M0Ed| ≥ NEd·e0", "kNm", "5.2(7), 6.1(4)",
+         [&](const PunktOceniany& p) { return kN(p.M0Ed); }},
+        {"MEd = M0Ed + M2", "kNm", "5.8.8.2(1)", [&](const PunktOceniany& p) { return kN(p.MEd); }},
     };
-    const double szer_wartosci = punkty.size() == 1 ? 110 : punkty.size() == 2 ? 100 : 76;
-    std::vector<Kolumna> kol = {{150}};
+    std::vector<KolumnaTabeli> kol = {{0.27}};
     for (std::size_t i = 0; i < punkty.size(); ++i)
-        kol.push_back({szer_wartosci, Qt::AlignRight});
-    kol.push_back({40});
-    kol.push_back({kSzer - 150 - szer_wartosci * static_cast<double>(punkty.size()) - 40});
-    QStringList nagl = {T("Wielkość", "Quantity")};
+        kol.push_back({0.5 / static_cast<double>(punkty.size()), Wyrownanie::Prawo});
+    kol.push_back({0.08});
+    kol.push_back({0.15});
+    std::vector<std::string> nagl = {T("Wielkość", "Quantity")};
     for (const auto& p : punkty)
-        nagl << p.tytul;
-    nagl << T("Jedn.", "Unit") << T("Klauzula", "Clause");
-    std::vector<Wiersz> wiersze;
+        nagl.push_back(p.first);
+    nagl.push_back(T("Jedn.", "Unit"));
+    nagl.push_back(T("Klauzula", "Clause"));
+    std::vector<WierszTabeli> wiersze;
     for (const Pozycja& poz : pozycje) {
-        Wiersz r;
-        r.komorki << poz.nazwa;
+        WierszTabeli r;
+        r.komorki.push_back(poz.nazwa);
         for (const auto& p : punkty)
-            r.komorki << poz.wartosc(*p.p);
-        r.komorki << poz.jedn << poz.klauzula;
+            r.komorki.push_back(poz.wartosc(*p.second));
+        r.komorki.push_back(poz.jedn);
+        r.komorki.push_back(poz.klauzula);
         wiersze.push_back(std::move(r));
     }
-    tabela(kol, nagl, wiersze);
-    akapit(T("Kolumny: punkt projektowy, kombinacja decydująca i kombinacja o największym NEd (λlim "
-             "maleje z n), te z nich, które ściskają przekrój. "
-             "Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w przeciwnym razie MEd = M0Ed + M2 "
-             "(5.8.8.2(1)). "
-             "„–”: nie dotyczy (NEd ≤ 0 albo λ < λlim).",
-             "Columns: the design point, the governing combination and the combination with the largest "
-             "NEd (λlim falls with n), those of them that compress the section. "
-             "Second-order effects are ignored while λ < λlim (5.8.3.1(1)); otherwise MEd = M0Ed + M2 "
-             "(5.8.8.2(1)). "
-             "“–”: does not apply (NEd ≤ 0 or λ < λlim)."),
-           8);
+    dodaj(Tabela{std::move(kol), std::move(nagl), std::move(wiersze), false, true});
+    akapit(
+        zastap(T("Kolumny: %1 kombinacja o największym NEd (λlim maleje z n), te z nich, "
+                 "które ściskają przekrój. Efekty II rzędu pomija się, gdy λ < λlim (5.8.3.1(1)); w "
+                 "przeciwnym razie MEd = M0Ed + M2 (5.8.8.2(1)). „–”: nie dotyczy (NEd ≤ 0 albo λ < λlim).",
+                 "Columns: %1 the combination with the largest NEd (λlim falls with n), "
+                 "those of them that compress the section. Second-order effects are ignored while λ < λlim "
+                 "(5.8.3.1(1)); otherwise MEd = M0Ed + M2 (5.8.8.2(1)). “–”: does not apply (NEd ≤ 0 or "
+                 "λ < λlim)."),
+               {s_.decydujaca ? T("punkt projektowy, kombinacja decydująca i",
+                                  "the design point, the governing combination and")
+                              : T("punkt projektowy i", "the design point and")}),
+        Styl::Drobny);
 }
 
-// ---- 4. the pictures ----
+// ---- 5. the diagram ----
 
-// The labels' step of one axis: the smallest of 1, 2, 5, 10, 20, 50, … grid cells of `komorka`
-// pixels that leaves `potrzeba` pixels for each label.
-Wsp krok_etykiet(Wsp komorka, double potrzeba) {
-    for (Wsp c = 1; c < (Wsp{1} << 40); c *= 10)
-        for (Wsp m : {c, 2 * c, 5 * c})
-            if (static_cast<double>(m * komorka) >= potrzeba) return m;
-    return Wsp{1} << 40;
-}
-
-void Uklad::wykres() {
+void Budowa::wykres() {
     naglowek(T("Wykres interakcji N-M", "N-M interaction diagram"));
-    const Raport::Stan& s = s_;
-    // The diagram at 0.75 pt a pixel (96 dpi), as wide as the text block; the grid of the section's
-    // own steps, labelled at steps that fit.
-    constexpr Wsp kWykresW = 660, kWykresH = 500;
-    const double skala = kSzer / static_cast<double>(kWykresW);
-    const double hw = kWykresH * skala;
-    const KrokiSiatki kroki = czytaj_kroki(s.formularz);
-    const SkalaWykresu sk = skala_wykresu(kWykresW, kWykresH, s.stan, kroki);
-    const QFontMetricsF metryka(czcionka_rysunkow());
+    const KrokiSiatki kroki = czytaj_kroki(s_.formularz);
+    const SkalaWykresu sk = skala_wykresu(kWykresW, kWykresH, s_.stan, kroki);
+    // Labels at a step of the grid at which they fit, measured in the drawings' font.
+    const CzcionkaTrueType& f = *czcionki_raportu().zwykla;
     double szer_etykiety = 0;
     for (Wsp j : {Wsp{0}, sk.C - 1, -sk.mL, -sk.mL - 1})
         if (j >= 0 && j < sk.C)
-            szer_etykiety =
-                std::max(szer_etykiety,
-                         metryka.horizontalAdvance(q(format_ogolny(static_cast<double>(sk.mL + j) * sk.sM)) +
-                                                   QStringLiteral("kNm")));
-    const EtykietySiatki etykiety{krok_etykiet(sk.ch, metryka.height() + 3),
-                                  krok_etykiet(sk.cw, szer_etykiety + 14)};
+            szer_etykiety = std::max(
+                szer_etykiety, f.szerokosc(format_ogolny(static_cast<double>(sk.mL + j) * sk.sM) + " kNm",
+                                           kCzcionkaRysunku));
+    const EtykietySiatki etykiety{krok_etykiet(sk.ch, kWierszRysunku + 3),
+                                  krok_etykiet(sk.cw, szer_etykiety + 14), true};
 
     // Markers that fall on one pixel with the same look are one marker: a hundred thousand
     // combinations draw as the few thousand places they fill.
     std::vector<ZnacznikKombinacji> znaczniki;
     std::map<std::tuple<Wsp, Wsp, int, int, int>, bool> zajete;
-    for (std::size_t i = 0; i < s.oceny.size(); ++i) {
-        const OcenaObciazenia& o = s.oceny[i];
-        const bool decyduje = s.decydujaca == i;
+    std::optional<std::pair<MiejsceZnacznika, std::string>> podpis;
+    for (std::size_t i = 0; i < s_.oceny.size(); ++i) {
+        const OcenaObciazenia& o = s_.oceny[i];
+        const bool decyduje = s_.decydujaca == i;
         ZnacznikKombinacji z{o.punkt.MEd, o.punkt.NEd, o.werdykt.nosnosc, {}, !o.werdykt.ustalony, false};
-        if (decyduje) z.podpis = nazwa_bez_sterujacych(q(s.d.przekroj.kombinacje[i].nazwa)).toStdString();
         const auto m = miejsce_znacznika(sk, kWykresW, kWykresH, z.M, z.N);
         if (!m) continue;
+        // The governing one's name is set below, where it fits.
+        if (decyduje) podpis = {*m, skrocona(nazwa(i), kDlugoscNazwy)};
         const int rodzaj = z.bez_werdyktu ? 2 : z.nosna ? 1 : 0;
         if (!decyduje && !zajete.emplace(std::tuple{m->x, m->y, m->kx, m->ky, rodzaj}, true).second) continue;
         znaczniki.push_back(std::move(z));
     }
-    const PunktNM punkt = s.punkt;
-    const PunktNM oceniany{s.ocena_punktu.punkt.MEd, s.ocena_punktu.punkt.NEd};
-    const StanObliczen& stan = s.stan;
-    bloki.push_back({hw, [this, skala, hw, kroki, etykiety, znaczniki, punkt, oceniany, &stan](
-                             QPainter& p, double x, double y) {
-                         Pioro pi{p, u_};
-                         p.save();
-                         p.setClipRect(pi.r(x, y, kSzer, hw));
-                         p.translate(x * u_, y * u_);
-                         p.scale(skala * u_, skala * u_);
-                         {
-                             PlotnoWektorowe pl(p, kWykresW, kWykresH, czcionka_rysunkow());
-                             Rysowanie_Wykresu(pl, stan, kroki, etykiety);
-                             Rysowanie_Kombinacji(pl, stan, kroki, znaczniki);
-                             // A design point too far off for a pixel coordinate is in the tables alone.
-                             try {
-                                 Rysowanie_Kropki(pl, stan, kroki, punkt, oceniany);
-                             } catch (const Blad&) {
-                             }
-                         }
-                         p.restore();
-                         pi.prostokat(x, y, kSzer, hw, QColor(0x80, 0x80, 0x80), Qt::transparent, 0.4);
-                     }});
-    odstep(3);
+    PlotnoPrzebiegu pl(kWykresW, kWykresH, 4096);
+    Rysowanie_Wykresu(pl, s_.stan, kroki, etykiety);
+    Rysowanie_Kombinacji(pl, s_.stan, kroki, znaczniki);
+    // The governing one's name where the window puts it, moved left as far as it must to end within
+    // the diagram (the window's canvas cannot measure it); its box white, as the window's.
+    if (podpis) {
+        const double szer = f.szerokosc(podpis->second, kCzcionkaRysunku);
+        const Wsp x = std::max<Wsp>(
+            0, std::min<Wsp>(podpis->first.x_podpisu(), kWykresW - 2 - static_cast<Wsp>(std::ceil(szer))));
+        pl.kolor_pedzla(kBialy);
+        pl.tekst(x, podpis->first.y_podpisu(), podpis->second);
+    }
+    // A design point too far off for a pixel coordinate is in the tables alone.
+    try {
+        Rysowanie_Kropki(pl, s_.stan, kroki, s_.punkt,
+                         PunktNM{s_.ocena_punktu.punkt.MEd, s_.ocena_punktu.punkt.NEd});
+    } catch (const Blad&) {
+    }
+    auto rysunek = std::make_shared<Rysunek>();
+    rysunek->dodaj(std::move(pl.przebieg));
+    // Outside the model's range, and with the limits of 9.5.2 passed, the strip the window shows.
+    std::vector<std::string> pasek =
+        najwyzej(s_.ocena.ostrzezenia(s_.d.jezyk), kOstrzezenNaWykresie, s_.d.jezyk);
+    dodaj(Rycina{rysunek, kWykresW, kWykresH, std::move(pasek)});
     akapit(
-        T("Wykres: M [kNm] poziomo, N [kN] pionowo (ściskanie w górę); zielona kropka: punkt projektowy "
-          "(NEd, MEd), pierścień: punkt oceniany po uwzględnieniu e0, ei i M2; kółka: kombinacje "
-          "przeniesione, "
-          "czerwone krzyżyki: nieprzeniesione, nazwa przy kombinacji decydującej. Siatka co %1 kN i %2 kNm.",
-          "Diagram: M [kNm] horizontally, N [kN] vertically (compression up); green disc: the design point "
-          "(NEd, MEd), ring: the point judged with e0, ei and M2; circles: combinations carried, red "
-          "crosses: "
-          "not carried, the governing one named. Grid of %1 kN and %2 kNm.")
-            .arg(ogolny(kroki.sN), ogolny(kroki.sM)),
-        8);
+        zastap(
+            T("Wykres: M [kNm] poziomo, N [kN] pionowo (ściskanie w górę); zielona kropka: punkt projektowy "
+              "(NEd, MEd), pierścień: punkt oceniany po uwzględnieniu e0, ei i M2; kółka: kombinacje "
+              "przeniesione, czerwone krzyżyki: nieprzeniesione, szare: bez werdyktu; nazwa przy kombinacji "
+              "decydującej. Siatka co %1 kN i %2 kNm.",
+              "Diagram: M [kNm] horizontally, N [kN] vertically (compression up); green disc: the design "
+              "point (NEd, MEd), ring: the point judged with e0, ei and M2; circles: combinations carried, "
+              "red "
+              "crosses: not carried, grey: no verdict; the governing one named. Grid of %1 kN and %2 kNm."),
+            {format_ogolny(kroki.sN), format_ogolny(kroki.sM)}),
+        Styl::Drobny);
 }
 
-// ---- 5. the verdict ----
+// ---- 6. the verdict ----
 
-void Uklad::werdykt() {
+void Budowa::werdykt() {
     naglowek(T("Werdykt", "Verdict"));
-    const Raport::Stan& s = s_;
-    akapit(
-        T("η: wykorzystanie nośności wzdłuż promienia od początku układu do punktu (MEd, NEd) na krzywej "
-          "interakcji (6.1); MRd+ i MRd−: momenty graniczne przy NEd. MEd: moment oceniany, z mimośrodem "
-          "minimalnym (6.1(4)), imperfekcją (5.2(7)) i momentem II rzędu (5.8.8).",
-          "η: utilisation along the ray from the origin through (MEd, NEd) to the interaction curve (6.1); "
-          "MRd+ and MRd−: the moment capacities at NEd. MEd: the moment judged, with the minimum "
-          "eccentricity "
-          "(6.1(4)), the imperfection (5.2(7)) and the second-order moment (5.8.8)."),
-        8);
-    odstep(4);
-    auto wiersz = [&](const QString& nazwa, const OcenaObciazenia& o) {
+    akapit(T("η: wykorzystanie nośności wzdłuż promienia od początku układu do punktu (MEd, NEd) na krzywej "
+             "interakcji (6.1); MRd+ i MRd−: momenty graniczne przy NEd. MEd: moment oceniany, z mimośrodem "
+             "minimalnym (6.1(4)), imperfekcją (5.2(7)) i momentem II rzędu (5.8.8).",
+             "η: utilisation along the ray from the origin through (MEd, NEd) to the interaction curve "
+             "(6.1); MRd+ "
+             "and MRd−: the moment capacities at NEd. MEd: the moment judged, with the minimum eccentricity "
+             "(6.1(4)), the imperfection (5.2(7)) and the second-order moment (5.8.8)."),
+           Styl::Drobny, Barwa::Czarna, true);
+    auto wiersz = [&](const std::string& nazwa, const OcenaObciazenia& o) {
         const Werdykt& w = o.werdykt;
-        return Wiersz{{nazwa, kN(o.punkt.NEd), kN(o.punkt.M), kN(o.punkt.MEd), eta(w),
-                       w.mrd ? kN(w.mrd->plus) : QStringLiteral("–"),
-                       w.mrd ? kN(w.mrd->minus) : QStringLiteral("–"), slowo(w)},
-                      kolor(w),
-                      false};
+        return WierszTabeli{{nazwa, kN(o.punkt.NEd), kN(o.punkt.M), kN(o.punkt.MEd), eta(w), mrd(w, true),
+                             mrd(w, false), slowo(w)},
+                            barwa(w)};
     };
-    std::vector<Wiersz> w = {wiersz(T("punkt projektowy", "design point"), s.ocena_punktu)};
-    if (s.decydujaca)
-        w.push_back(wiersz(nazwa_bez_sterujacych(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
-                           s.oceny[*s.decydujaca]));
-    // The verdict's words on one line: the numbers' columns as narrow as their headers wrapped.
-    tabela({{76},
-            {50, Qt::AlignRight},
-            {50, Qt::AlignRight},
-            {50, Qt::AlignRight},
-            {38, Qt::AlignRight},
-            {50, Qt::AlignRight},
-            {50, Qt::AlignRight},
-            {kSzer - 364}},
-           {QString(), QStringLiteral("NEd [kN]"), QStringLiteral("M [kNm]"), QStringLiteral("MEd [kNm]"),
-            QStringLiteral("η"), QStringLiteral("MRd+ [kNm]"), QStringLiteral("MRd− [kNm]"),
-            T("Werdykt", "Verdict")},
-           w, 8);
-    if (s.decydujaca)
+    std::vector<WierszTabeli> w = {wiersz(T("punkt projektowy", "design point"), s_.ocena_punktu)};
+    if (s_.decydujaca) w.push_back(wiersz(nazwa_w_tabeli(*s_.decydujaca), s_.oceny[*s_.decydujaca]));
+    const KolumnaTabeli liczba{0.09, Wyrownanie::Prawo};
+    dodaj(Tabela{
+        {{0.15}, liczba, liczba, liczba, {0.08, Wyrownanie::Prawo}, liczba, liczba, {0.23}},
+        {"", "NEd [kN]", "M [kNm]", "MEd [kNm]", "η", "MRd+ [kNm]", "MRd− [kNm]", T("Werdykt", "Verdict")},
+        std::move(w)});
+    if (s_.decydujaca)
         akapit(T("Decydująca spośród kombinacji (największe η): ",
                  "Governing among the combinations (largest η): ") +
-                   nazwa_w_tekscie(q(s.d.przekroj.kombinacje[*s.decydujaca].nazwa)),
-               8.5);
-    odstep(6);
-    // The whole verdict in one line, large: every load judged, or the reason there is none.
-    if (!s.ocena.werdykt_dany()) {
-        akapit(q(s.ocena.ostrzezenia(s.d.jezyk).front()), 11, kKolorOstrzezenia, true);
+               nazwa(*s_.decydujaca));
+    // The whole verdict in one line, large: every load judged, or the first reason there is none.
+    if (!s_.ocena.werdykt_dany()) {
+        akapit(s_.ocena.ostrzezenia(s_.d.jezyk).front(), Styl::Werdykt, Barwa::Ostrzezenie);
         return;
     }
-    const bool nosnosc = s.ocena.przeniesione();
-    std::size_t nie = 0;
-    for (const OcenaObciazenia& o : s.oceny)
+    std::size_t nie = 0;  // of every load, the design point among them
+    for (const OcenaObciazenia& o : s_.ocena.oceny())
         nie += !o.werdykt.nosnosc;
-    QString t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
-                        : T("✘ nośność przekroczona", "✘ capacity exceeded");
-    if (!s.oceny.empty()) {
-        const QString ile = q(ile_kombinacji(s.oceny.size(), s_.d.jezyk));
-        t += (s_.d.jezyk == en ? QStringLiteral(" — design point and %1, not carried: %2")
-                               : QStringLiteral(" — punkt projektowy i %1, nieprzeniesionych: %2"))
-                 .arg(ile)
-                 .arg(nie);
-    }
-    akapit(t, 10, nosnosc ? kKolorZielony : kKolorCzerwony, true);
+    const bool nosnosc = s_.ocena.przeniesione();
+    std::string t = nosnosc ? T("✔ nośność wystarczająca", "✔ capacity sufficient")
+                            : T("✘ nośność przekroczona", "✘ capacity exceeded");
+    if (!s_.oceny.empty())
+        t += zastap(
+            T(" — punkt projektowy i %1, nieprzeniesionych: %2", " — design point and %1, not carried: %2"),
+            {ile_kombinacji(s_.oceny.size(), s_.d.jezyk), std::to_string(nie)});
+    akapit(t, Styl::Werdykt, nosnosc ? Barwa::Zielona : Barwa::Czerwona);
 }
 
-// ---- 6. the combinations ----
+// ---- 7. the combinations ----
 
-void Uklad::kombinacje() {
-    const Raport::Stan& s = s_;
+void Budowa::kombinacje() {
     naglowek(T("Kombinacje obciążeń", "Load combinations"));
-    if (s.oceny.empty()) {
+    if (s_.oceny.empty()) {
         akapit(T("Brak kombinacji: oceniono punkt projektowy (NEd, MEd).",
-                 "No combinations: the design point (NEd, MEd) was judged."),
-               9);
+                 "No combinations: the design point (NEd, MEd) was judged."));
         return;
     }
-    const WybraneKombinacje wybrane = kombinacje_w_tabeli(s.oceny);
-    if (wybrane.pominiete)
+    std::size_t nosne = 0, nienosne = 0, bez = 0;
+    for (const OcenaObciazenia& o : s_.oceny)
+        (!o.werdykt.ustalony ? bez : o.werdykt.nosnosc ? nosne : nienosne) += 1;
+    akapit(
+        zastap(T("Kombinacji: %1 — nośność wystarczająca: %2, nośność przekroczona: %3, brak werdyktu: %4.",
+                 "Combinations: %1 — capacity sufficient: %2, capacity exceeded: %3, no verdict: %4."),
+               {std::to_string(s_.oceny.size()), std::to_string(nosne), std::to_string(nienosne),
+                std::to_string(bez)}),
+        Styl::Tekst, Barwa::Czarna, true);
+    const WybraneKombinacje wybrane = kombinacje_w_tabeli(s_.oceny);
+    if (wybrane.pominiete) {
+        const std::string lista = s_.d.polecenie_wynikow.empty()
+                                      ? T("„Zapisz wyniki kombinacji…” w oknie programu",
+                                          "“Save combination results…” in the program's window")
+                                      : s_.d.polecenie_wynikow + " > " + T("wyniki.csv", "results.csv");
         akapit(
-            T("Kombinacji: %1. Tabela podaje %2 o największym η i każdą nieprzeniesioną, w kolejności "
-              "wczytania; "
-              "pełna lista jest w pliku wyników (rozuvoduz --sprawdz, „Zapisz wyniki kombinacji…”).",
-              "Combinations: %1. The table gives the %2 with the largest η and every one not carried, in the "
-              "order loaded; the whole list is in the results file (rozuvoduz --sprawdz, “Save combination "
-              "results…”).")
-                .arg(s.oceny.size())
-                .arg(kNajwiekszeEta),
-            8.5);
-    std::vector<Wiersz> w;
+            zastap(
+                // Loads without a verdict are listed as those not carried are, and said apart: none
+                // is called "not carried".
+                wybrane.nienosne_pominiete
+                    ? (bez ? T("Nieprzeniesionych lub bez werdyktu jest ponad %3: tabela podaje %2 o "
+                               "największym η, w kolejności wczytania. Pełna lista z wynikiem każdej "
+                               "kombinacji: plik wyników (%1).",
+                               "More than %3 are not carried or have no verdict: the table gives the %2 "
+                               "with the largest η, in the order loaded. The whole list with each "
+                               "combination's result: the results file (%1).")
+                           : T("Nieprzeniesionych jest ponad %3: tabela podaje %2 o największym η, w "
+                               "kolejności wczytania. Pełna lista z wynikiem każdej kombinacji: plik "
+                               "wyników (%1).",
+                               "More than %3 are not carried: the table gives the %2 with the largest η, "
+                               "in the order loaded. The whole list with each combination's result: the "
+                               "results file (%1)."))
+                    : (bez ? T("Tabela podaje %2 o największym η i każdą nieprzeniesioną lub bez werdyktu, "
+                               "w kolejności wczytania. Pełna lista z wynikiem każdej kombinacji: plik "
+                               "wyników (%1).",
+                               "The table gives the %2 with the largest η and every one not carried or "
+                               "without a verdict, in the order loaded. The whole list with each "
+                               "combination's result: the results file (%1).")
+                           : T("Tabela podaje %2 o największym η i każdą nieprzeniesioną, w kolejności "
+                               "wczytania. Pełna lista z wynikiem każdej kombinacji: plik wyników (%1).",
+                               "The table gives the %2 with the largest η and every one not carried, in "
+                               "the order loaded. The whole list with each combination's result: the "
+                               "results file (%1).")),
+                {lista, std::to_string(kNajwiekszeEta), std::to_string(kPelnaTabela)}),
+            Styl::Drobny, Barwa::Czarna, true);
+    }
+    std::vector<WierszTabeli> w;
     w.reserve(wybrane.pokazane.size());
     for (const std::size_t i : wybrane.pokazane) {
-        const Kombinacja& k = s.d.przekroj.kombinacje[i];
-        const OcenaObciazenia& o = s.oceny[i];
-        w.push_back({{QString::number(i + 1), nazwa_bez_sterujacych(q(k.nazwa)), kN(k.NEd), kN(k.MEd),
-                      kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
-                     kolor(o.werdykt),
-                     s.decydujaca == i});
+        const Kombinacja& k = s_.kombinacja(i);
+        const OcenaObciazenia& o = s_.oceny[i];
+        WierszTabeli r{{std::to_string(i + 1), skrocona(nazwa(i), kDlugoscNazwy), kN(k.NEd), kN(k.MEd),
+                        kN(o.punkt.MEd), eta(o.werdykt), slowo(o.werdykt)},
+                       barwa(o.werdykt),
+                       s_.decydujaca == i};
+        // With end moments, the section of the member whose point governs the load.
+        if (s_.konce())
+            r.komorki.insert(r.komorki.begin() + 4, slowo_przekroju(o.punkt.przekroj_preta, s_.d.jezyk));
+        w.push_back(std::move(r));
     }
-    tabela({{34, Qt::AlignRight},
-            {kSzer - 34 - 3 * 56 - 40 - 140},
-            {56, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {56, Qt::AlignRight},
-            {40, Qt::AlignRight},
-            {140}},
-           {T("Lp.", "No."), T("Nazwa", "Name"), QStringLiteral("NEd [kN]"), QStringLiteral("M [kNm]"),
-            QStringLiteral("MEd [kNm]"), QStringLiteral("η"), T("Werdykt", "Verdict")},
-           w, 8);
+    const KolumnaTabeli liczba{0.1, Wyrownanie::Prawo};
+    std::vector<KolumnaTabeli> kolumny = {{0.09, Wyrownanie::Prawo}, {0.26}, liczba, liczba, liczba,
+                                          {0.08, Wyrownanie::Prawo}, {0.27}};
+    std::vector<std::string> naglowki = {
+        T("Lp.", "No."),        T("Nazwa", "Name"), "NEd [kN]", "M [kNm]", "MEd [kNm]", "η",
+        T("Werdykt", "Verdict")};
+    if (s_.konce()) {
+        kolumny[1].udzial = 0.16;
+        kolumny.insert(kolumny.begin() + 4, KolumnaTabeli{0.12});
+        naglowki.insert(naglowki.begin() + 4, T("Przekrój", "Section"));
+    }
+    dodaj(Tabela{std::move(kolumny), std::move(naglowki), std::move(w), false,
+                 wybrane.pominiete > 0 || s_.decydujaca.has_value() || s_.konce()});
     if (wybrane.pominiete)
-        akapit(
-            s_.d.jezyk == en
-                ? QStringLiteral("… and %1 more combinations, not shown%2.")
-                      .arg(wybrane.pominiete)
-                      .arg(s.sprawdzenie.werdykt_dany() ? QStringLiteral(", each carried") : QString())
-                : QStringLiteral("… oraz %1 kombinacji niepokazanych%2.")
-                      .arg(wybrane.pominiete)
-                      .arg(s.sprawdzenie.werdykt_dany() ? QStringLiteral(", każda przeniesiona") : QString()),
-            8.5, Qt::black, true);
-    if (s.decydujaca)
-        akapit(T("Pogrubiona: kombinacja decydująca (największe η).",
-                 "In bold: the governing combination (largest η)."),
-               8);
+        akapit(zastap(T("… oraz %1 niepokazanych.", "… and %1 more, not shown."),
+                      {ile_kombinacji(wybrane.pominiete, s_.d.jezyk)}),
+               Styl::Wyrozniony);
+    if (s_.konce())
+        akapit(T("M: moment kombinacji, przy momentach końcowych M02; Przekrój: koniec (góra, dół) albo "
+                 "środek pręta, "
+                 "którego punkt decyduje o kombinacji (5.8.8.2).",
+                 "M: the combination's moment, with end moments M02; Section: the end (top, bottom) or "
+                 "mid-height of "
+                 "the member whose point governs the combination (5.8.8.2)."),
+               Styl::Drobny, Barwa::Czarna, s_.decydujaca.has_value());
+    if (s_.decydujaca)
+        akapit(T("Pogrubiona: kombinacja decydująca (największe η). Nazwy dłuższe niż 40 znaków są skrócone.",
+                 "In bold: the governing combination (largest η). Names longer than 40 characters are cut."),
+               Styl::Drobny);
 }
 
-// ---- 7. the warnings ----
+// ---- 8. the warnings ----
 
-void Uklad::ostrzezenia() {
+void Budowa::ostrzezenia() {
     naglowek(T("Ostrzeżenia", "Warnings"));
-    const std::vector<std::string> o = s_.ostrzezenia();
+    std::vector<std::string> o = s_.ostrzezenia();
     if (o.empty()) {
-        const bool sciana = s_.d.przekroj.slup.element == Element::Sciana;
-        akapit(
-            sciana
-                ? T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.6.2.",
-                    "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within "
-                    "the limits of 9.6.2.")
-                : T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach 9.5.2.",
-                    "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within "
-                    "the limits of 9.5.2."),
-            9);
+        akapit(zastap(
+            T("Brak ostrzeżeń: fck w zakresie modelu betonu (3.1.2(2)), zbrojenie w granicach %1.",
+              "No warnings: fck within the concrete model's range (3.1.2(2)), reinforcement within the "
+              "limits of %1."),
+            {s_.sciana() ? "9.6.2" : "9.5.2"}));
         return;
     }
-    QStringList linie;
-    for (const std::string& t : o)
-        linie << q(t);
-    const QString t = linie.join(QLatin1Char('\n'));
-    const QFont font = f(9);
-    const double h = wysokosc(font, kSzer - 12, t) + 10;
-    bloki.push_back({h, [this, t, font, h](QPainter& p, double x, double y) {
-                         Pioro pi{p, u_};
-                         pi.prostokat(x, y, kSzer, h, kKolorOstrzezenia, kTloOstrzezenia, 0.8);
-                         pi.tekst(x + 6, y + 5, kSzer - 12, h - 10,
-                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t, font,
-                                  kKolorOstrzezenia);
-                     }});
-}
-
-void Uklad::zbuduj() {
-    tytul();
-    dane();
-    pochodne();
-    wykres();
-    smuklosc();
-    werdykt();
-    kombinacje();
-    ostrzezenia();
-}
-
-// The blocks set on pages: each where the last ended, on a new page when it would pass the bottom
-// margin (a heading with the block after it); a table's row on a new page comes after its header
-// again, and a gap at the top of a page is dropped.
-std::vector<std::vector<Miejsce>> strony(const std::vector<Blok>& bloki) {
-    std::vector<std::vector<Miejsce>> s(1);
-    double y = kGora;
-    const double dol = kWysStrony - kDol;
-    for (std::size_t i = 0; i < bloki.size(); ++i) {
-        const Blok& b = bloki[i];
-        double potrzeba = b.wys;
-        if (b.z_nastepnym && i + 1 < bloki.size()) {
-            std::size_t j = i + 1;
-            while (j < bloki.size() && bloki[j].odstep)
-                ++j;
-            if (j < bloki.size()) potrzeba += bloki[j].wys;
-        }
-        if (y + potrzeba > dol && y > kGora) {
-            s.emplace_back();
-            y = kGora;
-            if (b.odstep) continue;
-            if (b.naglowek >= 0) {
-                s.back().push_back({static_cast<std::size_t>(b.naglowek), y});
-                y += bloki[static_cast<std::size_t>(b.naglowek)].wys;
-            }
-        }
-        if (b.odstep && y == kGora) continue;
-        if (b.rysuj) s.back().push_back({i, y});
-        y += b.wys;
-    }
-    return s;
+    dodaj(Ramka{najwyzej(std::move(o), kOstrzezenWRamce, s_.d.jezyk)});
 }
 
 }  // namespace
 
-int Raport::rysuj(QPagedPaintDevice& urzadzenie) const {
-    urzadzenie.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter p;
-    if (!p.begin(&urzadzenie))
-        throw BladDwujezyczny("Nie udało się rozpocząć dokumentu raportu",
-                              "The report's document could not start");
-    const double u = urzadzenie.logicalDpiX() / 72.0;
-    Uklad uklad(*s_, u);
-    uklad.zbuduj();
-    const std::vector<std::vector<Miejsce>> s = strony(uklad.bloki);
-    const int n = static_cast<int>(s.size());
-    const QFont stopka = czcionka(7.5, u);
-    const OpisPrzekroju& o = s_->d.przekroj.opis;
-    QStringList co;
-    for (const std::string* t : {&o.projekt, &o.element})
-        if (!t->empty()) co << nazwa_bez_sterujacych(q(*t));
-    co << QStringLiteral("Rozuvoduz N-M " ROZ_WERSJA);
-    const QString lewa = co.join(QStringLiteral(" · "));
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && !urzadzenie.newPage())
-            throw BladDwujezyczny("Nie udało się dodać strony raportu",
-                                  "A page of the report could not be added");
-        for (const Miejsce& m : s[static_cast<std::size_t>(i)])
-            uklad.bloki[m.blok].rysuj(p, kLewy, m.y);
-        Pioro pi{p, u};
-        pi.linia(kLewy, kStopka - 4, kLewy + kSzer, kStopka - 4, QColor(0x80, 0x80, 0x80), 0.4);
-        const QString numer = s_->d.jezyk == en ? QStringLiteral("page %1 of %2").arg(i + 1).arg(n)
-                                                : QStringLiteral("strona %1 z %2").arg(i + 1).arg(n);
-        const QFontMetricsF m(stopka);
-        const double szer_numeru = m.horizontalAdvance(numer) / u + 4;
-        pi.tekst(kLewy, kStopka, kSzer - szer_numeru - 8, 12, Qt::AlignLeft | Qt::AlignTop,
-                 m.elidedText(lewa, Qt::ElideRight, (kSzer - szer_numeru - 8) * u), stopka,
-                 QColor(0x40, 0x40, 0x40));
-        pi.tekst(kLewy + kSzer - szer_numeru, kStopka, szer_numeru, 12, Qt::AlignRight | Qt::AlignTop, numer,
-                 stopka, QColor(0x40, 0x40, 0x40));
-    }
-    if (!p.end())
-        throw BladDwujezyczny("Nie udało się zakończyć dokumentu raportu",
-                              "The report's document could not finish");
-    return n;
+Tresc Raport::tresc() const {
+    return Budowa(*s_).zbuduj();
 }
 
-QByteArray Raport::pdf() const {
-    QByteArray bajty;
-    QBuffer bufor(&bajty);
-    bufor.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&bufor);
-        pdf.setResolution(1200);
-        pdf.setTitle(tytul());
-        pdf.setCreator(QStringLiteral("Rozuvoduz N-M " ROZ_WERSJA));
-        rysuj(pdf);
-    }
-    return bajty;
+std::vector<Strona> Raport::strony() const {
+    return skladaj(tresc());
 }
 
-void drukuj_raport(QPrinter& drukarka, const Raport& raport) {
-    drukarka.setDocName(raport.tytul());
-    drukarka.setFullPage(true);
-    raport.rysuj(drukarka);
+std::string Raport::pdf() const {
+    return dokument_pdf(strony(), {tytul(), "Rozuvoduz N-M " ROZ_WERSJA});
 }
 
 }  // namespace roz

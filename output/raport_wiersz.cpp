@@ -1,25 +1,29 @@
 // rozuvoduz-raport, the report's program: `rozuvoduz --raport RAPORT.pdf PLIK.rnm [KOMBINACJE.csv | -]`.
 // `rozuvoduz` puts it in its place for a command line with --raport. It reads and computes the
 // section file as --sprawdz does (the same messages, the same refusals), judges the design point
-// and the combinations, and writes the report as a PDF, whole or not at all. The pages need fonts,
-// so it runs Qt's offscreen platform, which it starts itself: no display, nothing the user sets.
+// and the combinations, and writes the report as a PDF, whole or not at all. It draws its pages
+// itself, in the fonts it reads from their files: no display and no GUI toolkit, Qt Core at most.
 // Exit status as --sprawdz's: 0 every load carried, 1 one is not, 2 an error (nothing written) or
-// no verdict (fck outside the model's range: the report says so, and is written). The loads are
-// the report's: the design point always, beside the combinations (--sprawdz judges the design
-// point only when there are no combinations).
+// no verdict (fck outside the model's range, a load or a check not computed: the report says so,
+// and is written). The loads are those of --sprawdz: the design point and every combination.
 #include <QByteArray>
-#include <QDate>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bledy.h"
-#include "czcionki.h"
+#include "czcionka.h"
 #include "kombinacje.h"
 #include "liczby.h"
 #include "plik.h"
@@ -94,49 +98,73 @@ std::string pomoc(TOznacz_Jezyk j) {
            "od „pl”, inaczej po angielsku. Więcej: rozuvoduz --help\n";
 }
 
-int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j, char* program) {
+std::string sha256(const std::string& bajty) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bajty), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// A file's name as the title block shows it: without its folder; standard input by its name.
+std::string bez_katalogu(const std::string& plik, const std::string& nazwa) {
+    return plik == kStandardoweWejscie
+               ? nazwa
+               : QFileInfo(QFile::decodeName(QByteArray::fromStdString(plik))).fileName().toStdString();
+}
+
+// An argument as a shell reads it back: between single quotes when it holds anything but letters,
+// digits and . _ / - + , =.
+std::string w_powloce(const std::string& a) {
+    const bool zwykly = !a.empty() && std::all_of(a.begin(), a.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("._/-+,=").find(c) != std::string_view::npos;
+    });
+    if (zwykly) return a;
+    std::string t = "'";
+    for (const char c : a)
+        t += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return t + "'";
+}
+
+int raport(const PolecenieRaportu& polecenie, TOznacz_Jezyk j) {
     nazwa_do_zapisu(polecenie.raport);
     nie_na_wejscie(polecenie.raport, przekroj_i_kombinacje(polecenie.pliki), "raport", "the report");
     const std::string nazwa = nazwa_pliku(polecenie.pliki[0], j);
-    const std::unique_ptr<Przekroj> p = wczytaj_przekroj(czytaj(polecenie.pliki[0], j), nazwa);
+    const std::string bajty = czytaj(polecenie.pliki[0], j);
+    const std::unique_ptr<Przekroj> p = wczytaj_przekroj(bajty, nazwa);
     std::vector<Kombinacja> dodane;
     std::vector<std::string> o_naglowkach = o_naglowku(nazwa, p->plik.naglowek_kombinacji, j);
+    std::optional<PlikRaportu> plik_kombinacji;
     if (polecenie.pliki.size() == 2) {
         const std::string nazwa_kombinacji = nazwa_pliku(polecenie.pliki[1], j);
         NaglowekKombinacji naglowek;
-        dodane = wiersze_przekroju(
-            p->plik.elementy, wczytaj_kombinacje(czytaj(polecenie.pliki[1], j), nazwa_kombinacji, &naglowek),
-            nazwa_kombinacji);
+        const std::string k = czytaj(polecenie.pliki[1], j);
+        dodane = wiersze_przekroju(p->plik.elementy, wczytaj_kombinacje(k, nazwa_kombinacji, &naglowek),
+                                   nazwa_kombinacji);
         for (std::string& t : o_naglowku(nazwa_kombinacji, naglowek, j))
             o_naglowkach.push_back(std::move(t));
+        plik_kombinacji = PlikRaportu{bez_katalogu(polecenie.pliki[1], nazwa_kombinacji), sha256(k)};
     }
     oblicz(*p, nazwa);
 
     DaneRaportu dane;
     dane.przekroj = p->plik;
-    dane.przekroj.kombinacje.insert(dane.przekroj.kombinacje.end(), dodane.begin(), dodane.end());
-    dane.plik = polecenie.pliki[0] == kStandardoweWejscie
-                    ? nazwa
-                    : QFileInfo(QFile::decodeName(QByteArray::fromStdString(polecenie.pliki[0])))
-                          .fileName()
-                          .toStdString();
-    dane.data = QDate::currentDate();
+    dane.przekroj.kombinacje.insert(dane.przekroj.kombinacje.end(), std::make_move_iterator(dodane.begin()),
+                                    std::make_move_iterator(dodane.end()));
+    dane.plik = {bez_katalogu(polecenie.pliki[0], nazwa), sha256(bajty)};
+    dane.plik_kombinacji = plik_kombinacji;
+    const QDateTime teraz = QDateTime::currentDateTime();
+    dane.chwila = {teraz.date().year(), teraz.date().month(), teraz.date().day(), teraz.time().hour(),
+                   teraz.time().minute()};
     dane.jezyk = j;
+    dane.polecenie_wynikow = "rozuvoduz --sprawdz";
+    for (const std::string& plik : polecenie.pliki)
+        dane.polecenie_wynikow += " " + w_powloce(plik);
 
-    // The fonts of the pages come with Qt's offscreen platform, whatever the environment names. The
-    // toolkit takes its own options (-platform, -display, …) from the arguments it is given, and
-    // the user's names of files are not for it ("-- -platform xcb"): it gets the program's name and
-    // the platform alone.
-    char opcja_platformy[] = "-platform", platforma[] = "offscreen";
-    char* argumenty_qt[] = {program, opcja_platformy, platforma, nullptr};
-    int liczba_argumentow_qt = 3;
-    QGuiApplication aplikacja(liczba_argumentow_qt, argumenty_qt);
-    dolacz_czcionki();
     const Raport r(std::move(dane), p->stan);
-    const QByteArray pdf = r.pdf();
+    const std::string pdf = r.pdf();
     QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(polecenie.raport)));
     try {
-        zapisz_atomowo(plik, pdf.toStdString());
+        zapisz_atomowo(plik, pdf);
     } catch (const BladPliku&) {
         throw;  // it names the file already
     } catch (const Blad& e) {
@@ -162,6 +190,16 @@ int main(int argc, char** argv) {
     // The texts are read and written as the window reads and writes them.
     ustaw_separator_dziesietny(',');
     try {
+        // The fonts the pages are set in, from the folder "fonts" beside the program where it has
+        // one (the Windows build, whose machines have no DejaVu Sans), before the system's. Qt Core
+        // tells where the program lies; it gets the program's name alone, never the user's names of
+        // files, which it could take for its own options ("-- -platform xcb").
+        int liczba_argumentow_qt = 1;
+        char nazwa[] = "rozuvoduz-raport";
+        char* argumenty_qt[] = {argc > 0 && argv[0] ? argv[0] : nazwa, nullptr};
+        const QCoreApplication aplikacja(liczba_argumentow_qt, argumenty_qt);
+        dodaj_katalog_czcionek(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")).toStdString());
         const PolecenieRaportu p = rozbierz(argc, argv);
         if (p.pomoc) {
             const std::string t = pomoc(j);
@@ -169,7 +207,7 @@ int main(int argc, char** argv) {
                        ? kNosnoscWystarczajaca
                        : kBladWiersza;
         }
-        return raport(p, j, argv[0]);
+        return raport(p, j);
     } catch (const Blad& e) {
         zglos(e.komunikat(j));
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 
 #include "bledy.h"
 #include "dobor.h"
+#include "dobor_pretow.h"
 #include "liczby.h"
 #include "obliczenia.h"
 #include "okno_testowe.h"
@@ -96,10 +97,14 @@ void sprawdz_znaleziony(const OknoTestowe& f, const DaneSlupa& slup, const std::
         As += A;
         if (!w.warstwy[j]) {
             EXPECT_EQ(w.teksty[j], f.teksty[static_cast<std::size_t>(pole_A(j))]);
+            EXPECT_TRUE(w.prety[j].empty());
             continue;
         }
         EXPECT_GE(A, w.k * w.A_przed[j] * (1 - 1e-12));
         EXPECT_LT(A, w.k * w.A_przed[j] + 0.01);
+        // The bars proposed for a designed layer each reach its area.
+        for (const DobranePrety& u : w.prety[j])
+            EXPECT_GE(u.A, A) << opis_pretow(u, pl);
     }
     EXPECT_NEAR(w.As, As, 1e-9);
     EXPECT_LE(As, w.As_max);  // the areas shown, rounded up, within As,max of 9.5.2(3)
@@ -263,6 +268,23 @@ TEST_F(Dobor, TableOfDesigns) {
     EXPECT_NEAR(*minimum.As_min, 3.2, 1e-9);
 }
 
+// A wall's design proposes its bars per metre: a strip 1000 × 200, both faces designed, the bars
+// those of a wall's layer 50 mm from its faces (9.6.2(3)), not a column's counted bars.
+TEST_F(Dobor, AWallsBarsPerMetre) {
+    const OknoTestowe f =
+        formularz({"30", "1", "0,2", {"0,05", "0,1", "0,1", "0,1", "0,15"}, {"5", "0", "0", "0", "5"}});
+    DaneSlupa sciana;
+    sciana.element = Element::Sciana;
+    const WynikDoboru w = dobierz_zbrojenie(f, sciana, {{"K1", 3000, 40, 1}}, warstwy_z_polem(f));
+    ASSERT_TRUE(w.znaleziony);
+    for (const int j : {1, 5}) {
+        ASSERT_FALSE(w.prety[j].empty()) << j;
+        EXPECT_EQ(w.prety[j], dobierz_prety(MiejsceNaPrety{w.A[j], 1.0, 0.05, 0.2, true})) << j;
+        for (const DobranePrety& u : w.prety[j])
+            EXPECT_GT(u.rozstaw, 0) << opis_pretow(u, pl);
+    }
+}
+
 // A section that carries everything with room to spare is designed down.
 TEST_F(Dobor, RoomToSpareReducesTheAreas) {
     OknoTestowe f;  // the default 35 × 50 beam, 3.015 + 4.02 + 4.02 + 6.04 cm²
@@ -343,26 +365,64 @@ TEST_F(Dobor, RandomSectionsAndCombinations) {
     EXPECT_GT(minimum, 0);
 }
 
-// The hint: the fewest bars of one diameter that reach the area.
-TEST_F(Dobor, FewestBarsOfOneDiameter) {
+// The hint: the arrangements of one diameter that reach the area and fit the width with the clear
+// spacing of 8.2(2), max(φ, 20 mm, dg + 5 mm) = 21 mm for dg = 16 mm up to φ20, the least area first.
+// A column's layer spans b − 2·a_b between the corner bars' centres; a wall's bars are per metre, at
+// most min(3·h, 400 mm) apart (9.6.2(3)).
+TEST_F(Dobor, BarsThatFit) {
     struct {
-        double A;
+        const char* opis;
+        MiejsceNaPrety m;
         const char* tekst;
     } const przypadki[] = {
-        {12.0, "2 φ32 = 16,08 cm²"},  // φ32: 8.04 cm² a bar, two reach 12
-        {8.0, "2 φ25 = 9,82 cm²"},    // two bars of φ25 or φ32: the smaller
-        {3.0, "2 φ16 = 4,02 cm²"},    // never one bar: a layer has a bar in each corner
-        {1.0, "2 φ12 = 2,26 cm²"},    //
-        {12.57, "2 φ32 = 16,08 cm²"}, {40.0, "5 φ32 = 40,21 cm²"},
+        // 200 mm between the corner bars. φ10 needs 15 bars (200/14 − 10 = 4 mm clear), φ12 11,
+        // φ14 8 (200/7 − 14 = 14,6 < 21): none fits. 6 φ16: 200/5 − 16 = 24 ≥ 21; 2 φ28: 172 ≥ 28;
+        // 4 φ20: 200/3 − 20 = 46,7; then 3 φ25 = 14,73 and 2 φ32 = 16,08 have more steel.
+        {"issue's layer",
+         {11.32, 0.30, 0.05, 0.40},
+         "6 φ16 = 12,06 cm² / 2 φ28 = 12,32 cm² / 4 φ20 = 12,57 cm²"},
+        // 100 mm between the corner bars: 3 φ25 just fits (50 − 25 = 25 = φ); 6 φ16 and 4 φ20 do not.
+        {"narrow", {11.32, 0.20, 0.05, 0.40}, "2 φ28 = 12,32 cm² / 3 φ25 = 14,73 cm² / 2 φ32 = 16,08 cm²"},
+        // Aggregate of 32 mm: 37 mm clear, so 6 φ16 (24 mm) no longer fits.
+        {"dg = 32 mm",
+         {11.32, 0.30, 0.05, 0.40, false, 0.032},
+         "2 φ28 = 12,32 cm² / 4 φ20 = 12,57 cm² / 3 φ25 = 14,73 cm²"},
+        // Never one bar: a bar in each corner (9.5.2(4)).
+        {"a small area", {1.0, 0.30, 0.05, 0.40}, "2 φ10 = 1,57 cm² / 2 φ12 = 2,26 cm² / 2 φ14 = 3,08 cm²"},
+        // 20 mm between the corners: two φ10 leave 10 mm, less than 20.
+        {"no room", {3.0, 0.12, 0.05, 0.40}, "żaden układ jednej średnicy się nie mieści"},
+        // A wall of 7 cm² a metre: φ12 every 1,131·1000/7 = 161,6 → 160 mm (7,07 cm²/m), φ10 every
+        // 112,2 → 110 (7,14), φ16 every 287,2 → 280 (7,18); φ14 at 210 gives 7,33.
+        {"wall",
+         {7.0, 1.0, 0.05, 0.20, true},
+         "φ12 co 160 = 7,07 cm²/m / φ10 co 110 = 7,14 cm²/m / φ16 co 280 = 7,18 cm²/m"},
+        // 80 mm thick: at most 3·80 = 240 mm apart, so φ16 at 240 (8,38) falls behind φ14 at 210.
+        {"thin wall",
+         {7.0, 1.0, 0.05, 0.08, true},
+         "φ12 co 160 = 7,07 cm²/m / φ10 co 110 = 7,14 cm²/m / φ14 co 210 = 7,33 cm²/m"},
+        // The same 7 cm² over a strip 0,5 m long is 14 cm² a metre: φ25 every 350,6 → 350 mm
+        // (14,02), φ12 every 80,8 → 80 (14,14), φ20 every 224,4 → 220 (14,28).
+        {"wall strip",
+         {7.0, 0.5, 0.05, 0.20, true},
+         "φ25 co 350 = 14,02 cm²/m / φ12 co 80 = 14,14 cm²/m / φ20 co 220 = 14,28 cm²/m"},
     };
     for (const auto& c : przypadki) {
-        const auto p = dobierz_prety(c.A);
-        ASSERT_TRUE(p) << c.A;
-        EXPECT_EQ(opis_pretow(*p), c.tekst) << c.A;
+        SCOPED_TRACE(c.opis);
+        EXPECT_EQ(opis_pretow(dobierz_prety(c.m), pl), c.tekst);
     }
-    EXPECT_FALSE(dobierz_prety(0));
-    // A bar count exactly reaching the area is not one more: 4 φ20 is 12.566 cm².
-    EXPECT_EQ(dobierz_prety(4 * std::numbers::pi * 400 / 4 / 100)->n, 2);
+    EXPECT_TRUE(dobierz_prety(MiejsceNaPrety{0, 0.30, 0.05, 0.40}).empty());
+    EXPECT_EQ(opis_pretow(dobierz_prety(MiejsceNaPrety{7.0, 1.0, 0.05, 0.20, true}), en),
+              "φ12 at 160 = 7,07 cm²/m / φ10 at 110 = 7,14 cm²/m / φ16 at 280 = 7,18 cm²/m");
+    // A count exactly reaching the area is not one more: 4 φ20 is 12.566 cm².
+    EXPECT_EQ(dobierz_prety(MiejsceNaPrety{4 * std::numbers::pi * 400 / 4 / 100, 0.30, 0.05, 0.40})[0],
+              (DobranePrety{20, 4, 0, 4 * std::numbers::pi * 400 / 4 / 100}));
+    // The layers give the distance to the sides while the section has no cover of its own: a1 = 0,05
+    // from the lower edge, a5 = 0,36 is 0,04 below the upper one.
+    PrzekrojSlupa s;
+    s.b = 0.3, s.h = 0.4;
+    s.a = {0, 0.05, 0.2, 0, 0, 0.36};
+    s.A = {0, 1e-3, 0, 0, 0, 1e-3};
+    EXPECT_NEAR(odsuniecie_od_bokow(s), 0.04, 1e-15);
 }
 
 // What cannot be designed is refused in words; a design can be stopped.

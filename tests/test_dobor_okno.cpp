@@ -98,7 +98,8 @@ TEST_F(DoborOkna, DesignedAppliedAndUndoneAsOneStep) {
         EXPECT_EQ(komorka(d, j, 2), przed[static_cast<std::size_t>(j - 1)]) << j;
         EXPECT_EQ(komorka(d, j, 3), QString::fromStdString(o.teksty[static_cast<std::size_t>(j)])) << j;
     }
-    EXPECT_EQ(komorka(d, 1, 4), QString::fromStdString(opis_pretow(*dobierz_prety(o.A[1]))));
+    ASSERT_FALSE(o.prety[1].empty());
+    EXPECT_EQ(komorka(d, 1, 4), QString::fromStdString(opis_pretow(o.prety[1], pl)));
     EXPECT_EQ(komorka(d, 3, 4), QString());  // a layer that does not change gets no bars
     EXPECT_EQ(d->lbl_Suma_->text(), QStringLiteral("As = %1 cm², ρ = As/Ac = %2 %")
                                         .arg(QString::fromStdString(format_stale(o.As, 2)),
@@ -176,8 +177,8 @@ TEST_F(DoborOkna, ADesignAboutBothAxesAppliesItsBars) {
 
     TDoborZbrojenia* d = otworz();
     ASSERT_TRUE(d && d->wynik() && d->wynik()->znaleziony);
-    ASSERT_TRUE(d->wynik()->prety);
-    const UkladPretow dobrane = *d->wynik()->prety;
+    ASSERT_TRUE(d->wynik()->prety_ukosne);
+    const UkladPretow dobrane = *d->wynik()->prety_ukosne;
     EXPECT_EQ(dobrane.warstwy[1]->n, 3);
     EXPECT_NE(dobrane.warstwy[1]->fi, 20);
     klik(d->btn_Zastosuj_);

@@ -293,12 +293,16 @@ TEST_F(PlikPrzekrojuTest, TheDescriptionRoundTrip) {
     EXPECT_EQ(zapisz_plik_przekroju(p), kDomyslny);
 
     const OpisPrzekroju opisy[] = {
-        {"Hala magazynowa „Łódź”", "Słup S1; oś B/3", "J. Kowalski"},
-        {"", "S2", ""},
-        {" z odstępem ", "\"w cudzysłowie\"", "#1 = nie komentarz"},
+        {"Hala magazynowa „Łódź”", "Słup S1; oś B/3", "J. Kowalski", "B", "A. Nowak", "M. Wiśniewska"},
+        {"", "S2", "", "", "", ""},
+        {"", "", "", "", "", "Z"},
+        {" z odstępem ", "\"w cudzysłowie\"", "#1 = nie komentarz", "", "", ""},
+        // As long as a text may be: 200 characters as the window counts them, a letter beyond U+FFFF
+        // two.
+        {std::string(200, 'p'), std::string(198, 'e') + "\xF0\x9F\x98\x80", "", "", "", ""},
     };
     for (const OpisPrzekroju& o : opisy) {
-        SCOPED_TRACE(o.projekt + "|" + o.element + "|" + o.autor);
+        SCOPED_TRACE(o.projekt + "|" + o.element + "|" + o.autor + "|" + o.zatwierdzil);
         p.opis = o;
         const std::string t = zapisz_plik_przekroju(p);
         // Before the combinations, which stay the part that ends the file.
@@ -311,13 +315,42 @@ TEST_F(PlikPrzekrojuTest, TheDescriptionRoundTrip) {
     }
 
     // By hand: anywhere among the parts, keys left out empty.
-    const PlikPrzekroju r = czytaj_plik_przekroju("[opis]\nautor = A. B.\n" + kDomyslny, "p.rnm");
-    EXPECT_EQ(r.opis, (OpisPrzekroju{"", "", "A. B."}));
+    const PlikPrzekroju r =
+        czytaj_plik_przekroju("[opis]\nautor = A. B.\nsprawdzil = C. D.\n" + kDomyslny, "p.rnm");
+    EXPECT_EQ(r.opis, (OpisPrzekroju{"", "", "A. B.", "", "C. D.", ""}));
 
-    for (const char* zly : {"S1\nS2", "S1\r", "\xC5"}) {
-        p.opis = {"P", zly, ""};
+    for (const std::string& zly : {std::string("S1\nS2"), std::string("S1\r"), std::string("\xC5"),
+                                   std::string(201, 'x'), std::string(199, 'x') + "\xF0\x9F\x98\x80"}) {
+        p.opis = {"P", "", "", "", zly, ""};
         EXPECT_THROW(zapisz_plik_przekroju(p), BladDwujezyczny) << zly;
     }
+}
+
+// The steel as fyk and γS in place of fyd: fyd = fyk/γS is the fyd field's text, exactly, and the
+// file is written back with fyk and γS; fyd alone reads as it always did. The pair must come whole
+// and match the fyd text it gave when written.
+TEST_F(PlikPrzekrojuTest, TheSteelAsFykAndGammaS) {
+    std::string t = kDomyslny;
+    t.replace(t.find("fyd = 435\n"), 10, "fyk = 500\ngamma_S = 1,15\n");
+    const PlikPrzekroju p = czytaj_plik_przekroju(t, "p.rnm");
+    EXPECT_EQ(p.fyk, 500);
+    EXPECT_EQ(p.gamma_S, 1.15);
+    const std::string fyd = p.teksty[static_cast<int>(Pole::Fyd)];
+    EXPECT_EQ(parsuj_liczbe(fyd), 500 / 1.15);
+    EXPECT_EQ(fyd.substr(0, 7), "434,782");
+    EXPECT_EQ(p.wiersze[static_cast<int>(Pole::Fyd)], 5);  // an error in the text points at fyk
+    EXPECT_EQ(zapisz_plik_przekroju(p), t);
+
+    const PlikPrzekroju zwykly = czytaj_plik_przekroju(kDomyslny, "p.rnm");
+    EXPECT_FALSE(zwykly.fyk);
+    EXPECT_FALSE(zwykly.gamma_S);
+
+    PlikPrzekroju zle = p;
+    zle.teksty[static_cast<int>(Pole::Fyd)] = "435";  // typed over, the pair kept by mistake
+    EXPECT_THROW(zapisz_plik_przekroju(zle), BladDwujezyczny);
+    zle = p;
+    zle.gamma_S.reset();
+    EXPECT_THROW(zapisz_plik_przekroju(zle), BladDwujezyczny);
 }
 
 TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
@@ -409,6 +442,31 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
          "p.rnm, line 26: “projekt = B” – key “projekt” repeated, first on line 25"},
         {zmieniony("[kombinacje]\n", "[opis]\nl0 = 6\n[kombinacje]\n"), 25,
          "p.rnm, wiersz 25: „l0 = 6” – nieznany klucz „l0”", "p.rnm, line 25: “l0 = 6” – unknown key “l0”"},
+        // The steel: fyd, or fyk and gamma_S, each a number, γS a partial factor of at least 1.
+        {zmieniony("fyd = 435\n", "fyd = 435\nfyk = 500\ngamma_S = 1,15\n"), 6,
+         "p.rnm, wiersz 6: „fyk = 500” – fyd podano razem z fyk i gamma_S (fyd = fyk/γS): podaj jedno albo "
+         "drugie",
+         "p.rnm, line 6: “fyk = 500” – fyd given with fyk and gamma_S (fyd = fyk/γS): give one or the other"},
+        {zmieniony("fyd = 435\n", "gamma_S = 1,15\n"), 5,
+         "p.rnm, wiersz 5: „gamma_S = 1,15” – gamma_S bez fyk: fyd = fyk/γS wymaga obu",
+         "p.rnm, line 5: “gamma_S = 1,15” – gamma_S without fyk: fyd = fyk/γS needs both"},
+        {zmieniony("fyd = 435\n", "fyk = 500\n"), 5,
+         "p.rnm, wiersz 5: „fyk = 500” – fyk bez gamma_S: fyd = fyk/γS wymaga obu",
+         "p.rnm, line 5: “fyk = 500” – fyk without gamma_S: fyd = fyk/γS needs both"},
+        {zmieniony("fyd = 435\n", "fyk = 500\ngamma_S = 0,87\n"), 6,
+         "p.rnm, wiersz 6: „gamma_S = 0,87” – gamma_S = 0,87: współczynnik γS < 1",
+         "p.rnm, line 6: “gamma_S = 0,87” – gamma_S = 0,87: the factor γS < 1"},
+        {zmieniony("fyd = 435\n", "gamma_S = 1,15\nfyk = -500\n"), 6,
+         "p.rnm, wiersz 6: „fyk = -500” – fyk = -500: wytrzymałość charakterystyczna stali musi być dodatnia",
+         "p.rnm, line 6: “fyk = -500” – fyk = -500: the characteristic strength of steel must be positive"},
+        {zmieniony("fyd = 435\n", "fyk = 500 MPa\ngamma_S = 1,15\n"), 5,
+         "p.rnm, wiersz 5: „fyk = 500 MPa” – „fyk” nie jest liczbą",
+         "p.rnm, line 5: “fyk = 500 MPa” – “fyk” is not a number"},
+        // A title block's text longer than its box holds, named by its key.
+        {zmieniony("[kombinacje]\n", "[opis]\nautor = " + std::string(201, 'a') + "\n[kombinacje]\n"), 25,
+         "p.rnm, wiersz 25: „autor = " + std::string(52, 'a') + "…” – „autor”: tekst dłuższy niż 200 znaków",
+         "p.rnm, line 25: “autor = " + std::string(52, 'a') +
+             "…” – “autor”: a text longer than 200 characters"},
         // The bars: each key on its own line, a layer's two keys together, its area agreeing with them.
         {zmieniony("skok_M = 200\n", "skok_M = 200\nn1 = 6\n"), 24, "p.rnm, wiersz 24: n1 bez klucza fi1",
          "p.rnm, line 24: n1 without the key fi1"},
@@ -461,11 +519,11 @@ TEST_F(PlikPrzekrojuTest, EachWayAFileFailsIsOneErrorWithItsLine) {
              "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
          "p.rnm, line 4: “fck = " + std::string(54, '5') +
              "…” – a text longer than the 32767 characters a field of the window holds"},
+        // A text of [opis] past a field's size too: refused by its box's bound, naming the key.
         {zmieniony("[kombinacje]\n", "[opis]\nautor = " + std::string(32768, 'x') + "\n[kombinacje]\n"), 25,
-         "p.rnm, wiersz 25: „autor = " + std::string(52, 'x') +
-             "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",
+         "p.rnm, wiersz 25: „autor = " + std::string(52, 'x') + "…” – „autor”: tekst dłuższy niż 200 znaków",
          "p.rnm, line 25: “autor = " + std::string(52, 'x') +
-             "…” – a text longer than the 32767 characters a field of the window holds"},
+             "…” – “autor”: a text longer than 200 characters"},
         {zmieniony("skok_M = 200", "skok_M = \"" + std::string(32766, ' ') + "\xF0\x9F\x98\x80\""), 23,
          "p.rnm, wiersz 23: „skok_M = \"" + std::string(50, ' ') +
              "…” – tekst dłuższy niż 32767 znaków, które mieści pole okna",

@@ -2,6 +2,7 @@
 // file, the PDF saved through the save dialog, the same pages printed through the print dialog,
 // and the entries of the window's menu.
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "liczby.h"
 #include "okno_gui.h"
 #include "plik_przekroju.h"
 #include "plik_testowy.h"
@@ -25,19 +27,30 @@ class RaportOkna : public Okno {
     QTemporaryDir katalog;
     int dialogow_opisu = 0;
 
-    // The title block's dialog from now on: `teksty` typed into its three fields and OK, or Cancel
+    // The title block's dialog from now on: `teksty` typed into its six fields and OK, or Cancel
     // for none.
     void opis(std::optional<OpisPrzekroju> teksty) {
         TRaportOkna::wykonanie_dialogu() = [this, teksty](QDialog& d) {
             ++dialogow_opisu;
             if (!teksty) return false;
-            d.findChild<QLineEdit*>(QStringLiteral("projekt"))
-                ->setText(QString::fromStdString(teksty->projekt));
-            d.findChild<QLineEdit*>(QStringLiteral("element"))
-                ->setText(QString::fromStdString(teksty->element));
-            d.findChild<QLineEdit*>(QStringLiteral("autor"))->setText(QString::fromStdString(teksty->autor));
+            const std::pair<const char*, const std::string*> pola[] = {
+                {"projekt", &teksty->projekt},     {"element", &teksty->element},
+                {"autor", &teksty->autor},         {"rewizja", &teksty->rewizja},
+                {"sprawdzil", &teksty->sprawdzil}, {"zatwierdzil", &teksty->zatwierdzil}};
+            for (const auto& [nazwa, tekst] : pola) {
+                QLineEdit* e = d.findChild<QLineEdit*>(QString::fromLatin1(nazwa));
+                EXPECT_TRUE(e) << nazwa;
+                // As long as a file's [opis] text may be, and no longer.
+                EXPECT_EQ(e->maxLength(), kNajdluzszyTekstOpisu) << nazwa;
+                e->setText(QString::fromStdString(*tekst));
+            }
             return true;
         };
+    }
+    static std::string sha256(const std::string& bajty) {
+        return QCryptographicHash::hash(QByteArray::fromStdString(bajty), QCryptographicHash::Sha256)
+            .toHex()
+            .toStdString();
     }
     void TearDown() override {
         TRaportOkna::wykonanie_dialogu() = [](QDialog&) { return false; };
@@ -48,8 +61,14 @@ class RaportOkna : public Okno {
             if (a->text() == tekst) return a;
         return nullptr;
     }
+    // pdftotext's text as it reads the pages, then row by row (-layout): a sentence and a table's row
+    // are each found in one of them.
     QString tekst_pdf(const QString& sciezka) {
-        return wyjscie_programu(QStringLiteral("pdftotext"), {sciezka, QStringLiteral("-")}).simplified();
+        return wyjscie_programu(QStringLiteral("pdftotext"), {sciezka, QStringLiteral("-")}).simplified() +
+               QStringLiteral(" | ") +
+               wyjscie_programu(QStringLiteral("pdftotext"),
+                                {QStringLiteral("-layout"), sciezka, QStringLiteral("-")})
+                   .simplified();
     }
 };
 
@@ -70,23 +89,37 @@ TEST_F(RaportOkna, SavedWithTheTitleBlockAskedOnce) {
     EXPECT_EQ(dialogow, 0);
     EXPECT_FALSE(QFile::exists(pdf));
 
-    opis(OpisPrzekroju{"Hala B", "Słup S4", "A. Nowak"});
+    const OpisPrzekroju s4{"Hala B", "Słup S4", "A. Nowak", "C", "B. Zielińska", "M. Wiśniewska"};
+    opis(s4);
     klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_R);
     ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
     EXPECT_EQ(dialogow_opisu, 2);
     EXPECT_EQ(dialogow, 1);
-    const QString t = tekst_pdf(pdf);
-    for (const char* s : {"Raport obliczeń", "Hala B", "Słup S4", "A. Nowak", "s4.rnm", "strona 1 z"})
-        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    // The texts are a change not yet saved: the report says so, its hash that of the section as it
+    // would be saved now.
     EXPECT_TRUE(w->isWindowModified());
+    const QString t = tekst_pdf(pdf);
+    const std::string jak_zapisany = sha256(zapisz_plik_przekroju(w->plik_okna()));
+    for (const std::string& s :
+         {std::string("Raport obliczeń"), std::string("Hala B"), std::string("Słup S4"),
+          std::string("A. Nowak"), std::string("Rewizja C"), std::string("B. Zielińska"),
+          std::string("M. Wiśniewska"), std::string("s4.rnm — niezapisane zmiany"),
+          jak_zapisany.substr(0, 16), std::string("strona 1 z")})
+        EXPECT_TRUE(t.contains(QString::fromStdString(s))) << s;
 
     klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_R);
     EXPECT_EQ(dialogow_opisu, 2);
     EXPECT_EQ(dialogow, 2);
 
     w->zapisz_przekroj(rnm);
-    EXPECT_EQ(czytaj_plik_przekroju(plik(rnm), "s4.rnm").opis,
-              (OpisPrzekroju{"Hala B", "Słup S4", "A. Nowak"}));
+    EXPECT_EQ(czytaj_plik_przekroju(plik(rnm), "s4.rnm").opis, s4);
+    // Saved, the report names the file's own bytes.
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_R);
+    const QString zapisany = tekst_pdf(pdf);
+    EXPECT_TRUE(zapisany.contains(QStringLiteral("s4.rnm SHA-256 ") +
+                                  QString::fromStdString(sha256(plik(rnm)).substr(0, 16))))
+        << zapisany.toStdString();
+    EXPECT_FALSE(zapisany.contains(QStringLiteral("niezapisane")));
     // Opened again in a fresh window, the texts come back with the section and are not asked for.
     nowe_okno();
     w->otworz_przekroj(rnm);
@@ -99,7 +132,7 @@ TEST_F(RaportOkna, SavedWithTheTitleBlockAskedOnce) {
 // "Drukuj raport" sends the same pages to the printer chosen in the print dialog; with English
 // chosen they are English. The window's menu holds both entries, the shortcuts in their hints.
 TEST_F(RaportOkna, PrintedAndInTheMenu) {
-    opis(OpisPrzekroju{"P", "E", "A"});
+    opis(OpisPrzekroju{"P", "E", "A", "", "", ""});
     klik(w->img_English_);
     klik(w->btn_Oblicz_);
     const QString wydruk = katalog.filePath(QStringLiteral("wydruk.pdf"));
@@ -125,10 +158,38 @@ TEST_F(RaportOkna, PrintedAndInTheMenu) {
     EXPECT_TRUE(akcja(QStringLiteral("Report title block…")));
 }
 
+// A section file that gives fyk and γS: the fyd field holds fyk/γS, the report names both, and the
+// file is saved with them again; a fyd typed into the field is fyd as given from then on.
+TEST_F(RaportOkna, TheSteelKeptAsTheFileGaveIt) {
+    std::string t = zapisz_plik_przekroju(w->plik_okna());
+    t.replace(t.find("fyd = 435\n"), 10, "fyk = 500\ngamma_S = 1,15\n");
+    const QString rnm =
+        test::zapisz(katalog.filePath(QStringLiteral("stal.rnm")), QByteArray::fromStdString(t));
+    w->otworz_przekroj(rnm);
+    ASSERT_TRUE(komunikaty.empty()) << komunikaty[0].toStdString();
+    EXPECT_EQ(parsuj_liczbe(w->lbe_Fyd_->text().toStdString()), 500 / 1.15);
+    EXPECT_EQ(w->lbe_Fyd_->toolTip(), QStringLiteral("fyd = fyk/γS = 500 MPa / 1,15"));
+    opis(OpisPrzekroju{"P", "", "", "", "", ""});
+    const QString pdf = katalog.filePath(QStringLiteral("stal.pdf"));
+    wybierz(pdf);
+    klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_R);
+    EXPECT_TRUE(tekst_pdf(pdf).contains(QStringLiteral("fyd = fyk/γS 434,78 MPa")));
+    // Saved with the steel as it was given (and the title block typed for the report).
+    w->zapisz_przekroj(rnm);
+    EXPECT_TRUE(plik(rnm).starts_with(t)) << plik(rnm);
+
+    wpisz(w->lbe_Fyd_, QStringLiteral("420"));
+    EXPECT_TRUE(w->lbe_Fyd_->toolTip().isEmpty());
+    w->zapisz_przekroj(rnm);
+    const PlikPrzekroju zapisany = czytaj_plik_przekroju(plik(rnm), "stal.rnm");
+    EXPECT_FALSE(zapisany.fyk);
+    EXPECT_EQ(zapisany.teksty[static_cast<std::size_t>(Pole::Fyd)], "420");
+}
+
 // A section that cannot be computed makes no report: the error is the calculation's, shown once,
 // and no dialog asks for a file.
 TEST_F(RaportOkna, NoReportOfASectionThatCannotBeComputed) {
-    opis(OpisPrzekroju{"P", "", ""});
+    opis(OpisPrzekroju{"P", "", "", "", "", ""});
     wybierz(katalog.filePath(QStringLiteral("r.pdf")));
     wpisz(w->lbe_GammaC_, QStringLiteral("0"));
     klawisz(w->lbe_Fck_, Qt::CTRL | Qt::Key_R);

@@ -403,6 +403,13 @@ TEST_F(Slup, PublishedExampleABracedColumnFromItsEndMoments) {
     EXPECT_NEAR(srodek->MEd, 30.11, 0.005);
     EXPECT_EQ(uwagi_punktu(o.punkt, pl), "dół, M01 = -40,0 kNm, M02 = 45,0 kNm, M0e = 18,0 kNm, ei = 8,1 mm");
     EXPECT_EQ(uwagi_punktu(o.punkt, en).substr(0, 6), "bottom");
+    // Without l0 the ends are judged alone: no mid-height, and the notes give no M0e.
+    const std::vector<PunktOceniany> same_konce = punkty_obciazenia(przekroj_slupa(st), DaneSlupa{}, k);
+    ASSERT_FALSE(same_konce.empty());
+    for (const PunktOceniany& p : same_konce) {
+        EXPECT_NE(p.przekroj_preta, PrzekrojPreta::Srodek);
+        EXPECT_EQ(uwagi_punktu(p, pl).find("M0e"), std::string::npos);
+    }
 
     // The same column 4 m long (λ = 46.2), the end moments ±60 kNm. Bent in single curvature
     // (rm = 1, C = 0.7, λlim = 20·0.7·1.4547·0.7/0.9902 = 14.4) it is slender: mid-height takes

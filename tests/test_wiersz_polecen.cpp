@@ -1345,10 +1345,16 @@ TEST_F(WierszPolecen, TheReinforcementDesigned) {
         return dobierz_zbrojenie(f, p.slup, obc, warstwy);
     };
     auto linie = [&](const WynikDoboru& w) {
-        std::string t = "layer; a [m]; A before [cm²]; A designed [cm²]\n";
+        std::string t = "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n";
+        // Bars only for a layer designed: in b = 0,40 m with the corner bars 0,05 m from the sides
+        // (a1 = 0,05, h − a5 = 0,05).
         for (int j = 1; j <= kWarstwy; ++j)
-            t += std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
-                 w.teksty[j] + "\n";
+            t +=
+                std::to_string(j) + "; " + tekst(p, pole_a(j)) + "; " + tekst(p, pole_A(j)) + "; " +
+                w.teksty[j] + ";" +
+                (w.warstwy[j] ? " " + opis_pretow(dobierz_prety(MiejsceNaPrety{w.A[j], 0.40, 0.05, 0.40}), en)
+                              : "") +
+                "\n";
         return t + "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) +
                " %\n";
     };

@@ -31,7 +31,7 @@ constexpr Tekst kNaglowki[] = {{"warstwa", "layer"},
                                {"a [m]", "a [m]"},
                                {"A przed [cm²]", "A before [cm²]"},
                                {"A dobrane [cm²]", "A designed [cm²]"},
-                               {"pręty (podpowiedź)", "bars (a hint)"}};
+                               {"pręty, które się mieszczą (podpowiedź)", "bars that fit (a hint)"}};
 constexpr Tekst kZmieniane{"Warstwy, których pola się zmienia (wszystkie w tej samej proporcji):",
                            "Layers whose areas change (all in the same proportion):"};
 constexpr Tekst kDecyduje{"decyduje: %1: NEd = %2 kN, MEd = %3 kNm, η = %4",
@@ -256,8 +256,7 @@ void TDoborZbrojenia::pokaz_wynik() {
         const auto i = static_cast<std::size_t>(k);
         const std::string& przed = przekroj_ ? przekroj_->teksty[static_cast<std::size_t>(pole_A(k))] : "";
         QString prety;
-        if (w && w->znaleziony && w->warstwy[i])
-            if (const auto p = dobierz_prety(w->A[i])) prety = q(opis_pretow(*p));
+        if (w && w->znaleziony && w->warstwy[i]) prety = q(opis_pretow(w->prety[i], j));
         const QString komorki[] = {
             QString::number(k),
             przekroj_ ? q(przekroj_->teksty[static_cast<std::size_t>(pole_a(k))]) : QString(),

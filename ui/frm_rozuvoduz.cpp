@@ -6,9 +6,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDate>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -53,6 +55,17 @@
 #include "zapis_atomowy.h"
 
 namespace roz {
+
+namespace {
+
+// The SHA-256 of the bytes, in hex, as the report's title block ties it to its files.
+std::string sha256(const std::string& bajty) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bajty), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+}  // namespace
 
 namespace {
 
@@ -337,6 +350,12 @@ void Tfrm_rozuvoduz::wroc_do_pola(std::optional<Pole> pole) {
 void Tfrm_rozuvoduz::polacz_zdarzenia() {
     for (TLabeledEdit* e : pola_)
         connect(e, &QLineEdit::textChanged, this, [this] { blad_pokazany_ = false; });
+    connect(lbe_Fyd_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (stal_ && t != stal_->fyd) {
+            stal_.reset();
+            lbe_Fyd_->setToolTip({});
+        }
+    });
     // The grid steps keep the computed curve: Enter redraws it on the new grid.
     for (TLabeledEdit* e : {lbe_Fck_, lbe_Sze_, lbe_GammaC_, lbe_Wys_, lbe_Fyd_, lbe_Es_, lbe_Ha1_, lbe_Ha2_,
                             lbe_Ha3_, lbe_Ha4_, lbe_Ha5_, lbe_PA1_, lbe_PA2_, lbe_PA3_, lbe_PA4_, lbe_PA5_})
@@ -926,6 +945,14 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     }
     for (std::size_t i = 0; i < pola_.size(); ++i)
         pola_[i]->setText(QString::fromStdString(p.teksty[i]));
+    stal_.reset();
+    lbe_Fyd_->setToolTip({});
+    if (p.fyk && p.gamma_S) {
+        stal_ = StalPliku{*p.fyk, *p.gamma_S, lbe_Fyd_->text()};
+        lbe_Fyd_->setToolTip(QStringLiteral("fyd = fyk/γS = %1 MPa / %2")
+                                 .arg(QString::fromStdString(format_ogolny(*p.fyk)),
+                                      QString::fromStdString(format_ogolny(*p.gamma_S))));
+    }
     alfa_cc_ = p.alfa_cc;
     netto_ = p.netto;
     elementy_ = p.elementy;
@@ -933,6 +960,7 @@ void Tfrm_rozuvoduz::otworz_przekroj(const QString& sciezka) {
     werdykt_->ustaw_prety(p.prety);
     if (p.prety.pusty()) widok_ = WidokWykresu::NMy;
     werdykt_->ustaw_kombinacje(std::move(p.kombinacje));
+    plik_kombinacji_.reset();
     raport_.ustaw_opis(p.opis);
     plik_.ustaw(sciezka);
     btn_Oblicz_Click();
@@ -961,6 +989,10 @@ PlikPrzekroju Tfrm_rozuvoduz::plik_okna() const {
     for (std::size_t i = 0; i < pola_.size(); ++i)
         p.teksty[i] = pola_[i]->text().toStdString();
     p.alfa_cc = alfa_cc_;
+    if (stal_) {
+        p.fyk = stal_->fyk;
+        p.gamma_S = stal_->gamma_S;
+    }
     p.netto = netto_;
     p.elementy = elementy_;
     // The file's bars go back with it, each layer's only while its area field still agrees with them.
@@ -998,8 +1030,29 @@ std::unique_ptr<Raport> Tfrm_rozuvoduz::raport_okna() {
     if (!stan_->obliczone) btn_Oblicz_Click();
     DaneRaportu d;
     d.przekroj = plik_okna();
-    d.plik = plik_.sciezka().isEmpty() ? std::string() : QFileInfo(plik_.sciezka()).fileName().toStdString();
-    d.data = QDate::currentDate();
+    // The section file as saved, when the window holds nothing else; otherwise the section as it would
+    // be saved now, said so.
+    d.plik.nazwa =
+        plik_.sciezka().isEmpty() ? std::string() : QFileInfo(plik_.sciezka()).fileName().toStdString();
+    d.plik.niezapisany = true;
+    if (!plik_.sciezka().isEmpty() && !isWindowModified()) {
+        QFile f(plik_.sciezka());
+        if (f.open(QIODevice::ReadOnly)) {
+            d.plik.sha256 = sha256(f.readAll().toStdString());
+            d.plik.niezapisany = false;
+        }
+    }
+    if (d.plik.niezapisany) {
+        try {
+            d.plik.sha256 = sha256(zapisz_plik_przekroju(d.przekroj));
+        } catch (const Blad&) {
+            // What no file can hold (a combination's name) has no file to name; the report says "—".
+        }
+    }
+    d.plik_kombinacji = plik_kombinacji_;
+    const QDateTime teraz = QDateTime::currentDateTime();
+    d.chwila = {teraz.date().year(), teraz.date().month(), teraz.date().day(), teraz.time().hour(),
+                teraz.time().minute()};
     d.jezyk = wybrany_jezyk;
     return std::make_unique<Raport>(std::move(d), *stan_);
 }
@@ -1021,14 +1074,14 @@ void Tfrm_rozuvoduz::Raport_Click() {
         wybrany_jezyk);
     if (plik.isEmpty()) return;
     QSaveFile zapis(plik);
-    zapisz_atomowo(zapis, r->pdf().toStdString());
+    zapisz_atomowo(zapis, r->pdf());
 }
 
 void Tfrm_rozuvoduz::Drukuj_Raport_Click() {
     if (!opis_do_raportu()) return;
     const std::unique_ptr<Raport> r = raport_okna();
     QPrinter drukarka(QPrinter::HighResolution);
-    drukarka.setDocName(r->tytul());
+    drukarka.setDocName(QString::fromStdString(r->tytul()));
     if (!dialog_w_jezyku(wybrany_jezyk, [&] { return dialog_druku()(drukarka, this); })) return;
     drukuj_raport(drukarka, *r);
 }
@@ -1054,9 +1107,9 @@ void Tfrm_rozuvoduz::Dobierz_Zbrojenie_Click() {
                 przed_doborem_ = przed;
                 // A design about both axes gives the bars it judged at the areas it applies.
                 prety_przed_doborem_.reset();
-                if (const auto& w = dobor_->wynik(); w && w->prety) {
+                if (const auto& w = dobor_->wynik(); w && w->prety_ukosne) {
                     prety_przed_doborem_ = werdykt_->prety();
-                    werdykt_->ustaw_prety(*w->prety);
+                    werdykt_->ustaw_prety(*w->prety_ukosne);
                 }
                 akc_Cofnij_->setEnabled(true);
                 wpisz_zbrojenie(nowe);
@@ -1114,8 +1167,9 @@ void Tfrm_rozuvoduz::Wczytaj_Kombinacje_Click() {
 // ([slup] elementy) are taken, or, where it names none, those of an element the engineer chooses
 // from the file's list.
 void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
+    const std::string bajty = czytaj_wybrany_plik(sciezka);
     const std::string nazwa = QFileInfo(sciezka).fileName().toStdString();
-    std::vector<Kombinacja> k = roz::wczytaj_kombinacje(czytaj_wybrany_plik(sciezka), nazwa);
+    std::vector<Kombinacja> k = roz::wczytaj_kombinacje(bajty, nazwa);
     std::vector<std::string> elementy;  // the file's, in the order it names them
     for (const Kombinacja& w : k)
         if (!w.element.empty() && std::find(elementy.begin(), elementy.end(), w.element) == elementy.end())
@@ -1140,11 +1194,13 @@ void Tfrm_rozuvoduz::wczytaj_kombinacje(const QString& sciezka) {
     }
     sprawdz_obciazenia(werdykt_->slup(), k);
     werdykt_->ustaw_kombinacje(std::move(k));
+    plik_kombinacji_ = PlikRaportu{nazwa, sha256(bajty)};
     plik_.zmiana_danych();
     odswiez_kombinacje();
 }
 
 void Tfrm_rozuvoduz::Usun_Kombinacje_Click() {
+    plik_kombinacji_.reset();
     werdykt_->ustaw_kombinacje({});
     plik_.zmiana_danych();
     odswiez_kombinacje();

@@ -18,6 +18,7 @@
 #include "obliczenia.h"
 #include "plik_okna.h"
 #include "plik_przekroju.h"
+#include "raport.h"
 #include "raport_okna.h"
 #include "rysunki.h"
 #include "werdykt.h"
@@ -124,6 +125,9 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     // The same as a user action once the window is up: an error is shown in a message box.
     void otworz_przekroj_po_starcie(const QString& sciezka);
     void zapisz_przekroj(const QString& sciezka);
+    // The section as its file would hold it: the fields, the model, αcc, the steel as the file gave
+    // it, the member data, the report's title block and the combinations.
+    PlikPrzekroju plik_okna() const;
     void Otworz_Przekroj_Click();
     void Zapisz_Przekroj_Click();       // to the file last opened or saved, else as below
     void Zapisz_Przekroj_Jako_Click();  // asks for the file
@@ -233,9 +237,6 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     void utworz_akcje_pliku();
     void nazwij_akcje_pliku();
     QString plik_przekroju_dialogiem(bool zapis);
-    // The section as its file would hold it: the fields, the model, αcc, the member data, the
-    // report's title block and the combinations.
-    PlikPrzekroju plik_okna() const;
     // The title block asked for when it never was: false when the user cancelled.
     bool opis_do_raportu();
     std::unique_ptr<class Raport> raport_okna();
@@ -261,6 +262,17 @@ class Tfrm_rozuvoduz : public QWidget, public Formularz {
     bool netto_ = false;                 // the net concrete section, set there too
     std::vector<std::string> elementy_;  // the forces file's elements the section is for ([slup] elementy)
     WidokWykresu widok_ = WidokWykresu::NMy;
+    // The steel as a section file gave it, fyk and γS in place of fyd, kept while the fyd field holds
+    // the text fyk/γS gave: the file is saved with them again and the report names them. A text typed
+    // into the field is fyd as given, and drops them.
+    struct StalPliku {
+        double fyk, gamma_S;
+        QString fyd;
+    };
+    std::optional<StalPliku> stal_;
+    // The combinations' file last loaded, for the report's title block; none once they are removed or
+    // a section is opened.
+    std::optional<PlikRaportu> plik_kombinacji_;
     // The window's features, each with its own state.
     std::unique_ptr<TWerdyktKombinacji> werdykt_;
     TDialogiPlikow dialogi_{this};

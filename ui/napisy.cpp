@@ -149,6 +149,12 @@ Para teksty(Napis rola) {
             return {QStringLiteral("Element:"), QStringLiteral("Element:")};
         case Napis::Autor:
             return {QStringLiteral("Autor:"), QStringLiteral("Author:")};
+        case Napis::Rewizja:
+            return {QStringLiteral("Rewizja:"), QStringLiteral("Revision:")};
+        case Napis::Sprawdzil:
+            return {QStringLiteral("Sprawdził:"), QStringLiteral("Checked by:")};
+        case Napis::Zatwierdzil:
+            return {QStringLiteral("Zatwierdził:"), QStringLiteral("Approved by:")};
         case Napis::FiltrPdf:
             return {QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("PDF document (*.pdf)")};
         case Napis::LiczbaRol:

@@ -63,6 +63,9 @@ enum class Napis {
     Projekt,                 // ... its fields
     ElementKonstrukcji,      //
     Autor,                   //
+    Rewizja,                 //
+    Sprawdzil,               //
+    Zatwierdzil,             //
     FiltrPdf,                // file type of the report's save dialog
     WidokNMy,                // the diagram's menu: the N-My curve, the N-Mz curve, the My-Mz contour
     WidokNMz,                //

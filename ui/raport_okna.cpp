@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 #include "napisy.h"
 
@@ -38,19 +39,32 @@ bool TRaportOkna::edytuj_opis(TOznacz_Jezyk L) {
         auto* e = new QLineEdit(QString::fromStdString(tekst), &d);
         e->setObjectName(QString::fromLatin1(nazwa));
         e->setMinimumWidth(320);
+        // As long as a section file's [opis] text may be.
+        e->setMaxLength(kNajdluzszyTekstOpisu);
         uklad->addRow(napis(etykieta, L), e);
         return e;
     };
-    QLineEdit* projekt = pole("projekt", Napis::Projekt, opis_.projekt);
-    QLineEdit* element = pole("element", Napis::ElementKonstrukcji, opis_.element);
-    QLineEdit* autor = pole("autor", Napis::Autor, opis_.autor);
+    const struct {
+        const char* nazwa;
+        Napis etykieta;
+        std::string OpisPrzekroju::*tekst;
+    } pola[] = {{"projekt", Napis::Projekt, &OpisPrzekroju::projekt},
+                {"element", Napis::ElementKonstrukcji, &OpisPrzekroju::element},
+                {"rewizja", Napis::Rewizja, &OpisPrzekroju::rewizja},
+                {"autor", Napis::Autor, &OpisPrzekroju::autor},
+                {"sprawdzil", Napis::Sprawdzil, &OpisPrzekroju::sprawdzil},
+                {"zatwierdzil", Napis::Zatwierdzil, &OpisPrzekroju::zatwierdzil}};
+    std::vector<QLineEdit*> edycje;
+    for (const auto& p : pola)
+        edycje.push_back(pole(p.nazwa, p.etykieta, opis_.*p.tekst));
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     przyciski->button(QDialogButtonBox::Cancel)->setText(napis(Napis::Anuluj, L));
     QObject::connect(przyciski, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(przyciski, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     uklad->addRow(przyciski);
     if (!wykonanie_dialogu()(d)) return false;
-    opis_ = {jeden_wiersz(projekt->text()), jeden_wiersz(element->text()), jeden_wiersz(autor->text())};
+    for (std::size_t i = 0; i < edycje.size(); ++i)
+        opis_.*pola[i].tekst = jeden_wiersz(edycje[i]->text());
     return true;
 }
 

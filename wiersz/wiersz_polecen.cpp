@@ -760,7 +760,7 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     if (w.znaleziony && polecenie.zapisz) {
         PlikPrzekroju nowy = p->plik;
         // The bars the design judged the loads about both axes with, so that the file saved gives them.
-        if (w.prety) nowy.prety = *w.prety;
+        if (w.prety_ukosne) nowy.prety = *w.prety_ukosne;
         for (int k = 1; k <= kWarstwy; ++k)
             ustaw_pole_warstwy(nowy, k, w.teksty[k]);
         QSaveFile plik(QFile::decodeName(QByteArray::fromStdString(*polecenie.zapisz)));
@@ -786,11 +786,12 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
         ostrzezenia();
         return kNosnoscPrzekroczona;
     }
-    std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]\n"
-                            : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]\n";
+    std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n"
+                            : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]; pręty, które się mieszczą\n";
     for (int k = 1; k <= kWarstwy; ++k)
         t += std::to_string(k) + "; " + p->plik.teksty[static_cast<std::size_t>(pole_a(k))] + "; " +
-             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + "\n";
+             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + ";" +
+             (w.warstwy[k] ? " " + opis_pretow(w.prety[k], j) : std::string()) + "\n";
     t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
     if (w.As_min_decyduje) {
         const bool sciana = p->plik.slup.element == Element::Sciana;

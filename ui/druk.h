@@ -1,8 +1,12 @@
-// Printing the window: the page in screen pixels, and the window on the page at its on-screen
-// physical size.
+// Printing: the window (the page in screen pixels, and the window on the page at its on-screen
+// physical size), and the calculation report's pages.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <vector>
+
+#include "strona.h"
 
 class QPrinter;
 class QWidget;
@@ -29,5 +33,14 @@ DialogDruku& dialog_druku();
 // The last step, painting the window into the printer; tests wrap it to look at what is printed.
 using Drukowanie = std::function<void(QPrinter& drukarka, QWidget& okno, int P)>;
 Drukowanie& drukowanie_okna();
+
+class Raport;
+
+// Laid-out pages on a printer, A4 portrait from the sheet's corner: the texts as the glyphs the pages
+// were laid out with (the report's fonts, read from their files), the drawings as vectors. Throws
+// BladDwujezyczny when the printer cannot start or finish the document.
+void drukuj_strony(QPrinter& drukarka, const std::vector<Strona>& strony, const QString& tytul);
+// The report's pages, the same the report's program writes as a PDF.
+void drukuj_raport(QPrinter& drukarka, const Raport& raport);
 
 }  // namespace roz
