@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "plotno.h"
 
@@ -46,7 +47,7 @@ struct KatyLuku {
 inline KatyLuku katy_luku(Wsp x1, Wsp y1, Wsp x2, Wsp y2, Wsp xs, Wsp ys, Wsp xk, Wsp yk) {
     const double cx = (static_cast<double>(x1) + static_cast<double>(x2)) / 2;
     const double cy = (static_cast<double>(y1) + static_cast<double>(y2)) / 2;
-    const double stopnie = 180.0 / M_PI;
+    const double stopnie = 180.0 / std::numbers::pi;
     const double poczatek =
         std::atan2(-(static_cast<double>(ys) - cy), static_cast<double>(xs) - cx) * stopnie;
     const double koniec = std::atan2(-(static_cast<double>(yk) - cy), static_cast<double>(xk) - cx) * stopnie;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "bledy.h"
@@ -275,7 +276,7 @@ class PlotnoPdf : public Plotno {
                       bool przesun) {
         auto punkt = [&](double a) { return std::pair{cx + rx * std::cos(a), cy - ry * std::sin(a)}; };
         auto styczna = [&](double a) { return std::pair{-rx * std::sin(a), -ry * std::cos(a)}; };
-        const double stopien = M_PI / 180;
+        const double stopien = std::numbers::pi / 180;
         const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(rozpietosc) / 90 - 1e-9)));
         const double krok = rozpietosc * stopien / n;
         const double k = 4.0 / 3 * std::tan(krok / 4);
