@@ -168,7 +168,8 @@ std::vector<std::string> OcenaPrzekroju::uwagi(TOznacz_Jezyk jezyk) const {
 OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
                              std::vector<Kombinacja> kombinacje, const UkladPretow& prety) {
     std::optional<UkladPretow> p;
-    if (dwukierunkowe(kombinacje)) p = prety;
+    // No bars at all is none given (a caller that has none to give): said as such, not as a layer's.
+    if (dwukierunkowe(kombinacje) && !prety.pusty()) p = prety;
     return OcenaPrzekroju(SprawdzenieSlupa(stan, model, slup, p), stan.sila, stan.moment,
                           std::move(kombinacje));
 }

@@ -110,7 +110,8 @@ std::string ile_kombinacji(std::size_t n, TOznacz_Jezyk jezyk);
 
 // The result for a section computed in `stan` (its design point the NEd and MEd its calculation
 // read), concrete model `model`, member data `slup`, under `kombinacje`; with the bars in plan
-// `prety` where a load gives a moment about z.
+// `prety` where a load gives a moment about z (none given: such loads are not judged, "zginanie
+// ukośne: przekrój bez prętów w planie").
 OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlupa& slup,
                              std::vector<Kombinacja> kombinacje, const UkladPretow& prety = {});
 
