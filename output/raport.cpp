@@ -19,6 +19,7 @@
 #include "rysunki.h"
 #include "werdykt.h"
 #include "wzory.h"
+#include "zginanie_589.h"
 
 namespace roz {
 
@@ -154,7 +155,9 @@ struct Raport::Stan {
           stan(s),
           // The combinations move into the result, which keeps them beside their judgements: a hundred
           // thousand long names are not held twice.
-          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, std::move(d.przekroj.kombinacje))),
+          // With the bars in plan, as every front end judges loads about both axes.
+          ocena(ocen_przekroj(s, d.przekroj.model, d.przekroj.slup, std::move(d.przekroj.kombinacje),
+                              d.przekroj.prety)),
           punkt{s.moment, s.sila} {
         // A load without a verdict governs nothing on paper: no η ranks it, so it is neither named
         // governing, nor set in bold, nor labelled on the diagram.
@@ -473,13 +476,29 @@ void Budowa::zalozenia() {
                      "the end with M02, with the imperfection and M2, and at the other end without M2 "
                      "(5.8.8.2)."));
 
+    const bool dwukierunkowe = s_.ocena.dwukierunkowe();
+    const std::string zginanie =
+        dwukierunkowe
+            ? (p.slup.metoda == MetodaUkosna::Dokladna
+                   ? T("zginanie w płaszczyźnie wysokości h (My) i, dla kombinacji z Mz, dwukierunkowe "
+                       "(5.8.9): werdykt z dokładnego sprawdzenia N-My-Mz, obok wartość 5.39",
+                       "bending in the plane of its depth h (My) and, for combinations with Mz, about both "
+                       "axes (5.8.9): the verdict by the exact N-My-Mz check, the value of 5.39 beside it")
+                   : T("zginanie w płaszczyźnie wysokości h (My) i, dla kombinacji z Mz, dwukierunkowe "
+                       "(5.8.9): warunki 5.38a i 5.38b, inaczej kryterium 5.39 z wykładnikiem a; obok "
+                       "wartość "
+                       "dokładnego sprawdzenia N-My-Mz",
+                       "bending in the plane of its depth h (My) and, for combinations with Mz, about both "
+                       "axes (5.8.9): the tests 5.38a and 5.38b, otherwise the criterion 5.39 with its "
+                       "exponent a; the exact N-My-Mz check's value beside it"))
+            : T("zginanie w płaszczyźnie wysokości h (jednokierunkowe)",
+                "bending in the plane of its depth h (uniaxial)");
     std::vector<WierszTabeli> w = {
-        {{T("Norma", "Code"), T("EN 1992-1-1:2004 (z AC:2010); przekrój prostokątny, zginanie w płaszczyźnie "
-                                "wysokości h (jednokierunkowe), "
-                                "przekroje płaskie (6.1(2)), beton nie przenosi rozciągania (6.1(2)).",
-                                "EN 1992-1-1:2004 (with AC:2010); rectangular section, bending in the plane "
-                                "of its depth h (uniaxial), "
-                                "plane sections (6.1(2)), no tensile strength of concrete (6.1(2)).")}},
+        {{T("Norma", "Code"), T("EN 1992-1-1:2004 (z AC:2010); przekrój prostokątny, ",
+                                "EN 1992-1-1:2004 (with AC:2010); rectangular section, ") +
+                                  zginanie +
+                                  T(", przekroje płaskie (6.1(2)), beton nie przenosi rozciągania (6.1(2)).",
+                                    ", plane sections (6.1(2)), no tensile strength of concrete (6.1(2)).")}},
         {{T("Parametry krajowe", "Nationally determined"), krajowe}},
         {{T("Materiały", "Materials"),
           beton + T(" Stal: wykres dwuliniowy z poziomą gałęzią górną, bez granicy odkształcenia εud "
@@ -504,15 +523,14 @@ void Budowa::zalozenia() {
         {{T("Nie sprawdzano", "Not checked"),
           zastap(
               T("ścinania i skręcania (6.2, 6.3), stanów granicznych użytkowalności (rozdział 7), odporności "
-                "ogniowej (EN 1992-1-2), zginania dwukierunkowego (5.8.9), metody nominalnej sztywności "
-                "(5.8.7), zbrojenia poprzecznego i szczegółów konstrukcyjnych poza %1 (zakłady, "
-                "zakotwienia), "
-                "długości efektywnej l0 i współczynnika φef (podane, nie wyznaczone).",
+                "ogniowej (EN 1992-1-2), %2metody nominalnej sztywności (5.8.7), zbrojenia poprzecznego i "
+                "szczegółów konstrukcyjnych poza %1 (zakłady, zakotwienia), długości efektywnej l0 i "
+                "współczynnika φef (podane, nie wyznaczone).",
                 "shear and torsion (6.2, 6.3), serviceability (section 7), fire resistance (EN 1992-1-2), "
-                "biaxial bending (5.8.9), the nominal stiffness method (5.8.7), transverse reinforcement and "
-                "detailing beyond %1 (laps, anchorage), the effective length l0 and φef (given, not "
-                "derived)."),
-              {s_.sciana() ? "9.6.2" : "9.5.2"})}},
+                "%2the nominal stiffness method (5.8.7), transverse reinforcement and detailing beyond %1 "
+                "(laps, anchorage), the effective length l0 and φef (given, not derived)."),
+              {s_.sciana() ? "9.6.2" : "9.5.2",
+               dwukierunkowe ? "" : T("zginania dwukierunkowego (5.8.9), ", "biaxial bending (5.8.9), ")})}},
     };
     dodaj(Tabela{{{0.18}, {0.82}}, {}, std::move(w), true});
 }
@@ -1040,6 +1058,8 @@ void Budowa::kombinacje() {
         // With end moments, the section of the member whose point governs the load.
         if (s_.konce())
             r.komorki.insert(r.komorki.begin() + 4, slowo_przekroju(o.punkt.przekroj_preta, s_.d.jezyk));
+        // About both axes: the moment about z as given (M02 about z with end moments).
+        if (s_.ocena.dwukierunkowe()) r.komorki.insert(r.komorki.begin() + 4, k.Mz ? kN(*k.Mz) : "–");
         w.push_back(std::move(r));
     }
     const KolumnaTabeli liczba{0.1, Wyrownanie::Prawo};
@@ -1052,6 +1072,11 @@ void Budowa::kombinacje() {
         kolumny[1].udzial = 0.16;
         kolumny.insert(kolumny.begin() + 4, KolumnaTabeli{0.12});
         naglowki.insert(naglowki.begin() + 4, T("Przekrój", "Section"));
+    }
+    if (s_.ocena.dwukierunkowe()) {
+        kolumny.back().udzial -= 0.1;
+        kolumny.insert(kolumny.begin() + 4, liczba);
+        naglowki.insert(naglowki.begin() + 4, "Mz [kNm]");
     }
     dodaj(Tabela{std::move(kolumny), std::move(naglowki), std::move(w), false,
                  wybrane.pominiete > 0 || s_.decydujaca.has_value() || s_.konce()});
@@ -1067,6 +1092,20 @@ void Budowa::kombinacje() {
                  "mid-height of "
                  "the member whose point governs the combination (5.8.8.2)."),
                Styl::Drobny, Barwa::Czarna, s_.decydujaca.has_value());
+    if (s_.ocena.dwukierunkowe()) {
+        std::string t =
+            T("M: moment względem osi y (My, w płaszczyźnie h); Mz: względem osi z (w płaszczyźnie "
+              "b). η kombinacji z Mz według 5.8.9: każdy kierunek osobno, gdy spełnione są 5.38a i "
+              "5.38b, inaczej kryterium 5.39; reguła każdej kombinacji w uwagach pliku wyników.",
+              "M: the moment about y (My, in the plane of h); Mz: about z (in the plane of b). η of "
+              "a combination with Mz by 5.8.9: each direction on its own where 5.38a and 5.38b "
+              "hold, otherwise the criterion 5.39; each combination's rule in the results file's "
+              "notes.");
+        if (s_.decydujaca && s_.kombinacja(*s_.decydujaca).dwukierunkowa())
+            t += T(" Decydująca: ", " Governing: ") +
+                 uwagi_dwukierunkowe(s_.oceny[*s_.decydujaca], s_.d.jezyk) + ".";
+        akapit(t, Styl::Drobny, Barwa::Czarna, s_.decydujaca.has_value());
+    }
     if (s_.decydujaca)
         akapit(T("Pogrubiona: kombinacja decydująca (największe η). Nazwy dłuższe niż 40 znaków są skrócone.",
                  "In bold: the governing combination (largest η). Names longer than 40 characters are cut."),

@@ -265,6 +265,46 @@ TEST_F(JednaOdpowiedz, EachFrontEndTakesTheRowsOfTheSectionsElements) {
     }
 }
 
+// Loads about both axes: the report judges them with the section's bars as --sprawdz does, the
+// same η for each and the same status, and says what it applied (5.8.9) instead of leaving it among
+// what is not checked.
+TEST_F(JednaOdpowiedz, TheReportJudgesLoadsAboutBothAxesAsTheCommandLine) {
+    test::zapisz(
+        katalog.filePath(QStringLiteral("z.rnm")),
+        "[przekroj]\nmodel = 1\nfck = 30\nfyd = 435\nEs = 200\ngamma_C = 1,4\nb = 0,40\nh = 0,40\n"
+        "a1 = 0,05\na2 = 0,125\na3 = 0,20\na4 = 0,275\na5 = 0,35\nA1 = 9,42\nA2 = 0\nA3 = 6,28\nA4 = 0\n"
+        "A5 = 9,42\na_b = 0,05\nn1 = 3\nfi1 = 20\nn3 = 2\nfi3 = 20\nn5 = 3\nfi5 = 20\nNEd = 1000\n"
+        "MEd = 50\nskok_N = 1000\nskok_M = 100\n[slup]\nl0 = 6\nfi_ef = 1,2\n");
+    test::zapisz(katalog.filePath(QStringLiteral("z.csv")),
+                 "nazwa; NEd; M; Mz\nK1; 1500; 80; 40\nK2; 900; 20; 90\nK3; 2500; 30; 30\n");
+    const test::WynikProgramu w = uruchom({"--sprawdz", "z.rnm", "z.csv"});
+    const test::WynikProgramu r = uruchom({"--raport", "z.pdf", "z.rnm", "z.csv"});
+    EXPECT_EQ(r.status, w.status) << r.bledy << w.bledy;
+    EXPECT_EQ(w.status, 1);  // K3 is not carried
+    const QString tekst =
+        test::wyjscie_programu(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-raw"), katalog.filePath(QStringLiteral("z.pdf")), QStringLiteral("-")})
+            .simplified();
+    // Each combination's η as --sprawdz gives it (its fourth field after the name).
+    for (const std::string& linia : linie(w.wyjscie)) {
+        if (!linia.starts_with("K")) continue;
+        std::vector<std::string> p;
+        for (std::size_t od = 0;;) {
+            const std::size_t k = linia.find("; ", od);
+            p.push_back(linia.substr(od, k - od));
+            if (k == std::string::npos) break;
+            od = k + 2;
+        }
+        ASSERT_GT(p.size(), 5u);
+        EXPECT_TRUE(tekst.contains(QString::fromStdString(p[0] + " " + p[1]))) << linia;
+        EXPECT_TRUE(tekst.contains(QString::fromStdString(p[4]))) << p[4];
+    }
+    EXPECT_TRUE(tekst.contains(QStringLiteral("(5.8.9)")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("zginania dwukierunkowego (5.8.9), metody")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("5.39, a = ")));
+}
+
 }  // namespace
 }  // namespace roz
 
