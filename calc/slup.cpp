@@ -53,7 +53,7 @@ double epsyd(const PrzekrojSlupa& s) {
 Smuklosc smuklosc(const PrzekrojSlupa& s, const DaneSlupa& slup, double NEd) {
     const double l0 = *slup.l0;
     Smuklosc z{};
-    z.ei = slup.ei ? *slup.ei : ei(l0);
+    z.ei = slup.bez_imperfekcji ? 0.0 : slup.ei ? *slup.ei : ei(l0);
     z.znak_ei = 1;
     z.i = i_przekroju(s.h);
     z.lambda = lambda(l0, z.i);

@@ -60,6 +60,10 @@ struct DaneSlupa {
     // above). Only with l0.
     std::optional<double> l0z;
     MetodaUkosna metoda = MetodaUkosna::Kryterium539;
+    // The points take no imperfection: 5.8.9(2) puts it in the other direction of a load about both
+    // axes. rm of end moments is still formed with the member's ei, so that noise end moments stay
+    // near rm = 1 in this direction too. Set by the biaxial check alone; never in a file.
+    bool bez_imperfekcji = false;
 };
 
 // What the column checks read of a computed section: a few numbers, kept where the calculation's

@@ -79,7 +79,7 @@ namespace {
 // 5.8.9(2) puts them in the other one. Its slenderness and second-order moment stay.
 DaneSlupa bez_dodatkow(DaneSlupa d) {
     d.e0 = false;
-    if (d.l0) d.ei = 0.0;
+    d.bez_imperfekcji = true;
     return d;
 }
 

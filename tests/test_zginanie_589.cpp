@@ -298,6 +298,31 @@ TEST(Zginanie589, TheImperfectionActsInOneDirectionAtATime) {
     EXPECT_GT(*osiowe.werdykt.eta, *spr0.ocen(N, 0).werdykt.eta);
 }
 
+// End moments about y that are analysis noise (+0,1 and −0,1 kNm) while the imperfection acts about
+// z: the y direction's rm is still formed with the member's ei, so that the noise is no double
+// curvature there either (C near 0,7, not 2,7) and its λlim stays that of the column with no moment
+// about y at all.
+TEST(Zginanie589, NoiseEndMomentsKeepRmNearOneInTheDirectionWithoutTheImperfection) {
+    Slup p("0,3", "0,5", {{1, "0,05", 3, 20}, {3, "0,25", 2, 20}, {5, "0,45", 3, 20}});
+    p.oblicz();
+    DaneSlupa d;
+    d.l0 = 6;
+    const SprawdzenieSlupa spr = p.sprawdzenie(d);
+    auto obciazenie = [](double gora, double dol) {
+        Kombinacja k{"K", 1000, 0, 1};
+        k.M_gora = gora;
+        k.M_dol = dol;
+        k.Mz_gora = k.Mz_dol = k.Mz = 20;
+        return k;
+    };
+    const OcenaObciazenia zero = spr.ocen(obciazenie(0, 0)), szum = spr.ocen(obciazenie(0.1, -0.1));
+    ASSERT_TRUE(zero.z && szum.z);
+    ASSERT_EQ(szum.z->dodatki, Os::Z);  // the imperfection about z: y's points take none
+    ASSERT_TRUE(szum.punkt.slup && zero.punkt.slup);
+    EXPECT_NEAR(szum.punkt.slup->C, zero.punkt.slup->C, 0.02);
+    EXPECT_NEAR(szum.punkt.slup->lambda_lim, zero.punkt.slup->lambda_lim, 0.02 * zero.punkt.slup->lambda_lim);
+}
+
 // Each direction is a load about one axis with its own effective length: about z, l0z (by default
 // l0) on the section turned, i = b/√12. A section 0,3 × 0,5 with its bars symmetric both ways
 // (3 + 2 + 3 φ20, a_b = 5 cm) turned is the section 0,5 × 0,3 typed with its rows (3, 2 and 3 φ20
