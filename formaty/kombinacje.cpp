@@ -213,6 +213,7 @@ void CzytnikKombinacji::naglowek(std::string_view tekst, int nr, const std::vect
                          pole_[Mz] >= 0 || pole_[MzGora] >= 0 || pole_[MzDol] >= 0;
     const bool znane = std::any_of(pole_.begin(), pole_.end(), [](int i) { return i >= 0; });
     if (!analizy && (na_miejscach || !znane)) {
+        if (znane && n == 2) pola_bez_nazwy_ = 2;
         naglowek_.nieznane.clear();
         return;
     }
@@ -264,6 +265,12 @@ void CzytnikKombinacji::wiersz(std::string_view tekst, int nr) {
     k.wiersz = nr;
 
     if (!naglowek_.kolumny) {
+        if (pola_bez_nazwy_ != 0 && liczba_pol != pola_bez_nazwy_)
+            throw blad_wiersza(
+                plik_, nr, tekst,
+                "oczekiwano 2 pól, jak w nagłówku (wiersz " + std::to_string(naglowek_.wiersz) + "): NEd; M",
+                "expected 2 fields, as in the header (line " + std::to_string(naglowek_.wiersz) +
+                    "): NEd; M");
         if (liczba_pol != 2 && liczba_pol != 3)
             throw blad_wiersza(plik_, nr, tekst, "oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
                                "expected: name; NEd; MEd or NEd; MEd");

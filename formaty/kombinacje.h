@@ -99,6 +99,9 @@ class CzytnikKombinacji {
     // every line has.
     std::array<int, kLiczbaKolumn> pole_{};
     std::size_t liczba_pol_ = 0;
+    // A header "NEd; M" read by position: its lines have no name, so a line of three fields would
+    // read the name as NEd. 0: no such header.
+    std::size_t pola_bez_nazwy_ = 0;
 };
 
 // A list of combinations as a file holds it: with a header naming the columns when a combination

@@ -210,6 +210,10 @@ TEST_F(Kombinacje, AHeaderNamingTheColumns) {
     EXPECT_EQ(k[0].nazwa, "A");
     EXPECT_EQ(wczytaj_kombinacje("N; 100; 10\n", "k.csv")[0].nazwa, "N");
     EXPECT_THROW(wczytaj_kombinacje("Kombinacja; N [kN]; M [MNm]\nA; 1; 2\n", "k.csv"), BladPliku);
+    // A header of NEd and M alone: its lines have no name, so one of three fields is refused (read by
+    // position, 1000 kN would be its name and 10 its NEd).
+    EXPECT_EQ(wczytaj_kombinacje("NEd [kN]; M [kNm]\n1000; 10\n", "k.csv")[0].NEd, 1000);
+    EXPECT_THROW(wczytaj_kombinacje("NEd [kN]; M [kNm]\n1000; 10; 5\n", "k.csv"), BladPliku);
     // Known names where position would not find them go by the names: by position "N; V; M" would
     // read V as NEd, and "nazwa; M; NEd" would swap the two.
     const struct {
@@ -452,8 +456,10 @@ TEST_F(Kombinacje, EachBadLineIsOneErrorNamingFileLineAndText) {
          "k.csv, line 2: “1; 2; 3; 4” – expected: name; NEd; MEd or NEd; MEd"},
         {"1;2\n\n#\n1500 150\n", 4, "k.csv, wiersz 4: „1500 150” – oczekiwano: nazwa; NEd; MEd albo NEd; MEd",
          "k.csv, line 4: “1500 150” – expected: name; NEd; MEd or NEd; MEd"},
-        {"N; M\n;;\n", 2, "k.csv, wiersz 2: „;;” – NEd nie jest liczbą",
-         "k.csv, line 2: “;;” – NEd is not a number"},
+        {"N; M\n;;\n", 2, "k.csv, wiersz 2: „;;” – oczekiwano 2 pól, jak w nagłówku (wiersz 1): NEd; M",
+         "k.csv, line 2: “;;” – expected 2 fields, as in the header (line 1): NEd; M"},
+        {"N; M\n;\n", 2, "k.csv, wiersz 2: „;” – NEd nie jest liczbą",
+         "k.csv, line 2: “;” – NEd is not a number"},
         {"K; 1; 2\n" + std::string(70, 'x') + "; 1; 2,5.", 2,
          "k.csv, wiersz 2: „" + std::string(60, 'x') + "…” – MEd nie jest liczbą",
          "k.csv, line 2: “" + std::string(60, 'x') + "…” – MEd is not a number"},
