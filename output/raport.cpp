@@ -638,7 +638,11 @@ void Budowa::dane() {
                !d.usztywniony ? std::string("1")
                : s_.konce()   ? T("każdej kombinacji", "per combination")
                               : albo(d.rm, 2),
-               "–", "M01/M02 (5.8.3.1(1))"}},
+               "–",
+               s_.konce()
+                   ? T("(M01 + NEd·ei)/(M02 + NEd·ei), imperfekcja w kierunku M02 (5.8.3.1(1))",
+                       "(M01 + NEd·ei)/(M02 + NEd·ei), the imperfection in M02's direction (5.8.3.1(1))")
+                   : std::string("M01/M02 (5.8.3.1(1))")}},
              {{"c", format_ogolny(d.c), "–",
                T("rozkład krzywizny (5.8.8.2(4))", "curvature distribution (5.8.8.2(4))")}},
              {{"ei", mm(d.ei ? *d.ei : ei(*d.l0)), "mm",
