@@ -88,7 +88,7 @@ class Poszukiwanie {
           postep_(postep),
           stan_(std::make_unique<StanObliczen>(form_)),
           prety_(prety),
-          dwukierunkowe_(dwukierunkowe(kombinacje)) {
+          dwukierunkowe_(potrzebne_prety(kombinacje, slup, prety)) {
         for (int j = 1; j <= kWarstwy; ++j) {
             A_przed_[j] = liczba_pola(form_, pole_A(j));
             teksty_przed_[j] = form_.tekst(pole_A(j));

@@ -1,6 +1,7 @@
 // One section under its loads, judged once for every front end.
 #include "ocena_przekroju.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bledy.h"
@@ -37,11 +38,14 @@ OcenaPrzekroju::OcenaPrzekroju(std::shared_ptr<const SprawdzenieSlupa> s, std::o
     if (punkt) obciazenia_.push_back(std::move(*punkt));
     for (Kombinacja& k : kombinacje)
         obciazenia_.push_back(std::move(k));
-    dwukierunkowe_ = roz::dwukierunkowe(obciazenia_);
     oceny_.resize(obciazenia_.size());
     nieocenione_.resize(obciazenia_.size());
     for (std::size_t i = 0; i < obciazenia_.size(); ++i)
         ocen(i);
+    // About both axes where a load gives Mz, or where the member's loads are judged about z too.
+    dwukierunkowe_ =
+        roz::dwukierunkowe(obciazenia_) ||
+        std::any_of(oceny_.begin(), oceny_.end(), [](const OcenaObciazenia& o) { return o.z != nullptr; });
     podsumuj();
 }
 
@@ -169,7 +173,7 @@ OcenaPrzekroju ocen_przekroj(const StanObliczen& stan, int model, const DaneSlup
                              std::vector<Kombinacja> kombinacje, const UkladPretow& prety) {
     std::optional<UkladPretow> p;
     // No bars at all is none given (a caller that has none to give): said as such, not as a layer's.
-    if (dwukierunkowe(kombinacje) && !prety.pusty()) p = prety;
+    if (potrzebne_prety(kombinacje, slup, prety)) p = prety;
     return OcenaPrzekroju(SprawdzenieSlupa(stan, model, slup, p), stan.sila, stan.moment,
                           std::move(kombinacje));
 }

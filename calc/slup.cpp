@@ -528,6 +528,11 @@ SprawdzenieSlupa::SprawdzenieSlupa(const StanObliczen& s, int model, const DaneS
 }
 
 OcenaObciazenia SprawdzenieSlupa::ocen(double NEd, double M) const {
+    if (oba_kierunki(NEd)) {
+        Kombinacja k{"", NEd, M, 0};
+        k.Mz = 0.0;
+        return ocen_dwukierunkowo(*this, *z_, k, true);
+    }
     std::vector<PunktOceniany> punkty = punkty_oceniane(przekroj_, slup_, NEd, M);
     OcenaPunktow o = ocen_punkty(krzywa_, punkty);
     o.werdykt.ustalony = werdykt_dany();
@@ -538,6 +543,11 @@ OcenaObciazenia SprawdzenieSlupa::ocen(const Kombinacja& k, bool obie_metody) co
     if (k.dwukierunkowa()) {
         if (!z_) throw BladDwujezyczny(blad_z_->pl, blad_z_->en);
         return ocen_dwukierunkowo(*this, *z_, k, obie_metody);
+    }
+    if (oba_kierunki(k.NEd)) {
+        Kombinacja z = k;
+        z.Mz = 0.0;
+        return ocen_dwukierunkowo(*this, *z_, z, obie_metody);
     }
     if (!k.konce() && !k.l0) return ocen(k.NEd, k.MEd);
     std::vector<PunktOceniany> punkty = punkty_obciazenia(przekroj_, slup_, k);
@@ -557,6 +567,11 @@ std::vector<OcenaObciazenia> SprawdzenieSlupa::ocen(const std::vector<Kombinacja
 bool dwukierunkowe(const std::vector<Kombinacja>& obciazenia) {
     return std::any_of(obciazenia.begin(), obciazenia.end(),
                        [](const Kombinacja& k) { return k.dwukierunkowa(); });
+}
+
+bool potrzebne_prety(const std::vector<Kombinacja>& obciazenia, const DaneSlupa& slup,
+                     const UkladPretow& prety) {
+    return !prety.pusty() && (slup.l0 || dwukierunkowe(obciazenia));
 }
 
 std::optional<double> OcenaDwukierunkowa::eta_druga() const {

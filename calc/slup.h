@@ -361,6 +361,12 @@ class SprawdzenieSlupa {
     }
 
   private:
+    // A member with its data and its bars in plan: a compressed load about y alone is judged about
+    // both axes with Mz = 0, the imperfection (and e0, and the slenderness about z) in whichever
+    // direction is the more unfavourable (5.8.9(2), 5.2(7)): a column of zeros in Mz must not change
+    // the verdict, and a slender column may fail about its weak axis under My alone.
+    bool oba_kierunki(double NEd) const { return z_ && slup_.l0 && NEd > 0; }
+
     PrzekrojSlupa przekroj_;
     DaneSlupa slup_;
     int model_;
@@ -371,6 +377,11 @@ class SprawdzenieSlupa {
 
 // Some load gives a moment about z: the section needs its checks about both axes.
 bool dwukierunkowe(const std::vector<Kombinacja>& obciazenia);
+// Whether the section's checks about both axes are to be made: a load gives Mz, or the member has
+// its data (l0) and its bars in plan, when every compressed load is judged about z as well
+// (SprawdzenieSlupa::ocen), because the imperfection may act there (5.8.9(2)).
+bool potrzebne_prety(const std::vector<Kombinacja>& obciazenia, const DaneSlupa& slup,
+                     const UkladPretow& prety);
 
 // The governing one of judged loads, by the rule of decydujaca for verdicts.
 std::optional<std::size_t> decydujaca(const std::vector<OcenaObciazenia>& oceny);

@@ -323,6 +323,30 @@ TEST(Zginanie589, NoiseEndMomentsKeepRmNearOneInTheDirectionWithoutTheImperfecti
     EXPECT_NEAR(szum.punkt.slup->lambda_lim, zero.punkt.slup->lambda_lim, 0.02 * zero.punkt.slup->lambda_lim);
 }
 
+// A member with its data and its bars in plan: a load about y alone is judged about z too, with
+// Mz = 0 and the imperfection where it is the more unfavourable (5.8.9(2)): a column of zeros in
+// Mz changes nothing, and the weak axis (λz = 6/(0,3/√12) = 69, slender) governs where the load
+// about y alone, without the bars, would pass it over. The design point likewise.
+TEST(Zginanie589, ALoadAboutYAloneIsJudgedAboutZTooWhereTheBarsAreGiven) {
+    Slup p("0,3", "0,5", {{1, "0,05", 3, 20}, {3, "0,25", 2, 20}, {5, "0,45", 3, 20}});
+    p.oblicz();
+    DaneSlupa d;
+    d.l0 = 6;
+    const SprawdzenieSlupa spr = p.sprawdzenie(d), bez_pretow(*p.s, p.okno->model, d);
+    const Kombinacja tylko_y{"K", 1500, 0, 1};
+    const OcenaObciazenia y = spr.ocen(tylko_y), zera = spr.ocen(dwukierunkowa(1500, 0, 0)),
+                          sam_y = bez_pretow.ocen(tylko_y);
+    ASSERT_TRUE(y.z);
+    EXPECT_EQ(*y.werdykt.eta, *zera.werdykt.eta);
+    EXPECT_EQ(y.z->dodatki, Os::Z);
+    EXPECT_TRUE(y.z->z.smukly());
+    EXPECT_GT(*y.werdykt.eta, *sam_y.werdykt.eta);
+    EXPECT_EQ(*spr.ocen(1500, 0).werdykt.eta, *y.werdykt.eta);
+    // Under tension, or without l0, the load stays about y alone.
+    EXPECT_FALSE(spr.ocen(Kombinacja{"T", -300, 20, 2}).z);
+    EXPECT_FALSE(p.sprawdzenie().ocen(tylko_y).z);
+}
+
 // Each direction is a load about one axis with its own effective length: about z, l0z (by default
 // l0) on the section turned, i = b/√12. A section 0,3 × 0,5 with its bars symmetric both ways
 // (3 + 2 + 3 φ20, a_b = 5 cm) turned is the section 0,5 × 0,3 typed with its rows (3, 2 and 3 φ20
@@ -354,7 +378,10 @@ TEST(Zginanie589, AboutZTheSectionTurnedWithItsOwnEffectiveLength) {
             dt.e0 = false;
             dt.ei = 0.0;
         }
-        const OcenaObciazenia ot = t.sprawdzenie(dt).ocen(Kombinacja{"K", 800, 30, 1});
+        // (Without its bars in plan: with them the turned member's load would be judged about both
+        // of its axes too.)
+        const OcenaObciazenia ot =
+            SprawdzenieSlupa(*t.s, t.okno->model, dt).ocen(Kombinacja{"K", 800, 30, 1});
         EXPECT_NEAR(std::abs(o.z->z.MEd), std::abs(ot.punkt.MEd), 1e-9);
         EXPECT_EQ(o.z->z.smukly(), ot.punkt.smukly());
         EXPECT_NEAR(o.z->mrd_z->plus, ot.werdykt.mrd->plus, 1e-9);

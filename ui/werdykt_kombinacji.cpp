@@ -80,7 +80,7 @@ const OcenaPrzekroju* TWerdyktKombinacji::ocena() {
         const PunktNM p = punkt_projektowy();
         // The checks about z only where a load needs them: they compute the curve about z.
         std::optional<UkladPretow> prety;
-        if (dwukierunkowe(kombinacje_)) prety = prety_;
+        if (potrzebne_prety(kombinacje_, slup_, prety_)) prety = prety_;
         ocena_.emplace(SprawdzenieSlupa(stan_, wybrany_model(formularz_), slup_, prety), p.N, p.M,
                        kombinacje_);
         rewizja_krzywej_ = stan_.rewizja;

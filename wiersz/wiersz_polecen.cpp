@@ -354,7 +354,8 @@ Oceniany policz(Przekroj& p, const std::string& nazwa, const std::vector<Kombina
     for (Kombinacja& k : wiersze_przekroju(p.plik.elementy, wspolne, nazwa_wspolnych))
         kombinacje.push_back(std::move(k));
     std::optional<UkladPretow> prety;
-    if (dwukierunkowe(kombinacje) || (sily && !p.plik.elementy.empty())) prety = p.plik.prety;
+    if (potrzebne_prety(kombinacje, p.plik.slup, p.plik.prety) || (sily && !p.plik.elementy.empty()))
+        prety = p.plik.prety;
     try {
         return {nazwa,
                 OcenaPrzekroju(SprawdzenieSlupa(p.stan, p.plik.model, p.plik.slup, prety), p.stan.sila,
