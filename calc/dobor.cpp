@@ -376,9 +376,28 @@ WynikDoboru Poszukiwanie::szukaj() {
             w.A[j] = parsuj_liczbe(teksty[j]);
         w.As = suma(teksty);
         w.rho = w.As / w.Ac;
-        // The bars that give each designed layer's area, a wall's per metre (9.6.2(3)).
-        for (int j = 1; j <= kWarstwy; ++j)
-            if (warstwy_[j]) w.prety[j] = dobierz_prety(p, w.A[j], slup_.element == Element::Sciana);
+        // The bars that give each designed layer's area, a wall's per metre (9.6.2(3)). About both
+        // axes the bars' places across the width are part of the check: the hint keeps the count
+        // judged (more, thinner bars spread wider lower MRdz), with the least diameter of the list
+        // that reaches the area and keeps the clear spacing of 8.2(2).
+        for (int j = 1; j <= kWarstwy; ++j) {
+            if (!warstwy_[j]) continue;
+            const auto& judged = prety_.warstwy[static_cast<std::size_t>(j)];
+            if (!dwukierunkowe_ || !judged) {
+                w.prety[j] = dobierz_prety(p, w.A[j], slup_.element == Element::Sciana);
+                continue;
+            }
+            const int n = judged->n;
+            const double a_b = prety_.a_b.value_or(odsuniecie_od_bokow(p));
+            for (const int fi : kSrednicePretow) {
+                const double A = pole_warstwy(PretyWarstwy{n, static_cast<double>(fi)});
+                if (A < w.A[j]) continue;
+                const bool miesci =
+                    n == 1 || ((p.b - 2 * a_b) / (n - 1)) * 1000 - fi >= odstep_minimalny(fi, kDgDomyslne);
+                if (miesci) w.prety[j].push_back({fi, n, 0, A});
+                break;
+            }
+        }
         ustaw(teksty);  // the areas shown again: the check at 0.99·k above left its own
         odpowiedz(pe);
         w.ponowienia = ponowienie;

@@ -1004,6 +1004,44 @@ TEST_F(WierszPolecen, TheColumnChecksOfASectionFile) {
               "h/2 + is, 5.8.8.3(2))\n");
 }
 
+// The design about both axes: the bars it hints at keep the count it judged (more, thinner bars
+// across the width would carry less about z), and the section with the hinted bars carries the
+// loads as the design said.
+TEST_F(WierszPolecen, TheBarsHintedForLoadsAboutBothAxesCarryThem) {
+    const std::string przekroj =
+        "[przekroj]\nmodel = 1\nfck = 30\nfyd = 435\nEs = 200\ngamma_C = 1,4\nalfa_cc = 0,85\nb = 0,30\n"
+        "h = 0,30\na1 = 0,05\na2 = 0,25\na3 = 0,15\na4 = 0,15\na5 = 0,15\nA1 = 9,82\nA2 = 9,82\nA3 = 0\n"
+        "A4 = 0\nA5 = 0\na_b = 0,05\nn1 = 2\nfi1 = 25\nn2 = 2\nfi2 = 25\nNEd = 1620\nMEd = 32,4\n"
+        "skok_N = 1000\nskok_M = 100\n[slup]\nl0 = 4\n";
+    zapisz(QStringLiteral("s.rnm"), przekroj);
+    zapisz(QStringLiteral("k.csv"), "nazwa; NEd; My; Mz\nA; 1620; 32,4; 38,5\nB; 1000; 10; 60\n");
+    const Wynik d = uruchom({"--dobierz", "s.rnm", "k.csv"});
+    ASSERT_EQ(d.status, 0) << d.bledy;
+    std::string z_podpowiedzi = przekroj;
+    for (const char* warstwa : {"\n1; 0,05; ", "\n2; 0,25; "}) {
+        const std::size_t w = d.wyjscie.find(warstwa);
+        ASSERT_NE(w, std::string::npos) << d.wyjscie;
+        const std::string linia = d.wyjscie.substr(w + 1, d.wyjscie.find('\n', w + 1) - w - 1);
+        // "1; 0,05; 9,82; 13,50; 2 φ32 = 16,08 cm²": the count judged, a diameter of the list.
+        const std::size_t fi = linia.find(" φ");
+        ASSERT_NE(fi, std::string::npos) << linia;
+        EXPECT_EQ(linia.substr(fi - 1, 2), "2 ") << linia;
+        const std::string srednica = linia.substr(fi + std::string(" φ").size(),
+                                                  linia.find(' ', fi + 2) - fi - std::string(" φ").size());
+        const std::string pole =
+            linia.substr(linia.find("= ") + 2, linia.find(" cm²") - linia.find("= ") - 2);
+        const char j = warstwa[1];
+        for (const auto& [klucz, wartosc] :
+             {std::pair{std::string("fi") + j, srednica}, std::pair{std::string("A") + j, pole}}) {
+            const std::size_t k = z_podpowiedzi.find("\n" + klucz + " = ");
+            z_podpowiedzi.replace(k + 1, z_podpowiedzi.find('\n', k + 1) - k - 1, klucz + " = " + wartosc);
+        }
+    }
+    zapisz(QStringLiteral("z_podpowiedzi.rnm"), z_podpowiedzi);
+    const Wynik s = uruchom({"--sprawdz", "z_podpowiedzi.rnm", "k.csv"});
+    EXPECT_EQ(s.status, 0) << s.bledy << s.wyjscie << z_podpowiedzi;
+}
+
 // A whole building from one forces file: each element's rows judged on the section file whose
 // elementy name it, the lines after the element, a summary line each; an element no file names is
 // said after everything and makes the status 2; one that two files name is refused.

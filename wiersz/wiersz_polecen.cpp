@@ -789,10 +789,14 @@ int dobierz(const Polecenie& polecenie, TOznacz_Jezyk j) {
     }
     std::string t = j == en ? "layer; a [m]; A before [cm²]; A designed [cm²]; bars that fit\n"
                             : "warstwa; a [m]; A przed [cm²]; A dobrane [cm²]; pręty, które się mieszczą\n";
-    for (int k = 1; k <= kWarstwy; ++k)
+    for (int k = 1; k <= kWarstwy; ++k) {
+        // A layer given by its bars holds their exact area (n·π·φ²/4): shown to 0,01 cm².
+        const std::string& przed = p->plik.teksty[static_cast<std::size_t>(pole_A(k))];
+        const bool z_pretow = p->plik.prety.warstwy[static_cast<std::size_t>(k)].has_value();
         t += std::to_string(k) + "; " + p->plik.teksty[static_cast<std::size_t>(pole_a(k))] + "; " +
-             p->plik.teksty[static_cast<std::size_t>(pole_A(k))] + "; " + w.teksty[k] + ";" +
+             (z_pretow ? format_stale(parsuj_liczbe(przed), 2) : przed) + "; " + w.teksty[k] + ";" +
              (w.warstwy[k] ? " " + opis_pretow(w.prety[k], j) : std::string()) + "\n";
+    }
     t += "As = " + format_stale(w.As, 2) + " cm²; ρ = As/Ac = " + format_stale(w.rho * 100, 2) + " %";
     if (w.As_min_decyduje) {
         const bool sciana = p->plik.slup.element == Element::Sciana;
