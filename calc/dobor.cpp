@@ -387,16 +387,8 @@ WynikDoboru Poszukiwanie::szukaj() {
                 w.prety[j] = dobierz_prety(p, w.A[j], slup_.element == Element::Sciana);
                 continue;
             }
-            const int n = judged->n;
-            const double a_b = prety_.a_b.value_or(odsuniecie_od_bokow(p));
-            for (const int fi : kSrednicePretow) {
-                const double A = pole_warstwy(PretyWarstwy{n, static_cast<double>(fi)});
-                if (A < w.A[j]) continue;
-                const bool miesci =
-                    n == 1 || ((p.b - 2 * a_b) / (n - 1)) * 1000 - fi >= odstep_minimalny(fi, kDgDomyslne);
-                if (miesci) w.prety[j].push_back({fi, n, 0, A});
-                break;
-            }
+            w.prety[j] = dobierz_prety(p, w.A[j], false, prety_.a_b, judged->n);
+            if (w.prety[j].size() > 1) w.prety[j].resize(1);  // the least diameter: more steel is no answer
         }
         ustaw(teksty);  // the areas shown again: the check at 0.99·k above left its own
         odpowiedz(pe);

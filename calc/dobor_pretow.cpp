@@ -54,9 +54,12 @@ std::vector<DobranePrety> dobierz_prety(const MiejsceNaPrety& m) {
             if (s <= 0 || s - fi < odstep - kTolerancja) continue;
             u.push_back({fi, 0, s, jeden * 1000 / s});
         } else {
-            const int n = std::max(kNajmniejPretow, static_cast<int>(std::ceil(m.A / jeden * (1 - 1e-12))));
+            const int n =
+                m.n > 0 ? m.n
+                        : std::max(kNajmniejPretow, static_cast<int>(std::ceil(m.A / jeden * (1 - 1e-12))));
+            if (m.n > 0 && n * jeden < m.A) continue;            // the count given does not reach the area
             const double rozpietosc = (m.b - 2 * m.a_b) * 1000;  // between the corner bars' centres, mm
-            if (rozpietosc / (n - 1) - fi < odstep - kTolerancja) continue;
+            if (n > 1 && rozpietosc / (n - 1) - fi < odstep - kTolerancja) continue;
             u.push_back({fi, n, 0, n * jeden});
         }
     }
@@ -80,8 +83,9 @@ double odsuniecie_od_bokow(const PrzekrojSlupa& s) {
 }
 
 std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana,
-                                        std::optional<double> a_b) {
-    return dobierz_prety(MiejsceNaPrety{A, s.b, a_b ? *a_b : odsuniecie_od_bokow(s), s.h, sciana});
+                                        std::optional<double> a_b, int n) {
+    return dobierz_prety(
+        MiejsceNaPrety{A, s.b, a_b ? *a_b : odsuniecie_od_bokow(s), s.h, sciana, kDgDomyslne, n});
 }
 
 std::string opis_pretow(const DobranePrety& u, TOznacz_Jezyk jezyk) {

@@ -33,6 +33,7 @@ struct MiejsceNaPrety {
     double h = 0;         // the depth of the section, m: a wall's thickness, for 9.6.2(3)
     bool sciana = false;  // a wall: bars per metre; otherwise a column's layer, counted bars
     double dg = kDgDomyslne;
+    int n = 0;  // a column's layer: this count of bars only (their places judged already); 0: the fewest
 };
 
 // One arrangement: n bars of φ in the layer (a column), or bars of φ every `rozstaw` mm (a wall).
@@ -68,7 +69,7 @@ double odsuniecie_od_bokow(const PrzekrojSlupa& s);
 // The arrangements for a layer's area A [cm²] of the section s, a column's or a wall's layer, the
 // corner bars a_b from the sides where the section gives its side cover, else odsuniecie_od_bokow.
 std::vector<DobranePrety> dobierz_prety(const PrzekrojSlupa& s, double A, bool sciana,
-                                        std::optional<double> a_b = std::nullopt);
+                                        std::optional<double> a_b = std::nullopt, int n = 0);
 
 // "6 φ16 = 12,06 cm²", a wall's "φ12 co 160 = 7,07 cm²/m" ("φ12 at 160" in English), the area to
 // two decimals with the process-wide separator.
