@@ -1,14 +1,25 @@
-// Geometry shared by the canvases that hand shapes to QPainter: a segment cut to the part that can
-// show, the angles of an arc given by its box and two points, and what lies too far off to draw.
+// Geometry shared by the vector canvases (QPainter's and the report's PDF): a segment cut to the
+// part that can show, the angles of an arc given by its box and two points, and what lies too far
+// off to draw.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "plotno.h"
 
 namespace roz {
+
+// Whether every segment of a polyline (points with .first and .second) runs along an axis: the
+// vector canvases draw such a line pixel by pixel, as the raster one does, and any other as a path.
+template <class Punkt>
+bool lamana_osiowa(const std::vector<Punkt>& lamana) {
+    for (std::size_t k = 1; k < lamana.size(); ++k)
+        if (lamana[k].first != lamana[k - 1].first && lamana[k].second != lamana[k - 1].second) return false;
+    return true;
+}
 
 // Keeps the part of the segment inside [xlo, xhi] × [ylo, yhi] (Liang-Barsky); false when nothing
 // is left.

@@ -117,10 +117,7 @@ void PlotnoWektorowe::linia_do(Wsp x, Wsp y) {
 
 void PlotnoWektorowe::dokoncz_lamana() {
     if (lamana_.size() >= 2) {
-        bool osiowa = true;
-        for (std::size_t k = 1; k < lamana_.size(); ++k)
-            osiowa &= lamana_[k].first == lamana_[k - 1].first || lamana_[k].second == lamana_[k - 1].second;
-        if (osiowa)
+        if (lamana_osiowa(lamana_))
             for (std::size_t k = 1; k < lamana_.size(); ++k)
                 odcinek_osiowy(lamana_[k - 1], lamana_[k]);
         else
